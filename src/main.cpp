@@ -1,6 +1,8 @@
 #include "Main.h"
 #include "kavel/GestionPage/ScreenMetrics.h"
 #include "platform/FirstFrameProbe.h"
+#include "platform/FontWarmUp.h"
+#include "platform/ImageFile.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 
@@ -8,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 
 namespace {
@@ -37,13 +40,16 @@ ScreenMetrics metricsForThisDevice(const QString &sizeOption)
 
 int main(int argc, char *argv[])
 {
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("permisd"));
     QApplication::setOrganizationName(QStringLiteral("permisd"));
     QApplication::setApplicationDisplayName(QStringLiteral("Permis D"));
     // Lets the desktop match the window with its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.permisd.PermisD"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/permisd.png")));
+    // A QIcon built from a file name probes the file with every image plugin.
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(ImageFile::read(QStringLiteral(":/icons/permisd-64.png")))));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Préparation au permis D"));
@@ -55,6 +61,7 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const ScreenMetrics metrics = metricsForThisDevice(parser.value(sizeOption));
+    fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
     new Main(&stage, metrics);

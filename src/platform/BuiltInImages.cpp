@@ -1,5 +1,7 @@
 #include "platform/BuiltInImages.h"
 
+#include "platform/ImageFile.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -24,7 +26,7 @@ QImage get(const QString &name)
     const auto trouvee = decodees.constFind(name);
     if (trouvee != decodees.constEnd())
         return *trouvee;
-    const QImage image(QStringLiteral(":/images/") + name);
+    const QImage image = ImageFile::read(QStringLiteral(":/images/") + name);
     if (!image.isNull())
         decodees.insert(name, image);
     return image;

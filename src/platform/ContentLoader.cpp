@@ -1,9 +1,9 @@
 #include "platform/ContentLoader.h"
 
 #include "platform/ContentRoot.h"
+#include "platform/ImageFile.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPointer>
 #include <QTimer>
 
@@ -37,12 +37,11 @@ void decodeLater(const QString &path, QObject *context,
                  std::function<void(const QString &)> onFailed)
 {
     later(context, [path, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
+        QString error;
+        const QImage image = ImageFile::read(path, &error);
         if (image.isNull()) {
             if (onFailed)
-                onFailed(reader.errorString());
+                onFailed(error);
             return;
         }
         onLoaded(image);

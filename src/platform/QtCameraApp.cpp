@@ -1,96 +1,79 @@
 #include "platform/QtCameraApp.h"
 
-#include <QCamera>
-#include <QHBoxLayout>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QVideoWidget>
+#include "platform/CameraDevice.h"
+#include "platform/DebugTrace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+#include <QPointer>
 
 namespace {
-// The capture screen closes itself once it has reported one outcome.
-class CaptureScreen final : public QWidget
+const QString moduleName = QStringLiteral("permisd_camera");
+}
+
+QStringList QtCameraApp::defaultModuleFolders()
 {
-public:
-    explicit CaptureScreen(QtCameraApp *app) : m_app(app)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle(QStringLiteral("Prendre une photo"));
-        auto *view = new QVideoWidget(this);
-        auto *shutter = new QPushButton(QStringLiteral("Prendre"), this);
-        auto *cancel = new QPushButton(QStringLiteral("Annuler"), this);
-        auto *buttons = new QHBoxLayout;
-        buttons->addWidget(cancel);
-        buttons->addWidget(shutter);
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(view, 1);
-        layout->addLayout(buttons);
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    return {appFolder, QDir(appFolder).filePath(QStringLiteral("../lib/permisd"))};
+}
 
-        m_camera.setCameraDevice(QMediaDevices::defaultVideoInput());
-        m_session.setCamera(&m_camera);
-        m_session.setImageCapture(&m_capture);
-        m_session.setVideoOutput(view);
-        QObject::connect(shutter, &QPushButton::clicked, this, [this] { m_capture.capture(); });
-        QObject::connect(cancel, &QPushButton::clicked, this, [this] { finish(); });
-        QObject::connect(&m_capture, &QImageCapture::imageCaptured, this,
-                         [this](int, const QImage &photo) {
-                             m_reported = true;
-                             emit m_app->captured(photo);
-                             close();
-                         });
-        QObject::connect(&m_capture, &QImageCapture::errorOccurred, this,
-                         [this](int, QImageCapture::Error, const QString &text) { fail(text); });
-        QObject::connect(&m_camera, &QCamera::errorOccurred, this,
-                         [this](QCamera::Error, const QString &text) { fail(text); });
-        m_camera.start();
-        resize(360, 480);
-    }
+QtCameraApp::QtCameraApp(QStringList moduleFolders, QObject *parent)
+    : CameraApp(parent), m_moduleFolders(std::move(moduleFolders))
+{}
 
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        if (!m_reported && m_app) {
-            m_reported = true;
-            emit m_app->cancelled();
+// The module stays loaded until the process ends: its screen may still be closing.
+QtCameraApp::~QtCameraApp() = default;
+
+CameraDevice *QtCameraApp::device() const
+{
+    if (m_tried)
+        return m_device;
+    m_tried = true;
+    // A build that links the module in (no shared modules on some phones) registers it as a
+    // static plugin.
+    for (QObject *root : QPluginLoader::staticInstances())
+        if (auto *found = qobject_cast<CameraDevice *>(root))
+            return m_device = found;
+    QStringList errors;
+    for (const QString &folder : m_moduleFolders) {
+        auto loader = std::make_unique<QPluginLoader>(QDir(folder).filePath(moduleName));
+        QObject *root = loader->instance();
+        if (auto *found = qobject_cast<CameraDevice *>(root)) {
+            m_loader = std::move(loader);
+            m_device = found;
+            return m_device;
         }
-        QWidget::closeEvent(event);
+        errors << (root ? folder + QStringLiteral(": not a camera module") : loader->errorString());
     }
-
-private:
-    void finish() { close(); }
-    void fail(const QString &text)
-    {
-        if (m_reported || !m_app)
-            return;
-        m_reported = true;
-        emit m_app->failed(text);
-        close();
-    }
-
-    QPointer<QtCameraApp> m_app;
-    QCamera m_camera;
-    QMediaCaptureSession m_session;
-    QImageCapture m_capture;
-    bool m_reported = false;
-};
-} // namespace
-
-QtCameraApp::~QtCameraApp()
-{
-    delete m_screen.data();
+    DebugTrace::write(QStringLiteral("camera module not loaded: ") +
+                      errors.join(QStringLiteral("; ")));
+    return nullptr;
 }
 
 bool QtCameraApp::isSupported() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    CameraDevice *camera = device();
+    return camera && camera->isSupported();
 }
 
 void QtCameraApp::launch()
 {
-    if (m_screen || !isSupported())
+    CameraDevice *camera = device();
+    if (!camera || !camera->isSupported())
         return;
-    m_screen = new CaptureScreen(this);
-    m_screen->show();
+    // The module may report after this handle is gone (the app closing): the guard drops it.
+    QPointer<QtCameraApp> self(this);
+    camera->launch({[self](const QImage &photo) {
+                        if (self)
+                            emit self->captured(photo);
+                    },
+                    [self] {
+                        if (self)
+                            emit self->cancelled();
+                    },
+                    [self](const QString &error) {
+                        if (self)
+                            emit self->failed(error);
+                    }});
 }

@@ -2,21 +2,36 @@
 
 #include "platform/CameraApp.h"
 
-#include <QPointer>
+#include <QStringList>
 
-class QWidget;
+#include <memory>
 
-/// @brief The device camera through Qt Multimedia: a capture screen with a live view, a
-/// shutter button and a cancel button, for one still picture.
+class CameraDevice;
+class QPluginLoader;
+
+/// @brief The device camera, through the camera module (`permisd_camera`).
+///
+/// The module brings Qt Multimedia with it; it is loaded the first time a page asks for the
+/// camera, so starting the app never pays for it. Without the module the camera is reported
+/// as not supported and the reason goes to the debug trace.
 class QtCameraApp final : public CameraApp
 {
     Q_OBJECT
 public:
-    using CameraApp::CameraApp;
+    /// The folders searched for the module: the app's own folder, then ../lib/permisd.
+    static QStringList defaultModuleFolders();
+
+    explicit QtCameraApp(QStringList moduleFolders = defaultModuleFolders(),
+                         QObject *parent = nullptr);
     ~QtCameraApp() override;
     bool isSupported() const override;
     void launch() override;
 
 private:
-    QPointer<QWidget> m_screen;
+    CameraDevice *device() const;
+
+    QStringList m_moduleFolders;
+    mutable std::unique_ptr<QPluginLoader> m_loader;
+    mutable CameraDevice *m_device = nullptr;
+    mutable bool m_tried = false;
 };

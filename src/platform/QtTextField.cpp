@@ -22,10 +22,31 @@ QGraphicsView *stageView()
 
 QtTextField::QtTextField(bool multiline, QObject *parent)
     : NativeTextField(parent), m_multiline(multiline)
+{}
+
+QtTextField::~QtTextField()
 {
+    if (QWidget *w = widget()) {
+        w->removeEventFilter(this);
+        w->deleteLater();
+    }
+}
+
+QWidget *QtTextField::widget() const
+{
+    if (m_multiline)
+        return m_multi.data();
+    return m_line.data();
+}
+
+QWidget *QtTextField::ensureWidget()
+{
+    if (m_made)
+        return widget();
+    m_made = true;
     QGraphicsView *view = stageView();
     QWidget *host = view ? view->viewport() : nullptr;
-    if (multiline) {
+    if (m_multiline) {
         m_multi = new QPlainTextEdit(host);
         m_multi->setFrameShape(QFrame::NoFrame);
         m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -42,29 +63,23 @@ QtTextField::QtTextField(bool multiline, QObject *parent)
         m_line->setFrame(false);
         m_line->installEventFilter(this);
     }
-    widget()->setAttribute(Qt::WA_InputMethodEnabled);
-    widget()->setStyleSheet(QStringLiteral("background: transparent;"));
-    widget()->hide();
+    QWidget *w = widget();
+    w->setAttribute(Qt::WA_InputMethodEnabled);
+    w->setStyleSheet(QStringLiteral("background: transparent;"));
+    w->hide();
     if (QInputMethod *im = QGuiApplication::inputMethod())
         connect(im, &QInputMethod::visibleChanged, this, [this, im] {
             if (!im->isVisible() && isVisible())
                 emit keyboardClosed();
         });
-}
-
-QtTextField::~QtTextField()
-{
-    if (QWidget *w = widget()) {
-        w->removeEventFilter(this);
-        w->deleteLater();
-    }
-}
-
-QWidget *QtTextField::widget() const
-{
-    if (m_multiline)
-        return m_multi.data();
-    return m_line.data();
+    applyAutoCorrect();
+    applyTextStyle();
+    applyReturnKeyLabel();
+    applyGeometry();
+    setMaxLength(m_maxLength);
+    setText(m_pendingText);
+    m_pendingText.clear();
+    return w;
 }
 
 int QtTextField::appKeyCode(int qtKey)
@@ -101,45 +116,70 @@ bool QtTextField::eventFilter(QObject *watched, QEvent *event)
 
 void QtTextField::setAutoCorrect(bool enabled)
 {
-    if (QWidget *w = widget())
-        w->setInputMethodHints(enabled ? Qt::ImhNone : Qt::ImhNoPredictiveText);
+    m_autoCorrect = enabled;
+    applyAutoCorrect();
+}
+
+void QtTextField::applyAutoCorrect()
+{
+    if (QWidget *w = widget(); w && m_autoCorrect)
+        w->setInputMethodHints(*m_autoCorrect ? Qt::ImhNone : Qt::ImhNoPredictiveText);
 }
 
 void QtTextField::setTextStyle(int pixelSize, quint32 colour, bool bold, Qt::Alignment alignment)
 {
+    m_style = TextStyle{pixelSize, colour, bold, alignment};
+    applyTextStyle();
+}
+
+void QtTextField::applyTextStyle()
+{
     QWidget *w = widget();
-    if (!w)
+    if (!w || !m_style)
         return;
     QFont font;
     font.setFamilies(
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
-    font.setPixelSize(qMax(1, pixelSize));
-    font.setBold(bold);
+    font.setPixelSize(qMax(1, m_style->pixelSize));
+    font.setBold(m_style->bold);
     w->setFont(font);
     const QString css = QStringLiteral("background: white; color: #%1;")
-                            .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+                            .arg(m_style->colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     w->setStyleSheet(css);
     if (m_line)
-        m_line->setAlignment(alignment | Qt::AlignVCenter);
+        m_line->setAlignment(m_style->alignment | Qt::AlignVCenter);
 }
 
 void QtTextField::setReturnKeyLabel(const QString &label)
 {
-    if (QWidget *w = widget())
-        w->setProperty("enterKeyType", label == QLatin1String("go") ? int(Qt::EnterKeyGo)
-                                                                    : int(Qt::EnterKeyDefault));
+    m_returnKeyLabel = label;
+    applyReturnKeyLabel();
+}
+
+void QtTextField::applyReturnKeyLabel()
+{
+    if (QWidget *w = widget(); w && m_returnKeyLabel)
+        w->setProperty("enterKeyType", *m_returnKeyLabel == QLatin1String("go")
+                                           ? int(Qt::EnterKeyGo)
+                                           : int(Qt::EnterKeyDefault));
 }
 
 void QtTextField::setGeometry(const QRect &screenRect)
 {
     m_screenRect = screenRect;
+    m_hasGeometry = true;
+    applyGeometry();
+}
+
+void QtTextField::applyGeometry()
+{
     QWidget *w = widget();
     QGraphicsView *view = stageView();
-    if (!w || !view)
+    if (!w || !view || !m_hasGeometry)
         return;
-    const QPoint topLeft = view->mapFromScene(QPointF(screenRect.topLeft()));
+    const QPoint topLeft = view->mapFromScene(QPointF(m_screenRect.topLeft()));
     const QPoint bottomRight = view->mapFromScene(
-        QPointF(screenRect.x() + screenRect.width(), screenRect.y() + screenRect.height()));
+        QPointF(m_screenRect.x() + m_screenRect.width(), m_screenRect.y() + m_screenRect.height()));
     w->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)));
 }
 
@@ -155,8 +195,10 @@ void QtTextField::setText(const QString &text)
     const QString bounded = m_maxLength > 0 ? text.left(m_maxLength) : text;
     if (m_line)
         m_line->setText(bounded);
-    if (m_multi)
+    else if (m_multi)
         m_multi->setPlainText(bounded);
+    else
+        m_pendingText = bounded;
 }
 
 QString QtTextField::text() const
@@ -165,12 +207,13 @@ QString QtTextField::text() const
         return m_line->text();
     if (m_multi)
         return m_multi->toPlainText();
-    return {};
+    return m_pendingText;
 }
 
 void QtTextField::setVisible(bool visible)
 {
-    if (QWidget *w = widget()) {
+    QWidget *w = visible ? ensureWidget() : widget();
+    if (w) {
         w->setVisible(visible);
         if (visible)
             w->raise();
@@ -185,7 +228,7 @@ bool QtTextField::isVisible() const
 
 void QtTextField::setFocus()
 {
-    if (QWidget *w = widget()) {
+    if (QWidget *w = ensureWidget()) {
         w->setFocus(Qt::OtherFocusReason);
         if (m_line)
             m_line->end(false);

@@ -4,12 +4,18 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
 /// @brief The native text field over the app's window: a line edit for answers, a multi-line
 /// editor for notes, laid over the view at the logical screen position it is given.
+///
+/// The widget is made when the field is first shown or focused: the shell keeps a hidden field
+/// from its start, and building a line edit lays out text and loads a font the home screen
+/// does not need. Until then the settings are kept and applied to the widget once it exists.
 class QtTextField final : public NativeTextField
 {
     Q_OBJECT
@@ -38,10 +44,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct TextStyle
+    {
+        int pixelSize;
+        quint32 colour;
+        bool bold;
+        Qt::Alignment alignment;
+    };
+
     QWidget *widget() const;
+    QWidget *ensureWidget();
+    void applyAutoCorrect();
+    void applyTextStyle();
+    void applyReturnKeyLabel();
+    void applyGeometry();
+
     QPointer<QLineEdit> m_line;
     QPointer<QPlainTextEdit> m_multi;
+    bool m_made = false;
     QRect m_screenRect;
+    bool m_hasGeometry = false;
     int m_maxLength = 0;
+    std::optional<bool> m_autoCorrect;
+    std::optional<TextStyle> m_style;
+    std::optional<QString> m_returnKeyLabel;
+    QString m_pendingText;
     bool m_multiline;
 };

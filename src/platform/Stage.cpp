@@ -1,8 +1,10 @@
 #include "platform/Stage.h"
 
 #include "platform/Container.h"
+#include "platform/TextBox.h"
 
 #include <QGraphicsItem>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -36,6 +38,9 @@ Stage::Stage(int width, int height, QObject *parent)
     m_scene.setSceneRect(0, 0, width, height);
     m_scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene.setBackgroundBrush(Qt::white);
+    // Every text of the app is in its own font; a text box starts from an empty document in
+    // the application's font, so making that the same font spares loading a second one.
+    QGuiApplication::setFont(TextBox::fontFor(TextBox::Format{}));
     g_stage = this;
 }
 

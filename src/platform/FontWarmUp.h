@@ -1,0 +1,25 @@
+#pragma once
+
+#include <thread>
+
+/// @brief Reads the system's font configuration on a thread of its own while the app starts.
+///
+/// On desktop Linux the first text drawn waits for fontconfig to parse its configuration files
+/// and font caches, a few milliseconds the bare window never pays. Started first thing in
+/// main, that reading runs alongside the creation of the application object and the window.
+/// Elsewhere (no fontconfig) it does nothing.
+class FontWarmUp final
+{
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp &) = delete;
+    FontWarmUp &operator=(const FontWarmUp &) = delete;
+
+    /// Returns once the configuration is read; call before the first text is laid out, so the
+    /// app's thread never starts a second reading of its own.
+    void wait();
+
+private:
+    std::thread m_thread;
+};
