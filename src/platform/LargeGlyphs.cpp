@@ -15,6 +15,9 @@
 #include <cmath>
 
 namespace {
+// Glyphs up to this size (pixels) are kept as pictures: a few hundred kilobytes each at most.
+constexpr qreal taillePictureMax = 360;
+
 struct Glyphe
 {
     QImage image;  // the glyph in its colour, premultiplied
@@ -63,9 +66,20 @@ void dessinerGrandeLigne(QPainter *painter, const QGlyphRun &suite, const QPoint
                          const QColor &couleur)
 {
     const QRawFont fonte = suite.rawFont();
-    const QString clePolice = cleFonte(fonte);
     const QList<quint32> indexes = suite.glyphIndexes();
     const QList<QPointF> positions = suite.positions();
+    if (fonte.pixelSize() > taillePictureMax) {
+        // A picture of such a glyph would weigh megabytes and could crowd every other glyph
+        // out of the cache: these rare glyphs are filled from their outlines, as Qt does.
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+            painter->fillPath(
+                fonte.pathForGlyph(indexes.at(i)).translated(origine + positions.at(i)), couleur);
+        painter->restore();
+        return;
+    }
+    const QString clePolice = cleFonte(fonte);
     // Pictures go to whole device pixels: the painter only moves, so device = logical + shift.
     const QPointF decalage = painter->worldTransform().map(QPointF(0, 0));
     painter->save();
