@@ -17,12 +17,10 @@ constexpr qreal kGutter = 2; // space between the box edge and its text
 
 TextBox::TextBox(QGraphicsItem *parent) : QGraphicsTextItem(parent)
 {
-    setTextInteractionFlags(Qt::NoTextInteraction);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
-    // Only the empty box's look: every text comes in a document of its own (installDocument).
-    document()->setDocumentMargin(kGutter);
-    document()->setUndoRedoEnabled(false);
+    // A box given no text shows an empty one: one empty line of the default format.
+    m_pending = Pending{QString(), false, m_format, m_boxWidth, m_wordWrap};
     // Laying out and drawing glyphs is the dearest painting in the app (above 64 pixels, Qt
     // fills every glyph's outline): a text is drawn once into a cached picture, and moves,
     // scrolls and repaints around it only copy that picture.
@@ -53,31 +51,52 @@ void TextBox::setBoxWidth(qreal width, bool wordWrap)
     m_wordWrap = wordWrap;
 }
 
-void TextBox::applyFormat(QTextDocument *doc)
+QTextDocument *TextBox::buildDocument(const Pending &pending)
 {
+    auto *doc = new QTextDocument(this);
+    const Format &format = pending.format;
     doc->setDocumentMargin(kGutter);
     doc->setUndoRedoEnabled(false);
-    doc->setDefaultFont(fontFor(m_format));
+    doc->setDefaultFont(fontFor(format));
     const QString colour =
-        QStringLiteral("#%1").arg(m_format.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        QStringLiteral("#%1").arg(format.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     doc->setDefaultStyleSheet(QStringLiteral("p { margin: 0px; } a { color: %1; "
                                              "text-decoration: none; }")
                                   .arg(colour));
     QTextOption option = doc->defaultTextOption();
-    option.setAlignment(m_format.alignment);
-    option.setWrapMode(m_boxWidth > 0 && m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setAlignment(format.alignment);
+    const bool wraps = pending.boxWidth > 0 && pending.wordWrap;
+    option.setWrapMode(!wraps                  ? QTextOption::NoWrap
+                       : format.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                               : QTextOption::WordWrap);
     doc->setDefaultTextOption(option);
-    doc->setTextWidth(m_boxWidth > 0 ? m_boxWidth : -1);
+    doc->setTextWidth(pending.boxWidth > 0 ? pending.boxWidth : -1);
+    if (!pending.markup) {
+        doc->setPlainText(pending.text);
+        return doc;
+    }
+    doc->setHtml(pending.text);
+    // Paragraphs of the markup take the box's alignment unless they set their own.
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BlockAlignment))
+            continue;
+        QTextCursor cursor(block);
+        QTextBlockFormat blockFormat = block.blockFormat();
+        blockFormat.setAlignment(format.alignment);
+        cursor.setBlockFormat(blockFormat);
+    }
+    return doc;
 }
 
 void TextBox::installDocument(QTextDocument *doc)
 {
     // The new text is built in a document of its own that has no layout yet, so it is laid
     // out once, here, rather than after every change of font, option, width or paragraph.
-    prepareGeometryChange();
     setDefaultTextColor(QColor::fromRgb(QRgb(m_format.colour & 0xFFFFFF)));
+    // Not selectable: links answer taps through anchorAt().
+    setTextInteractionFlags(Qt::NoTextInteraction);
     // The first document belongs to the item's text control, which deletes it itself.
-    QTextDocument *previous = document();
+    QTextDocument *previous = QGraphicsTextItem::document();
     const bool ownPrevious = previous && previous->parent() == this;
     setDocument(doc);
     if (ownPrevious)
@@ -97,38 +116,73 @@ void TextBox::installDocument(QTextDocument *doc)
     DisplayCache::invalidate(this);
 }
 
+void TextBox::defer(const QString &text, bool markup)
+{
+    // The scene is told now that the size will change; the new size is worked out when it is
+    // first asked for.
+    prepareGeometryChange();
+    m_pending = Pending{text, markup, m_format, m_boxWidth, m_wordWrap};
+    update();
+}
+
+void TextBox::settle() const
+{
+    if (!m_pending)
+        return;
+    auto *self = const_cast<TextBox *>(this);
+    // Taken out first: laying out asks for the bounding rectangle again.
+    const Pending pending = std::move(*m_pending);
+    m_pending.reset();
+    // The colour is the one the text was set with.
+    const Format current = self->m_format;
+    self->m_format = pending.format;
+    self->installDocument(self->buildDocument(pending));
+    self->m_format = current;
+}
+
 void TextBox::setMarkup(const QString &markup)
 {
-    auto *doc = new QTextDocument(this);
-    applyFormat(doc);
-    doc->setHtml(markup);
-    // Paragraphs of the markup take the box's alignment unless they set their own.
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().hasProperty(QTextFormat::BlockAlignment))
-            continue;
-        QTextCursor cursor(block);
-        QTextBlockFormat format = block.blockFormat();
-        format.setAlignment(m_format.alignment);
-        cursor.setBlockFormat(format);
-    }
-    installDocument(doc);
+    defer(markup, true);
 }
 
 void TextBox::setPlain(const QString &text)
 {
-    auto *doc = new QTextDocument(this);
-    applyFormat(doc);
-    doc->setPlainText(text);
-    installDocument(doc);
+    defer(text, false);
+}
+
+QTextDocument *TextBox::document() const
+{
+    settle();
+    return QGraphicsTextItem::document();
+}
+
+QRectF TextBox::boundingRect() const
+{
+    settle();
+    return QGraphicsTextItem::boundingRect();
+}
+
+QPainterPath TextBox::shape() const
+{
+    settle();
+    return QGraphicsTextItem::shape();
+}
+
+bool TextBox::contains(const QPointF &point) const
+{
+    settle();
+    return QGraphicsTextItem::contains(point);
 }
 
 QString TextBox::plainText() const
 {
+    settle();
     return toPlainText();
 }
 
 QString TextBox::markupText() const
 {
+    settle();
     return toHtml();
 }
 
@@ -164,6 +218,7 @@ QImage TextBox::render(qreal devicePixelRatio) const
 
 void TextBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    settle();
     if (!m_grandesLettres || !LargeGlyphs::peutDessiner(painter)) {
         QGraphicsTextItem::paint(painter, option, widget);
         return;

@@ -3,10 +3,16 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 
+#include <optional>
+
 /// @brief A box of text: one font format, a fixed width with word wrap (or one line fitted to
 /// the text), its height always fitted to the text. It shows plain text or the small markup the
 /// app uses (p, b, u, i, br, a href). A tap on it reaches its container; links are looked up
 /// with anchorAt().
+///
+/// A new text is laid out when something first needs it (its size, its drawing, its text), not
+/// when it is set: widgets set a placeholder text at construction that their owner replaces at
+/// once, and a text replaced before anyone looked at it is never laid out.
 class TextBox final : public QGraphicsTextItem
 {
 public:
@@ -21,6 +27,8 @@ public:
         bool underline = false;
         quint32 colour = 0x000000;
         Qt::Alignment alignment = Qt::AlignLeft;
+        /// A word longer than the line is broken anywhere instead of overflowing the box.
+        bool breakLongWords = false;
     };
 
     /// Width of the box; wrapped text breaks at word boundaries. A width <= 0 fits one line.
@@ -47,13 +55,32 @@ public:
 
     /// Draws the text; glyphs too large for Qt's glyph cache come from LargeGlyphs.
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override;
+    /// The shown text's document, laid out.
+    QTextDocument *document() const;
 
     static QStringList appFamilies();
     static QFont fontFor(const Format &format);
 
 private:
-    void applyFormat(QTextDocument *doc);
+    /// A text set but not laid out yet, with the format and width it was set with.
+    struct Pending
+    {
+        QString text;
+        bool markup;
+        Format format;
+        qreal boxWidth;
+        bool wordWrap;
+    };
+
+    void defer(const QString &text, bool markup);
+    /// Lays out the pending text, if any.
+    void settle() const;
+    QTextDocument *buildDocument(const Pending &pending);
     void installDocument(QTextDocument *doc);
+    mutable std::optional<Pending> m_pending;
     Format m_format;
     qreal m_boxWidth = 0;
     bool m_wordWrap = true;

@@ -3,9 +3,6 @@
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
 
-#include <QTextDocument>
-#include <QTextOption>
-
 CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int hauteur,
                            QGraphicsItem *parent)
     : Container(parent)
@@ -15,13 +12,11 @@ CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int ha
     format.size = taille;
     format.colour = hauteur == 0 ? 0x000000 : 0xFFFFFF;
     format.alignment = Qt::AlignHCenter;
+    // A word longer than the line is broken rather than widening the picture.
+    format.breakLongWords = true;
     boite.setTextFormat(format);
     boite.setBoxWidth(largeur, true);
     boite.setMarkup(texte);
-    // A word longer than the line is broken rather than widening the picture.
-    QTextOption option = boite.document()->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    boite.document()->setDefaultTextOption(option);
     const QImage rendu = boite.render();
 
     if (hauteur != 0) {
