@@ -65,10 +65,14 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
     const qreal r = L / 14;
     const qreal g = L / 21;
 
-    m_points->graphics().clear();
-    m_pointsDessines.clear();
     // Dots stay above the texts even if the tile was given more children since.
     addChild(m_points);
+    // The menu redraws every tile after each marked fiche; only that fiche's dots change.
+    if (m_resultatsDessines == tabPoint)
+        return;
+    m_resultatsDessines = tabPoint;
+    m_points->graphics().clear();
+    m_pointsDessines.clear();
 
     for (int i = 0; i < 5; ++i) {
         const qsizetype source = 4 - i;

@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+
 class TextBox;
 
 /// @brief The square tile of the home, oral and written-test grids: one or two bold centred
@@ -48,4 +50,6 @@ private:
     TextBox *m_texte2 = nullptr;
     Container *m_points = nullptr;
     QList<Point> m_pointsDessines;
+    /// The results the dots show; std::nullopt until the first call.
+    std::optional<QList<int>> m_resultatsDessines;
 };
