@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,8 +16,10 @@ namespace {
 constexpr qreal kGutter = 2; // space between the box edge and its text
 }
 
-TextBox::TextBox(QGraphicsItem *parent) : QGraphicsTextItem(parent)
+TextBox::TextBox(QGraphicsItem *parent) : QGraphicsItem(parent)
 {
+    // Paints get the exposed part, so a tall box clips its drawing to what shows.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     // A box given no text shows an empty one: one empty line of the default format.
@@ -26,6 +29,8 @@ TextBox::TextBox(QGraphicsItem *parent) : QGraphicsTextItem(parent)
     // scrolls and repaints around it only copy that picture.
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
+
+TextBox::~TextBox() = default;
 
 QStringList TextBox::appFamilies()
 {
@@ -51,9 +56,9 @@ void TextBox::setBoxWidth(qreal width, bool wordWrap)
     m_wordWrap = wordWrap;
 }
 
-QTextDocument *TextBox::buildDocument(const Pending &pending)
+std::unique_ptr<QTextDocument> TextBox::buildDocument(const Pending &pending)
 {
-    auto *doc = new QTextDocument(this);
+    auto doc = std::make_unique<QTextDocument>();
     const Format &format = pending.format;
     doc->setDocumentMargin(kGutter);
     doc->setUndoRedoEnabled(false);
@@ -88,25 +93,18 @@ QTextDocument *TextBox::buildDocument(const Pending &pending)
     return doc;
 }
 
-void TextBox::installDocument(QTextDocument *doc)
+void TextBox::installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour)
 {
-    // The new text is built in a document of its own that has no layout yet, so it is laid
-    // out once, here, rather than after every change of font, option, width or paragraph.
-    setDefaultTextColor(QColor::fromRgb(QRgb(m_format.colour & 0xFFFFFF)));
-    // Not selectable: links answer taps through anchorAt().
-    setTextInteractionFlags(Qt::NoTextInteraction);
-    // The first document belongs to the item's text control, which deletes it itself.
-    QTextDocument *previous = QGraphicsTextItem::document();
-    const bool ownPrevious = previous && previous->parent() == this;
-    setDocument(doc);
-    if (ownPrevious)
-        delete previous;
+    m_document = std::move(doc);
+    m_couleur = QColor::fromRgb(QRgb(colour & 0xFFFFFF));
+    // Laid out here, once: the document got its font, options, width and text before.
+    m_rect = QRectF(QPointF(0, 0), m_document->size());
     // Only texts with large glyphs take the glyph-picture path; the others draw as Qt does.
     m_grandesLettres = false;
-    for (QTextBlock block = doc->begin(); block.isValid() && !m_grandesLettres;
+    for (QTextBlock block = m_document->begin(); block.isValid() && !m_grandesLettres;
          block = block.next()) {
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QFont font = it.fragment().charFormat().font().resolve(doc->defaultFont());
+            const QFont font = it.fragment().charFormat().font().resolve(m_document->defaultFont());
             if (font.pixelSize() >= LargeGlyphs::tailleLimite) {
                 m_grandesLettres = true;
                 break;
@@ -133,11 +131,7 @@ void TextBox::settle() const
     // Taken out first: laying out asks for the bounding rectangle again.
     const Pending pending = std::move(*m_pending);
     m_pending.reset();
-    // The colour is the one the text was set with.
-    const Format current = self->m_format;
-    self->m_format = pending.format;
-    self->installDocument(self->buildDocument(pending));
-    self->m_format = current;
+    self->installDocument(buildDocument(pending), pending.format.colour);
 }
 
 void TextBox::setMarkup(const QString &markup)
@@ -153,37 +147,23 @@ void TextBox::setPlain(const QString &text)
 QTextDocument *TextBox::document() const
 {
     settle();
-    return QGraphicsTextItem::document();
+    return m_document.get();
 }
 
 QRectF TextBox::boundingRect() const
 {
     settle();
-    return QGraphicsTextItem::boundingRect();
-}
-
-QPainterPath TextBox::shape() const
-{
-    settle();
-    return QGraphicsTextItem::shape();
-}
-
-bool TextBox::contains(const QPointF &point) const
-{
-    settle();
-    return QGraphicsTextItem::contains(point);
+    return m_rect;
 }
 
 QString TextBox::plainText() const
 {
-    settle();
-    return toPlainText();
+    return document()->toPlainText();
 }
 
 QString TextBox::markupText() const
 {
-    settle();
-    return toHtml();
+    return document()->toHtml();
 }
 
 qreal TextBox::textWidth() const
@@ -216,12 +196,22 @@ QImage TextBox::render(qreal devicePixelRatio) const
     return image;
 }
 
-void TextBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+void TextBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    settle();
-    if (!m_grandesLettres || !LargeGlyphs::peutDessiner(painter)) {
-        QGraphicsTextItem::paint(painter, option, widget);
+    QTextDocument *doc = document();
+    if (m_grandesLettres && LargeGlyphs::peutDessiner(painter)) {
+        LargeGlyphs::drawDocument(painter, doc, m_couleur);
         return;
     }
-    LargeGlyphs::drawDocument(painter, document(), defaultTextColor());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, m_couleur);
+    if (option && option->exposedRect.isValid()) {
+        painter->save();
+        painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+        context.clip = option->exposedRect;
+        doc->documentLayout()->draw(painter, context);
+        painter->restore();
+        return;
+    }
+    doc->documentLayout()->draw(painter, context);
 }

@@ -1,9 +1,15 @@
 #pragma once
 
-#include <QGraphicsTextItem>
+#include <QColor>
+#include <QFont>
+#include <QGraphicsItem>
 #include <QImage>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QTextDocument;
 
 /// @brief A box of text: one font format, a fixed width with word wrap (or one line fitted to
 /// the text), its height always fitted to the text. It shows plain text or the small markup the
@@ -13,10 +19,14 @@
 /// A new text is laid out when something first needs it (its size, its drawing, its text), not
 /// when it is set: widgets set a placeholder text at construction that their owner replaces at
 /// once, and a text replaced before anyone looked at it is never laid out.
-class TextBox final : public QGraphicsTextItem
+///
+/// The box draws its own rich-text document: an editing control (QGraphicsTextItem's) would
+/// lay out an empty document of its own for every box and track a cursor nobody sees.
+class TextBox final : public QGraphicsItem
 {
 public:
     explicit TextBox(QGraphicsItem *parent = nullptr);
+    ~TextBox() override;
 
     struct Format
     {
@@ -56,10 +66,10 @@ public:
     /// Draws the text; glyphs too large for Qt's glyph cache come from LargeGlyphs.
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectF boundingRect() const override;
-    QPainterPath shape() const override;
-    bool contains(const QPointF &point) const override;
     /// The shown text's document, laid out.
     QTextDocument *document() const;
+    /// The colour of the text shown (its format's colour when it was set).
+    QColor defaultTextColor() const { return m_couleur; }
 
     static QStringList appFamilies();
     static QFont fontFor(const Format &format);
@@ -78,9 +88,12 @@ private:
     void defer(const QString &text, bool markup);
     /// Lays out the pending text, if any.
     void settle() const;
-    QTextDocument *buildDocument(const Pending &pending);
-    void installDocument(QTextDocument *doc);
+    static std::unique_ptr<QTextDocument> buildDocument(const Pending &pending);
+    void installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour);
     mutable std::optional<Pending> m_pending;
+    std::unique_ptr<QTextDocument> m_document;
+    QRectF m_rect;
+    QColor m_couleur = Qt::black;
     Format m_format;
     qreal m_boxWidth = 0;
     bool m_wordWrap = true;
