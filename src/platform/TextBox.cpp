@@ -63,11 +63,16 @@ std::unique_ptr<QTextDocument> TextBox::buildDocument(const Pending &pending)
     doc->setDocumentMargin(kGutter);
     doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(fontFor(format));
-    const QString colour =
-        QStringLiteral("#%1").arg(format.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-    doc->setDefaultStyleSheet(QStringLiteral("p { margin: 0px; } a { color: %1; "
-                                             "text-decoration: none; }")
-                                  .arg(colour));
+    // The style sheet only styles paragraphs and links, and parsing it is a good part of
+    // building a short text's document: texts without either tag go without.
+    if (pending.markup && (pending.text.contains(QLatin1String("<p"), Qt::CaseInsensitive) ||
+                           pending.text.contains(QLatin1String("<a"), Qt::CaseInsensitive))) {
+        const QString colour =
+            QStringLiteral("#%1").arg(format.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        doc->setDefaultStyleSheet(QStringLiteral("p { margin: 0px; } a { color: %1; "
+                                                 "text-decoration: none; }")
+                                      .arg(colour));
+    }
     QTextOption option = doc->defaultTextOption();
     option.setAlignment(format.alignment);
     const bool wraps = pending.boxWidth > 0 && pending.wordWrap;
