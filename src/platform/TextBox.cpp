@@ -116,7 +116,14 @@ void TextBox::installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour
             }
         }
     }
-    DisplayCache::invalidate(this);
+    // Above that size the glyphs already come from LargeGlyphs' pictures, which glides blit as
+    // fast as a picture of the whole box; caching the box too would blend every pixel of its
+    // text a second time when it first shows.
+    const CacheMode mode = m_grandesLettres ? NoCache : DeviceCoordinateCache;
+    if (cacheMode() != mode)
+        setCacheMode(mode);
+    else
+        DisplayCache::invalidate(this);
 }
 
 void TextBox::defer(const QString &text, bool markup)
