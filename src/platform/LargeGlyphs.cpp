@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCache>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -24,25 +25,47 @@ struct Glyphe
     QPoint decale; // top-left of the picture from the glyph's origin on the baseline
 };
 
-QString cleFonte(const QRawFont &fonte)
+// A number for each font met (family, style, size, weight, slant): glyph keys are numbers, not
+// texts built and hashed for every glyph drawn.
+quint32 numeroFonte(const QRawFont &fonte)
 {
-    return fonte.familyName() + QLatin1Char('|') + fonte.styleName() + QLatin1Char('|') +
-           QString::number(fonte.pixelSize()) + QLatin1Char('|') + QString::number(fonte.weight()) +
-           QLatin1Char('|') + QString::number(int(fonte.style()));
+    static QHash<QString, quint32> numeros;
+    const QString cle = fonte.familyName() + QLatin1Char('|') + fonte.styleName() +
+                        QLatin1Char('|') + QString::number(fonte.pixelSize()) + QLatin1Char('|') +
+                        QString::number(fonte.weight()) + QLatin1Char('|') +
+                        QString::number(int(fonte.style()));
+    const auto trouve = numeros.constFind(cle);
+    if (trouve != numeros.constEnd())
+        return *trouve;
+    const auto numero = quint32(numeros.size());
+    numeros.insert(cle, numero);
+    return numero;
+}
+
+struct CleGlyphe
+{
+    quint32 fonte;
+    quint32 index;
+    QRgb couleur;
+    friend bool operator==(const CleGlyphe &, const CleGlyphe &) = default;
+};
+
+size_t qHash(const CleGlyphe &cle, size_t graine = 0)
+{
+    return qHashMulti(graine, cle.fonte, cle.index, cle.couleur);
 }
 
 // Glyph pictures by font, glyph and colour. Its cost is the pictures' bytes (a few thousand
 // glyphs of a 1080p screen stay within it).
-QCache<QString, Glyphe> &cache()
+QCache<CleGlyphe, Glyphe> &cache()
 {
-    static QCache<QString, Glyphe> pictures(16 * 1024 * 1024);
+    static QCache<CleGlyphe, Glyphe> pictures(16 * 1024 * 1024);
     return pictures;
 }
 
-const Glyphe *glyphe(const QRawFont &fonte, const QString &clePolice, quint32 index, QRgb couleur)
+const Glyphe *glyphe(const QRawFont &fonte, quint32 numero, quint32 index, QRgb couleur)
 {
-    const QString cle = clePolice + QLatin1Char('|') + QString::number(index) + QLatin1Char('|') +
-                        QString::number(couleur, 16);
+    const CleGlyphe cle{numero, index, couleur};
     if (const Glyphe *trouve = cache().object(cle))
         return trouve;
     const QPainterPath contour = fonte.pathForGlyph(index);
@@ -79,13 +102,13 @@ void dessinerGrandeLigne(QPainter *painter, const QGlyphRun &suite, const QPoint
         painter->restore();
         return;
     }
-    const QString clePolice = cleFonte(fonte);
+    const quint32 numero = numeroFonte(fonte);
     // Pictures go to whole device pixels: the painter only moves, so device = logical + shift.
     const QPointF decalage = painter->worldTransform().map(QPointF(0, 0));
     painter->save();
     painter->resetTransform();
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-        const Glyphe *g = glyphe(fonte, clePolice, indexes.at(i), couleur.rgba());
+        const Glyphe *g = glyphe(fonte, numero, indexes.at(i), couleur.rgba());
         if (!g || g->image.isNull())
             continue;
         const QPointF p = origine + positions.at(i) + decalage;
