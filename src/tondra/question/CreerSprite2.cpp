@@ -3,30 +3,37 @@
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
 
+#include <cmath>
+#include <memory>
+
 CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int hauteur,
                            QGraphicsItem *parent)
     : Container(parent)
 {
-    TextBox boite;
+    auto boite = std::make_shared<TextBox>();
     TextBox::Format format;
     format.size = taille;
     format.colour = hauteur == 0 ? 0x000000 : 0xFFFFFF;
     format.alignment = Qt::AlignHCenter;
     // A word longer than the line is broken rather than widening the picture.
     format.breakLongWords = true;
-    boite.setTextFormat(format);
-    boite.setBoxWidth(largeur, true);
-    boite.setMarkup(texte);
-    const QImage rendu = boite.render();
+    boite->setTextFormat(format);
+    boite->setBoxWidth(largeur, true);
+    boite->setMarkup(texte);
+    // The size comes from the layout; the picture is drawn when it first shows.
+    const QRectF zone = boite->boundingRect();
+    const QSize tailleImage(qMax(1, int(std::ceil(zone.width()))),
+                            qMax(1, int(std::ceil(zone.height()))));
 
     if (hauteur != 0) {
         // The box keeps its given size unless the text is taller: white text must never
         // spill onto the white page around the card.
-        const qreal h = qMax<qreal>(hauteur, rendu.height());
+        const qreal h = qMax<qreal>(hauteur, tailleImage.height());
         graphics().fillRect(QRectF(-largeur / 2.0, -h / 2.0, largeur, h), 0x000000);
     }
 
-    m_image = new Picture(rendu);
+    m_image = new Picture;
+    m_image->setImageLater(tailleImage, [boite] { return boite->render(); });
     addChild(m_image);
     m_image->setPos(-m_image->width() / 2.0, -m_image->height() / 2.0);
 

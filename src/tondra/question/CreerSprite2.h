@@ -8,8 +8,9 @@ class Picture;
 
 /// @brief A text drawn once into a picture, centred on the container's origin: black on a
 /// transparent ground, or white on a black box when a height is given (the answer cards).
-/// The text box used to lay it out is dropped; only the picture stays, so resizing it (the
-/// card flip) lays out no text.
+/// Its size comes from laying the text out; the picture itself is drawn the first time it
+/// shows (answers stay hidden until their card turns), and resizing it (the card flip) lays
+/// out no text.
 class CreerSprite2 final : public Container
 {
     Q_OBJECT
