@@ -1,6 +1,5 @@
 #include "MesClass/PageTest.h"
 
-
 #include "MesClass/FichierErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -15,6 +14,9 @@
 #include "tondra/egalite/BanqueQuestions.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/TexteTestTrel.h"
+
+#include <future>
+#include <system_error>
 
 PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
 {
@@ -191,10 +193,16 @@ void PageTest::cliqueBtValider()
     boutonResultat->setVisible(true);
 
     if (!afficherReponse) {
+        // The mistakes file is written on a thread of its own while the menu writes the score
+        // history: each write waits for the disk to confirm it, and side by side the two waits
+        // overlap. Both are complete when this returns.
+        std::future<bool> erreursEcrites;
+        if (compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
+            erreursEcrites = enregistrerErreur();
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
-        if (compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
-            enregistrerErreur();
+        if (erreursEcrites.valid())
+            erreursEcrites.wait();
     }
     afficherReponse = false;
 }
@@ -205,24 +213,40 @@ void PageTest::cliqueBoutonResultat()
     afficherReponse = true;
 }
 
-void PageTest::enregistrerErreur()
+std::future<bool> PageTest::enregistrerErreur()
 {
-    // Read once: the reader itself tells whether the stored text was a mistakes file.
-    const bool existe = m_fichier->existeFichier(fichierErreurs);
-    const std::optional<QString> lu =
-        existe ? m_fichier->loadFichier(fichierErreurs) : std::optional<QString>();
-    FichierErreurs erreurs = FichierErreurs::lire(lu.value_or(QString()));
-    if (existe && !erreurs.estLisible())
-        DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
-                          fichierErreurs);
+    // The rows are read here; reading, merging and writing the file, which touch no widget,
+    // go to the other thread.
+    QList<EntreeErreur> nouvelles;
     for (int i = 0; i < question.size(); ++i) {
         const TexteTestTrel *ligne = question.at(i);
         if (ligne->getCouleurCarre())
             continue;
-        erreurs.ajouterErreur({FichierErreurs::identifiant(i, numeroFiche), ligne->getQuestion(),
-                               ligne->getImage(), ligne->getReponse2()});
+        nouvelles.append({FichierErreurs::identifiant(i, numeroFiche), ligne->getQuestion(),
+                          ligne->getImage(), ligne->getReponse2()});
     }
-    m_fichier->saveFichier(fichierErreurs, erreurs.texte());
+    auto ecrire = [nouvelles = std::move(nouvelles)] {
+        LoadSaveFichierUTF fichier;
+        // Read once: the reader itself tells whether the stored text was a mistakes file.
+        const bool existe = fichier.existeFichier(fichierErreurs);
+        const std::optional<QString> lu =
+            existe ? fichier.loadFichier(fichierErreurs) : std::optional<QString>();
+        FichierErreurs erreurs = FichierErreurs::lire(lu.value_or(QString()));
+        if (existe && !erreurs.estLisible())
+            DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
+                              fichierErreurs);
+        for (const EntreeErreur &erreur : nouvelles)
+            erreurs.ajouterErreur(erreur);
+        return fichier.saveFichier(fichierErreurs, erreurs.texte());
+    };
+    try {
+        return std::async(std::launch::async, ecrire);
+    } catch (const std::system_error &) {
+        // No thread to be had: written here, then.
+        std::promise<bool> fait;
+        fait.set_value(ecrire());
+        return fait.get_future();
+    }
 }
 
 void PageTest::quitterPage()

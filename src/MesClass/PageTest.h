@@ -9,6 +9,8 @@
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
 
+#include <future>
+
 class BanqueQuestions;
 class BoutonCouleur;
 class BoutonResultat;
@@ -70,7 +72,8 @@ private:
     void dispatchStage(const QString &nom, const QString &valeur);
     void ouvrirChamp(int index);
     void mouseClique(TexteTestTrel *ligne);
-    void enregistrerErreur();
+    /// Starts writing the wrong answers to the mistakes file, on a thread of its own.
+    std::future<bool> enregistrerErreur();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     bool m_charge = false;
