@@ -25,23 +25,6 @@ struct Glyphe
     QPoint decale; // top-left of the picture from the glyph's origin on the baseline
 };
 
-// A number for each font met (family, style, size, weight, slant): glyph keys are numbers, not
-// texts built and hashed for every glyph drawn.
-quint32 numeroFonte(const QRawFont &fonte)
-{
-    static QHash<QString, quint32> numeros;
-    const QString cle = fonte.familyName() + QLatin1Char('|') + fonte.styleName() +
-                        QLatin1Char('|') + QString::number(fonte.pixelSize()) + QLatin1Char('|') +
-                        QString::number(fonte.weight()) + QLatin1Char('|') +
-                        QString::number(int(fonte.style()));
-    const auto trouve = numeros.constFind(cle);
-    if (trouve != numeros.constEnd())
-        return *trouve;
-    const auto numero = quint32(numeros.size());
-    numeros.insert(cle, numero);
-    return numero;
-}
-
 struct CleGlyphe
 {
     quint32 fonte;
@@ -61,6 +44,28 @@ QCache<CleGlyphe, Glyphe> &cache()
 {
     static QCache<CleGlyphe, Glyphe> pictures(16 * 1024 * 1024);
     return pictures;
+}
+
+// A number for each font met (family, style, size, weight, slant): glyph keys are numbers, not
+// texts built and hashed for every glyph drawn. A page file can ask for any number of sizes:
+// past a few thousand fonts the numbering starts again, with the pictures it named.
+quint32 numeroFonte(const QRawFont &fonte)
+{
+    static QHash<QString, quint32> numeros;
+    const QString cle = fonte.familyName() + QLatin1Char('|') + fonte.styleName() +
+                        QLatin1Char('|') + QString::number(fonte.pixelSize()) + QLatin1Char('|') +
+                        QString::number(fonte.weight()) + QLatin1Char('|') +
+                        QString::number(int(fonte.style()));
+    const auto trouve = numeros.constFind(cle);
+    if (trouve != numeros.constEnd())
+        return *trouve;
+    if (numeros.size() >= 4096) {
+        numeros.clear();
+        cache().clear();
+    }
+    const auto numero = quint32(numeros.size());
+    numeros.insert(cle, numero);
+    return numero;
 }
 
 const Glyphe *glyphe(const QRawFont &fonte, quint32 numero, quint32 index, QRgb couleur)
