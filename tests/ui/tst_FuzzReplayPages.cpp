@@ -1,8 +1,7 @@
 #include "UiTargets.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
+#include "FuzzReplay.h"
+
 #include <QTest>
 
 /// Every seed and every page file a fuzzer once broke the content pages with, laid out again
@@ -12,40 +11,9 @@ class TestFuzzReplayPages final : public QObject
     Q_OBJECT
 
 private slots:
-    void pageFilesAreLaidOutAndLeftSafely_data()
-    {
-        QTest::addColumn<int>("target");
-        QTest::addColumn<QString>("path");
-        const QList<UiTargets::Entry> targets = UiTargets::all();
-        for (int t = 0; t < targets.size(); ++t) {
-            const QString name = QString::fromLatin1(targets.at(t).name);
-            int files = 0;
-            for (const char *kind : {"corpus", "regressions"}) {
-                const QDir dir(QStringLiteral(PERMISD_SOURCE_DIR "/tests/fuzz/") +
-                               QLatin1String(kind) + u'/' + name);
-                for (const QFileInfo &file : dir.entryInfoList(QDir::Files, QDir::Name)) {
-                    QTest::addRow("%s/%s/%s", kind, qPrintable(name), qPrintable(file.fileName()))
-                        << t << file.filePath();
-                    ++files;
-                }
-            }
-            if (files == 0)
-                qFatal("no seed for the fuzz target %s", qPrintable(name));
-        }
-    }
+    void pageFilesAreLaidOutAndLeftSafely_data() { FuzzReplay::addStoredInputs(UiTargets::all()); }
 
-    void pageFilesAreLaidOutAndLeftSafely()
-    {
-        QFETCH(int, target);
-        QFETCH(QString, path);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QElapsedTimer timer;
-        timer.start();
-        UiTargets::all().at(target).run(bytes);
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed()) + " ms"));
-    }
+    void pageFilesAreLaidOutAndLeftSafely() { FuzzReplay::replayCurrentRow(UiTargets::all()); }
 };
 
 QTEST_MAIN(TestFuzzReplayPages)
