@@ -68,22 +68,41 @@ quint32 numeroFonte(const QRawFont &fonte)
     return numero;
 }
 
+// The glyph's coverage, one byte a pixel: Qt hands FreeType's antialiased bitmaps over as
+// alpha maps, older versions as grey indexed pictures.
+QImage couverture(const QImage &masque)
+{
+    if (masque.format() == QImage::Format_Alpha8 || masque.isNull())
+        return masque;
+    QImage alpha(masque.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < masque.height(); ++y) {
+        uchar *ligne = alpha.scanLine(y);
+        for (int x = 0; x < masque.width(); ++x)
+            ligne[x] = uchar(qGray(masque.pixel(x, y)));
+    }
+    return alpha;
+}
+
 const Glyphe *glyphe(const QRawFont &fonte, quint32 numero, quint32 index, QRgb couleur)
 {
     const CleGlyphe cle{numero, index, couleur};
     if (const Glyphe *trouve = cache().object(cle))
         return trouve;
-    const QPainterPath contour = fonte.pathForGlyph(index);
+    // FreeType rasterises the glyph at the font's own size, several times faster than filling
+    // its outline with a painter; reading an outline would also switch the face to its design
+    // size and back, running the font's hinting set-up twice for every glyph.
+    const QImage masque = couverture(fonte.alphaMapForGlyph(index, QRawFont::PixelAntialiasing));
     auto *nouveau = new Glyphe;
-    const QRect zone = contour.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    if (!contour.isEmpty() && zone.isValid()) {
-        nouveau->image = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
-        nouveau->image.fill(Qt::transparent);
-        nouveau->decale = zone.topLeft();
+    if (!masque.isNull()) {
+        // The alpha map covers the glyph's box, whose top-left is given from the origin on the
+        // baseline in whole pixels.
+        const QRectF boite = fonte.boundingRect(index);
+        nouveau->decale = QPoint(qRound(boite.x()), qRound(boite.y()));
+        nouveau->image = QImage(masque.size(), QImage::Format_ARGB32_Premultiplied);
+        nouveau->image.fill(QColor::fromRgba(couleur));
         QPainter peintre(&nouveau->image);
-        peintre.setRenderHint(QPainter::Antialiasing);
-        peintre.translate(-zone.topLeft());
-        peintre.fillPath(contour, QColor::fromRgba(couleur));
+        peintre.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        peintre.drawImage(0, 0, masque);
     }
     const qsizetype cout = qMax<qsizetype>(1, nouveau->image.sizeInBytes());
     cache().insert(cle, nouveau, cout);
