@@ -1,5 +1,6 @@
 #include "platform/QtTextField.h"
 
+#include "platform/FontFamilies.h"
 #include "platform/Stage.h"
 
 #include <QEvent>
@@ -139,7 +140,8 @@ void QtTextField::applyTextStyle()
         return;
     QFont font;
     font.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
+        FontFamilies::resolved({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("sans-serif")}));
     font.setPixelSize(qMax(1, m_style->pixelSize));
     font.setBold(m_style->bold);
     w->setFont(font);

@@ -1,6 +1,7 @@
 #include "platform/TextBox.h"
 
 #include "platform/DisplayCache.h"
+#include "platform/FontFamilies.h"
 #include "platform/LargeGlyphs.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -41,7 +42,8 @@ QStringList TextBox::appFamilies()
 QFont TextBox::fontFor(const Format &format)
 {
     QFont font;
-    font.setFamilies(format.families.isEmpty() ? appFamilies() : format.families);
+    font.setFamilies(
+        FontFamilies::resolved(format.families.isEmpty() ? appFamilies() : format.families));
     font.setPixelSize(qMax(1, int(std::lround(format.size))));
     font.setBold(format.bold);
     font.setItalic(format.italic);
