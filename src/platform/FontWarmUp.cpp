@@ -1,22 +1,68 @@
 #include "platform/FontWarmUp.h"
 
+#include "platform/AppFontConfiguration.h"
+
+#include <QFile>
+#include <QtGlobal>
+
 #ifdef PERMISD_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 #ifdef PERMISD_HAVE_FONTCONFIG
 namespace {
-// The configuration FcInit() would read (the system's fonts.conf and all it includes), without
-// FcInit()'s extra parse of every file of the template folder, done only to gather the rule
-// descriptions fontconfig's own tools list: a third of the reading time.
-void loadConfiguration()
+// Whoever sets fontconfig's own variables has chosen a configuration: it is read untouched.
+bool configurationChosenByUser()
+{
+    return qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+           qEnvironmentVariableIsSet("FONTCONFIG_PATH") ||
+           qEnvironmentVariableIsSet("FONTCONFIG_SYSROOT");
+}
+
+// The system's configuration less its family-substitution rules (AppFontConfiguration).
+// Returns false, making nothing current, if it cannot be built or finds no font.
+bool loadAppConfiguration()
+{
+    // Where fontconfig looks when its variables are unset, on every Linux distribution this
+    // app is packaged for. Asking fontconfig itself would read its whole configuration.
+    const QString fichierSysteme = QStringLiteral("/etc/fonts/fonts.conf");
+    QFile systeme(fichierSysteme);
+    if (!systeme.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray texte = AppFontConfiguration::derive(systeme.readAll(), fichierSysteme);
+    if (texte.isEmpty())
+        return false;
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    bool chargee = false;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(texte.constData()),
+                                       FcTrue) &&
+        FcConfigBuildFonts(config)) {
+        const FcFontSet *polices = FcConfigGetFonts(config, FcSetSystem);
+        chargee = polices && polices->nfont > 0 && FcConfigSetCurrent(config);
+    }
+    FcConfigDestroy(config);
+    return chargee;
+}
+
+// The configuration FcInit() would read (the system's fonts.conf and all it includes),
+// without FcInit()'s extra parse of every file of the template folder, done only to gather
+// the rule descriptions fontconfig's own tools list.
+void loadSystemConfiguration()
 {
     if (FcConfig *config = FcConfigCreate()) {
         if (FcConfigParseAndLoad(config, nullptr, FcTrue) && FcConfigBuildFonts(config))
             FcConfigSetCurrent(config);
         FcConfigDestroy(config);
     }
-    // Returns at once when the configuration above is current; otherwise reads it as usual.
+}
+
+void loadConfiguration()
+{
+    if (configurationChosenByUser() || !loadAppConfiguration())
+        loadSystemConfiguration();
+    // Returns at once when a configuration above is current; otherwise reads it as usual.
     FcInit();
 }
 } // namespace

@@ -2,12 +2,14 @@
 
 #include <thread>
 
-/// @brief Reads the system's font configuration on a thread of its own while the app starts.
+/// @brief Reads the font configuration on a thread of its own while the app starts.
 ///
 /// On desktop Linux the first text drawn waits for fontconfig to parse its configuration files
 /// and font caches, a few milliseconds the bare window never pays. Started first thing in
 /// main, that reading runs alongside the creation of the application object and the window.
-/// Elsewhere (no fontconfig) it does nothing.
+/// It reads the system's configuration less its family-substitution rules
+/// (AppFontConfiguration), or the whole of it when fontconfig's variables choose one or that
+/// cannot be built. Elsewhere (no fontconfig) it does nothing.
 class FontWarmUp final
 {
 public:

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// @brief The fontconfig configuration the app starts with: the system's own, less its
+/// family-substitution rules.
+///
+/// fontconfig reads its whole configuration before the first text is drawn: on a desktop
+/// system, dozens of files whose family aliases make up most of the reading and are then
+/// checked again for every font the app opens. The app names installed families only
+/// (FontFamilies), so those rules never change its fonts. Following the numbering fontconfig
+/// documents for its configuration folder, files 30 to 49 (family substitution, generic
+/// identification) and 60 to 69 (generic aliases) are left out; font folders and caches,
+/// rendering defaults and font-specific rendering (00 to 29), the user's and the site's own
+/// files (50 to 59, which may bring aliases back), font selection, scan rules and synthesis
+/// (70 to 99) are all kept.
+namespace AppFontConfiguration {
+/// Whether a file of the configuration folder, by its name, is read.
+bool keeps(const QString &fileName);
+
+/// The configuration to load instead of `systemFile` (its text `systemXml`): the same
+/// elements, with each include of a folder replaced by includes of the files it keeps, in the
+/// order fontconfig reads them, and every relative path made absolute. Empty when the text is
+/// not a configuration, so that the system's is loaded as usual.
+QByteArray derive(const QByteArray &systemXml, const QString &systemFile);
+} // namespace AppFontConfiguration

@@ -1,0 +1,250 @@
+#include "UiTestHarness.h"
+
+#include "platform/AppFontConfiguration.h"
+#include "platform/FontFamilies.h"
+#include "platform/TextBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef PERMISD_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+#include <pugixml.hpp>
+
+namespace {
+void write(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QStringList includesOf(const QByteArray &xml)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.constData(), size_t(xml.size())))
+        return {QStringLiteral("<unreadable>")};
+    QStringList includes;
+    for (const pugi::xml_node &include : document.child("fontconfig").children("include"))
+        includes.append(QString::fromUtf8(include.text().get()));
+    return includes;
+}
+
+#ifdef PERMISD_HAVE_FONTCONFIG
+// What Qt reads from fontconfig to set up a font: the file and how its glyphs are drawn.
+QString renderingOf(FcConfig *config, const char *family, double pixels, int weight)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixels);
+    FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return QStringLiteral("no match");
+    QString rendering;
+    FcChar8 *file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        rendering += QString::fromUtf8(reinterpret_cast<const char *>(file));
+    for (const char *property : {FC_ANTIALIAS, FC_HINTING, FC_AUTOHINT, FC_EMBOLDEN}) {
+        FcBool value = FcFalse;
+        const FcResult found = FcPatternGetBool(match, property, 0, &value);
+        rendering += QStringLiteral(" %1=%2")
+                         .arg(QLatin1String(property))
+                         .arg(found == FcResultMatch ? int(value) : -1);
+    }
+    for (const char *property : {FC_HINT_STYLE, FC_RGBA, FC_LCD_FILTER}) {
+        int value = 0;
+        const FcResult found = FcPatternGetInteger(match, property, 0, &value);
+        rendering += QStringLiteral(" %1=%2")
+                         .arg(QLatin1String(property))
+                         .arg(found == FcResultMatch ? value : -1);
+    }
+    FcPatternDestroy(match);
+    return rendering;
+}
+#endif
+} // namespace
+
+class TestFontSetup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keepsFilesByNumber_data();
+    void keepsFilesByNumber();
+    void derivesFromTheSystemFile();
+    void unreadableSystemFileGivesNothing();
+    void drawsTheAppFontsAsTheSystemConfigurationDoes();
+    void resolvesTheFirstInstalledFamily_data();
+    void resolvesTheFirstInstalledFamily();
+};
+
+void TestFontSetup::keepsFilesByNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("font folders") << "09-texlive-fonts.conf" << true;
+    QTest::newRow("rendering defaults") << "10-hinting-slight.conf" << true;
+    QTest::newRow("font rendering options") << "20-unhint-small-vera.conf" << true;
+    QTest::newRow("family substitution") << "30-metric-aliases.conf" << false;
+    QTest::newRow("generic identification") << "49-sansserif.conf" << false;
+    QTest::newRow("user and site files") << "50-user.conf" << true;
+    QTest::newRow("local file") << "51-local.conf" << true;
+    QTest::newRow("generic aliases") << "60-latin.conf" << false;
+    QTest::newRow("last generic alias") << "69-unifont.conf" << false;
+    QTest::newRow("font selection") << "70-no-bitmaps.conf" << true;
+    QTest::newRow("synthesis") << "90-synthetic.conf" << true;
+    QTest::newRow("not a configuration file") << "README" << false;
+    QTest::newRow("one digit: fontconfig skips it") << "5-odd.conf" << false;
+    QTest::newRow("other extension") << "10-hinting.conf.bak" << false;
+}
+
+void TestFontSetup::keepsFilesByNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    QCOMPARE(AppFontConfiguration::keeps(name), kept);
+}
+
+void TestFontSetup::derivesFromTheSystemFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString confd = dir.filePath(QStringLiteral("conf.d"));
+    QVERIFY(QDir().mkpath(confd));
+    for (const char *name :
+         {"70-no-bitmaps.conf", "10-hinting-slight.conf", "30-metric-aliases.conf", "50-user.conf",
+          "65-nonlatin.conf", "README"})
+        write(QDir(confd).filePath(QLatin1String(name)), "<fontconfig/>");
+    write(dir.filePath(QStringLiteral("local.conf")), "<fontconfig/>");
+    const QString system = dir.filePath(QStringLiteral("fonts.conf"));
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig>\n"
+        "  <dir>/usr/share/fonts</dir>\n"
+        "  <dir prefix=\"xdg\">fonts</dir>\n"
+        "  <include ignore_missing=\"yes\">conf.d</include>\n"
+        "  <include ignore_missing=\"yes\">local.conf</include>\n"
+        "  <include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include>\n"
+        "  <include ignore_missing=\"yes\">~/.fonts.conf</include>\n"
+        "  <cachedir>/var/cache/fontconfig</cachedir>\n"
+        "  <config><rescan><int>30</int></rescan></config>\n"
+        "</fontconfig>\n";
+    const QByteArray derived = AppFontConfiguration::derive(xml, system);
+
+    // The folder's kept files in reading order, then the other includes, paths made absolute.
+    const QStringList expected{QDir(confd).filePath(QStringLiteral("10-hinting-slight.conf")),
+                               QDir(confd).filePath(QStringLiteral("50-user.conf")),
+                               QDir(confd).filePath(QStringLiteral("70-no-bitmaps.conf")),
+                               dir.filePath(QStringLiteral("local.conf")),
+                               QStringLiteral("fontconfig/fonts.conf"),
+                               QStringLiteral("~/.fonts.conf")};
+    QCOMPARE(includesOf(derived), expected);
+    pugi::xml_document document;
+    QVERIFY(document.load_buffer(derived.constData(), size_t(derived.size())));
+    const pugi::xml_node root = document.child("fontconfig");
+    QCOMPARE(QString::fromUtf8(root.child("dir").text().get()), QStringLiteral("/usr/share/fonts"));
+    QCOMPARE(QString::fromUtf8(root.child("dir").next_sibling("dir").attribute("prefix").value()),
+             QStringLiteral("xdg"));
+    QCOMPARE(QString::fromUtf8(root.child("cachedir").text().get()),
+             QStringLiteral("/var/cache/fontconfig"));
+    QCOMPARE(root.child("config").child("rescan").child("int").text().as_int(), 30);
+    for (const pugi::xml_node &include : root.children("include"))
+        QCOMPARE(QString::fromUtf8(include.attribute("ignore_missing").value()),
+                 QStringLiteral("yes"));
+}
+
+void TestFontSetup::unreadableSystemFileGivesNothing()
+{
+    for (const QByteArray &text : {QByteArray(), QByteArray("<fontconfig><dir>"),
+                                   QByteArray("<other/>"), QByteArray("\xff\xfe garbage")})
+        QVERIFY2(
+            AppFontConfiguration::derive(text, QStringLiteral("/etc/fonts/fonts.conf")).isEmpty(),
+            text.constData());
+}
+
+// The app's configuration must draw its own texts exactly as the system's would, and offer
+// the same fonts to fall back on.
+void TestFontSetup::drawsTheAppFontsAsTheSystemConfigurationDoes()
+{
+#ifndef PERMISD_HAVE_FONTCONFIG
+    QSKIP("built without fontconfig");
+#else
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+        qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+        QSKIP("fontconfig's configuration is chosen by the environment");
+    FcChar8 *name = FcConfigFilename(nullptr);
+    if (!name)
+        QSKIP("no system font configuration");
+    const QString systemFile = QString::fromUtf8(reinterpret_cast<const char *>(name));
+    FcStrFree(name);
+    QFile file(systemFile);
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("no system font configuration");
+    const QByteArray derived = AppFontConfiguration::derive(file.readAll(), systemFile);
+    QVERIFY(!derived.isEmpty());
+
+    FcConfig *system = FcConfigCreate();
+    QVERIFY(FcConfigParseAndLoad(system, nullptr, FcTrue) && FcConfigBuildFonts(system));
+    FcConfig *app = FcConfigCreate();
+    QVERIFY(FcConfigParseAndLoadFromMemory(
+        app, reinterpret_cast<const FcChar8 *>(derived.constData()), FcTrue));
+    QVERIFY(FcConfigBuildFonts(app));
+
+    const FcFontSet *systemFonts = FcConfigGetFonts(system, FcSetSystem);
+    const FcFontSet *appFonts = FcConfigGetFonts(app, FcSetSystem);
+    QVERIFY(systemFonts && appFonts);
+    QCOMPARE(appFonts->nfont, systemFonts->nfont);
+
+    const QString family = TextBox::fontFor(TextBox::Format{}).families().constFirst();
+    const QByteArray familyName = family.toUtf8();
+    for (const double pixels : {12.0, 18.0, 20.0, 35.0, 40.0, 67.0, 135.0})
+        for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
+            const QString expected = renderingOf(system, familyName.constData(), pixels, weight);
+            QCOMPARE(renderingOf(app, familyName.constData(), pixels, weight), expected);
+            QVERIFY2(expected.contains(QLatin1String("iberation")) ||
+                         expected.contains(QLatin1String("rial")),
+                     qPrintable(expected));
+        }
+    FcConfigDestroy(app);
+    FcConfigDestroy(system);
+#endif
+}
+
+void TestFontSetup::resolvesTheFirstInstalledFamily_data()
+{
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QStringList>("resolved");
+    QTest::newRow("missing families are skipped")
+        << QStringList{"No Such Family", "Liberation Sans", "sans-serif"}
+        << QStringList{"Liberation Sans"};
+    QTest::newRow("any case") << QStringList{"liberation sans"} << QStringList{"liberation sans"};
+    QTest::newRow("none installed: left for fontconfig to substitute")
+        << QStringList{"No Such Family", "sans-serif"}
+        << QStringList{"No Such Family", "sans-serif"};
+    QTest::newRow("nothing asked") << QStringList{} << QStringList{};
+}
+
+void TestFontSetup::resolvesTheFirstInstalledFamily()
+{
+    QFETCH(QStringList, wanted);
+    QFETCH(QStringList, resolved);
+    UiTestHarness harness;
+    QCOMPARE(FontFamilies::resolved(wanted), resolved);
+    // The app's texts get the font their list would give, named alone.
+    const QFont font = TextBox::fontFor(TextBox::Format{});
+    QCOMPARE(font.families().size(), 1);
+    QCOMPARE(QFontInfo(font).family(), font.families().constFirst());
+}
+
+QTEST_MAIN(TestFontSetup)
+#include "tst_FontSetup.moc"
