@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #ifdef PERMISD_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -85,6 +89,7 @@ private slots:
     void drawsTheAppFontsAsTheSystemConfigurationDoes();
     void resolvesTheFirstInstalledFamily_data();
     void resolvesTheFirstInstalledFamily();
+    void missingGlyphsStillFallBack();
 };
 
 void TestFontSetup::keepsFilesByNumber_data()
@@ -244,6 +249,32 @@ void TestFontSetup::resolvesTheFirstInstalledFamily()
     const QFont font = TextBox::fontFor(TextBox::Format{});
     QCOMPARE(font.families().size(), 1);
     QCOMPARE(QFontInfo(font).family(), font.families().constFirst());
+}
+
+// Naming one family must not lose Qt's fallback: a character the app's font lacks (typed in a
+// note, say) is still drawn from another installed font.
+void TestFontSetup::missingGlyphsStillFallBack()
+{
+    UiTestHarness harness;
+    const QFont font = TextBox::fontFor(TextBox::Format{});
+    const QString text = QStringLiteral("Bus \u65E5\u672C");
+    const QRawFont primary = QRawFont::fromFont(font);
+    if (primary.supportsCharacter(QChar(0x65E5)))
+        QSKIP("the app's font has these glyphs itself");
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool fellBack = false;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (run.rawFont().familyName() == primary.familyName())
+            continue;
+        fellBack = true;
+        for (const quint32 glyph : run.glyphIndexes())
+            QVERIFY(glyph != 0);
+    }
+    if (!fellBack && !QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        QFAIL("an installed font has these glyphs, yet none was used");
 }
 
 QTEST_MAIN(TestFontSetup)
