@@ -4,10 +4,12 @@
 //     page of the guide and back, as the guide walk does (every tile, link and page button);
 //   - growth: the heap in use (malloc's count of allocated bytes) after 200 open/close cycles
 //     of the longest content page, less the same count before them, once 200 cycles have filled
-//     every cache (the pixmap cache of a 1080p screen takes about that many). The figure is
-//     that growth in allocations per cycle, counted at malloc's smallest block (32 bytes): a
-//     page that leaks anything at all leaks at least one block per cycle, so the figure must
-//     be 0. The notes give the bytes, the resident size's change and the items on the stage.
+//     every cache (the pixmap cache of a 1080p screen takes about that many). That is measured
+//     over two windows of 200 cycles in a row and the smaller growth kept: a leak grows the
+//     heap in both, a cache that settles late in one only. The figure is that growth in
+//     allocations per cycle, counted at malloc's smallest block (32 bytes): a page that leaks
+//     anything at all leaks at least one block per cycle, so the figure must be 0. The notes
+//     give both windows' bytes, the resident size's change and the items on the stage.
 
 #include "support/BenchApp.h"
 #include "support/Ecrans.h"
@@ -69,19 +71,25 @@ void mesurer(bool croissance, QSize ecran)
     };
     for (int i = 0; i < 200; ++i)
         cycle();
-    const long tasAvant = tasUtilise();
+    // Two windows of 200 cycles in a row: a leak grows the heap in both, while a table or cache
+    // that grows once (Qt's pixmap and font caches settle at their own pace) shows in one only.
+    auto fenetre = [&] {
+        const long avant = tasUtilise();
+        for (int i = 0; i < 200; ++i)
+            cycle();
+        return tasUtilise() - avant;
+    };
     const long residentAvant = statut("VmRSS");
     const qsizetype itemsAvant = app.stage().scene()->items().size();
-    for (int i = 0; i < 200; ++i)
-        cycle();
-    const long tasApres = tasUtilise();
+    const long premiere = fenetre();
+    const long seconde = fenetre();
     const long residentApres = statut("VmRSS");
     const qsizetype itemsApres = app.stage().scene()->items().size();
-    const long octets = tasApres - tasAvant;
-    std::printf("mesure %ld %+ld B heap over 200 cycles of %s.xml; resident %+ld kB; stage "
-                "items %lld -> %lld\n",
-                qMax(0L, octets) / 200 / 32, octets, qPrintable(nom), residentApres - residentAvant,
-                qlonglong(itemsAvant), qlonglong(itemsApres));
+    const long octets = qMin(premiere, seconde);
+    std::printf("mesure %ld %+ld then %+ld B heap over two windows of 200 cycles of %s.xml; "
+                "resident %+ld kB; stage items %lld -> %lld\n",
+                qMax(0L, octets) / 200 / 32, premiere, seconde, qPrintable(nom),
+                residentApres - residentAvant, qlonglong(itemsAvant), qlonglong(itemsApres));
 }
 
 void memoire(benchmark::State &state, QSize ecran, bool croissance, const std::string &nom)
