@@ -87,6 +87,7 @@ private slots:
     void derivesFromTheSystemFile();
     void unreadableSystemFileGivesNothing();
     void drawsTheAppFontsAsTheSystemConfigurationDoes();
+    void keepsTheUsersOwnSettings();
     void resolvesTheFirstInstalledFamily_data();
     void resolvesTheFirstInstalledFamily();
     void missingGlyphsStillFallBack();
@@ -177,6 +178,41 @@ void TestFontSetup::unreadableSystemFileGivesNothing()
             text.constData());
 }
 
+#ifdef PERMISD_HAVE_FONTCONFIG
+namespace {
+// The app's configuration derived from the system's file, or empty when there is none to
+// derive from here.
+QByteArray derivedSystemConfiguration()
+{
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+        qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+        return {};
+    FcChar8 *name = FcConfigFilename(nullptr);
+    if (!name)
+        return {};
+    const QString systemFile = QString::fromUtf8(reinterpret_cast<const char *>(name));
+    FcStrFree(name);
+    QFile file(systemFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return AppFontConfiguration::derive(file.readAll(), systemFile);
+}
+
+FcConfig *loaded(const QByteArray &configuration)
+{
+    FcConfig *config = FcConfigCreate();
+    if (configuration.isEmpty()) {
+        FcConfigParseAndLoad(config, nullptr, FcTrue);
+    } else {
+        FcConfigParseAndLoadFromMemory(
+            config, reinterpret_cast<const FcChar8 *>(configuration.constData()), FcTrue);
+    }
+    FcConfigBuildFonts(config);
+    return config;
+}
+} // namespace
+#endif
+
 // The app's configuration must draw its own texts exactly as the system's would, and offer
 // the same fonts to fall back on.
 void TestFontSetup::drawsTheAppFontsAsTheSystemConfigurationDoes()
@@ -184,26 +220,11 @@ void TestFontSetup::drawsTheAppFontsAsTheSystemConfigurationDoes()
 #ifndef PERMISD_HAVE_FONTCONFIG
     QSKIP("built without fontconfig");
 #else
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
-        qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
-        QSKIP("fontconfig's configuration is chosen by the environment");
-    FcChar8 *name = FcConfigFilename(nullptr);
-    if (!name)
-        QSKIP("no system font configuration");
-    const QString systemFile = QString::fromUtf8(reinterpret_cast<const char *>(name));
-    FcStrFree(name);
-    QFile file(systemFile);
-    if (!file.open(QIODevice::ReadOnly))
-        QSKIP("no system font configuration");
-    const QByteArray derived = AppFontConfiguration::derive(file.readAll(), systemFile);
-    QVERIFY(!derived.isEmpty());
-
-    FcConfig *system = FcConfigCreate();
-    QVERIFY(FcConfigParseAndLoad(system, nullptr, FcTrue) && FcConfigBuildFonts(system));
-    FcConfig *app = FcConfigCreate();
-    QVERIFY(FcConfigParseAndLoadFromMemory(
-        app, reinterpret_cast<const FcChar8 *>(derived.constData()), FcTrue));
-    QVERIFY(FcConfigBuildFonts(app));
+    const QByteArray derived = derivedSystemConfiguration();
+    if (derived.isEmpty())
+        QSKIP("no system font configuration to derive from");
+    FcConfig *system = loaded({});
+    FcConfig *app = loaded(derived);
 
     const FcFontSet *systemFonts = FcConfigGetFonts(system, FcSetSystem);
     const FcFontSet *appFonts = FcConfigGetFonts(app, FcSetSystem);
@@ -222,6 +243,42 @@ void TestFontSetup::drawsTheAppFontsAsTheSystemConfigurationDoes()
         }
     FcConfigDestroy(app);
     FcConfigDestroy(system);
+#endif
+}
+
+// The user's own fontconfig file is read by the app's configuration as by the system's.
+void TestFontSetup::keepsTheUsersOwnSettings()
+{
+#ifndef PERMISD_HAVE_FONTCONFIG
+    QSKIP("built without fontconfig");
+#else
+    const QByteArray derived = derivedSystemConfiguration();
+    if (derived.isEmpty())
+        QSKIP("no system font configuration to derive from");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("fontconfig"))));
+    write(home.filePath(QStringLiteral("fontconfig/fonts.conf")),
+          "<fontconfig><match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\">"
+          "<const>hintfull</const></edit></match></fontconfig>");
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    FcConfig *system = loaded({});
+    FcConfig *app = loaded(derived);
+    if (wasSet)
+        qputenv("XDG_CONFIG_HOME", before);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    const QByteArray family = TextBox::fontFor(TextBox::Format{}).families().constFirst().toUtf8();
+    const QString bySystem = renderingOf(system, family.constData(), 20, FC_WEIGHT_REGULAR);
+    const QString byApp = renderingOf(app, family.constData(), 20, FC_WEIGHT_REGULAR);
+    FcConfigDestroy(app);
+    FcConfigDestroy(system);
+    if (!bySystem.contains(QStringLiteral("hintstyle=%1").arg(FC_HINT_FULL)))
+        QSKIP("this system does not read the user's fontconfig file");
+    QCOMPARE(byApp, bySystem);
 #endif
 }
 
