@@ -1,7 +1,7 @@
 #include "platform/QtTextField.h"
 
-#include "platform/FontFamilies.h"
 #include "platform/Stage.h"
+#include "platform/TextBox.h"
 
 #include <QEvent>
 #include <QGraphicsView>
@@ -138,13 +138,11 @@ void QtTextField::applyTextStyle()
     QWidget *w = widget();
     if (!w || !m_style)
         return;
-    QFont font;
-    font.setFamilies(
-        FontFamilies::resolved({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("sans-serif")}));
-    font.setPixelSize(qMax(1, m_style->pixelSize));
-    font.setBold(m_style->bold);
-    w->setFont(font);
+    // Typed text is in the app's text font, like the texts around it.
+    TextBox::Format format;
+    format.size = m_style->pixelSize;
+    format.bold = m_style->bold;
+    w->setFont(TextBox::fontFor(format));
     const QString css = QStringLiteral("background: white; color: #%1;")
                             .arg(m_style->colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     w->setStyleSheet(css);

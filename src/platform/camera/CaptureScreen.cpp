@@ -27,9 +27,8 @@ CaptureScreen::CaptureScreen(CameraDevice::Outcome outcome) : m_outcome(std::mov
     connect(shutter, &QPushButton::clicked, this, [this] { m_capture.capture(); });
     connect(cancel, &QPushButton::clicked, this, [this] { close(); });
     connect(&m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage &photo) {
-        if (m_reported)
+        if (!claimReport())
             return;
-        m_reported = true;
         if (m_outcome.captured)
             m_outcome.captured(photo);
         close();
@@ -44,20 +43,25 @@ CaptureScreen::CaptureScreen(CameraDevice::Outcome outcome) : m_outcome(std::mov
 
 void CaptureScreen::closeEvent(QCloseEvent *event)
 {
-    if (!m_reported) {
-        m_reported = true;
-        if (m_outcome.cancelled)
-            m_outcome.cancelled();
-    }
+    // Closed before any other outcome: the user cancelled.
+    if (claimReport() && m_outcome.cancelled)
+        m_outcome.cancelled();
     QWidget::closeEvent(event);
 }
 
 void CaptureScreen::fail(const QString &text)
 {
-    if (m_reported)
+    if (!claimReport())
         return;
-    m_reported = true;
     if (m_outcome.failed)
         m_outcome.failed(text);
     close();
+}
+
+bool CaptureScreen::claimReport()
+{
+    if (m_reported)
+        return false;
+    m_reported = true;
+    return true;
 }

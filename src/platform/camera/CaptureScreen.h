@@ -19,6 +19,8 @@ protected:
 
 private:
     void fail(const QString &text);
+    /// True the first time only: the screen reports a single outcome.
+    bool claimReport();
 
     CameraDevice::Outcome m_outcome;
     QCamera m_camera;
