@@ -1,11 +1,13 @@
 #include "platform/AppFontConfiguration.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace AppFontConfiguration {
 bool keeps(const QString &fileName)
@@ -41,7 +43,11 @@ QByteArray derive(const QByteArray &systemXml, const QString &systemFile)
     pugi::xml_node racine = document.child("fontconfig");
     if (!racine)
         return {};
-    const QDir dossierSysteme = QFileInfo(systemFile).absoluteDir();
+    // Files are reached through the standard library: this runs on the start-up thread, before
+    // the application object exists, where Qt's file classes (QObjects) would make that thread
+    // Qt's main thread.
+    namespace fs = std::filesystem;
+    const fs::path dossierSysteme = fs::absolute(fs::path(systemFile.toStdString())).parent_path();
     for (pugi::xml_node include = racine.child("include"); include;) {
         const pugi::xml_node suivant = include.next_sibling("include");
         const QString chemin = QString::fromUtf8(include.text().get()).trimmed();
@@ -49,18 +55,21 @@ QByteArray derive(const QByteArray &systemXml, const QString &systemFile)
             include = suivant;
             continue;
         }
-        const QString absolu = QDir::cleanPath(dossierSysteme.absoluteFilePath(chemin));
-        if (QFileInfo(absolu).isDir()) {
-            // fontconfig reads a folder's files in the order of their names, whatever their
-            // type: asking for any entry spares a status call for each (they are links).
-            const QStringList fichiers = QDir(absolu).entryList(
-                QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            for (const QString &fichier : fichiers)
-                if (keeps(fichier))
-                    includeFile(racine, include, QDir(absolu).filePath(fichier));
+        const fs::path absolu = (dossierSysteme / chemin.toStdString()).lexically_normal();
+        std::error_code erreur;
+        if (fs::is_directory(absolu, erreur)) {
+            // fontconfig reads a folder's files in the byte order of their names.
+            std::vector<std::string> fichiers;
+            for (const fs::directory_entry &entree : fs::directory_iterator(absolu, erreur))
+                fichiers.push_back(entree.path().filename().string());
+            std::sort(fichiers.begin(), fichiers.end());
+            for (const std::string &fichier : fichiers)
+                if (keeps(QString::fromStdString(fichier)))
+                    includeFile(racine, include,
+                                QString::fromStdString((absolu / fichier).string()));
             racine.remove_child(include);
         } else {
-            include.text().set(absolu.toUtf8().constData());
+            include.text().set(absolu.string().c_str());
         }
         include = suivant;
     }

@@ -2,7 +2,10 @@
 
 #include "platform/AppFontConfiguration.h"
 
-#include <QFile>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <QtGlobal>
 
 #ifdef PERMISD_HAVE_FONTCONFIG
@@ -26,10 +29,15 @@ bool loadAppConfiguration()
     // Where fontconfig looks when its variables are unset, on every Linux distribution this
     // app is packaged for. Asking fontconfig itself would read its whole configuration.
     const QString fichierSysteme = QStringLiteral("/etc/fonts/fonts.conf");
-    QFile systeme(fichierSysteme);
-    if (!systeme.open(QIODevice::ReadOnly))
+    // Read with the standard library: a QFile, a QObject, made on this thread before the
+    // application object would make it Qt's main thread.
+    std::ifstream systeme(fichierSysteme.toStdString(), std::ios::binary);
+    if (!systeme)
         return false;
-    const QByteArray texte = AppFontConfiguration::derive(systeme.readAll(), fichierSysteme);
+    const std::string contenu{std::istreambuf_iterator<char>(systeme),
+                              std::istreambuf_iterator<char>()};
+    const QByteArray texte =
+        AppFontConfiguration::derive(QByteArray::fromStdString(contenu), fichierSysteme);
     if (texte.isEmpty())
         return false;
     FcConfig *config = FcConfigCreate();
@@ -58,22 +66,25 @@ void loadSystemConfiguration()
     }
 }
 
-void loadConfiguration()
+} // namespace
+#endif
+
+void FontWarmUp::readConfiguration()
 {
+#ifdef PERMISD_HAVE_FONTCONFIG
     if (configurationChosenByUser() || !loadAppConfiguration())
         loadSystemConfiguration();
     // Returns at once when a configuration above is current; otherwise reads it as usual.
     FcInit();
-}
-} // namespace
 #endif
+}
 
 FontWarmUp::FontWarmUp()
 {
 #ifdef PERMISD_HAVE_FONTCONFIG
     // Qt's font database calls FcInit() itself; once this has run, that call finds the
     // configuration loaded and returns at once.
-    m_thread = std::thread(loadConfiguration);
+    m_thread = std::thread(&FontWarmUp::readConfiguration);
 #endif
 }
 

@@ -22,6 +22,10 @@ public:
     /// app's thread never starts a second reading of its own.
     void wait();
 
+    /// The reading itself, as the thread runs it. It touches no QObject, so that the thread
+    /// never becomes Qt's main thread.
+    static void readConfiguration();
+
 private:
     std::thread m_thread;
 };
