@@ -2,6 +2,7 @@
 #include "kavel/GestionPage/ScreenMetrics.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
+#include "platform/HeapReuse.h"
 #include "platform/ImageFile.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
@@ -40,6 +41,7 @@ ScreenMetrics metricsForThisDevice(const QString &sizeOption)
 
 int main(int argc, char *argv[])
 {
+    HeapReuse::apply();
     FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("permisd"));
