@@ -28,6 +28,12 @@ StageView::StageView(Stage *stage, QWidget *parent)
     setSceneRect(0, 0, stage->width(), stage->height());
     setFixedSize(stage->width(), stage->height());
     setFocusPolicy(Qt::StrongFocus);
+    // The scene paints its white background over every exposed pixel, and the view is exactly
+    // the stage's size: filling the window and the viewport first as well would lay two more
+    // screenfuls of white under every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
 }
 
 void StageView::mousePressEvent(QMouseEvent *event)
