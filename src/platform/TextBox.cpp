@@ -25,9 +25,9 @@ TextBox::TextBox(QGraphicsItem *parent) : QGraphicsItem(parent)
     setAcceptHoverEvents(false);
     // A box given no text shows an empty one: one empty line of the default format.
     m_pending = Pending{QString(), false, m_format, m_boxWidth, m_wordWrap};
-    // Laying out and drawing glyphs is the dearest painting in the app (above 64 pixels, Qt
-    // fills every glyph's outline): a text is drawn once into a cached picture, and moves,
-    // scrolls and repaints around it only copy that picture.
+    // Drawing glyphs is the dearest painting in the app: a text is drawn once into a cached
+    // picture, and moves, scrolls and repaints around it only copy that picture. Texts with
+    // large glyphs draw from LargeGlyphs' pictures instead (installDocument).
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
