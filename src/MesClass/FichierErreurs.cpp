@@ -27,9 +27,14 @@ FichierErreurs &FichierErreurs::operator=(FichierErreurs &&) noexcept = default;
 
 FichierErreurs FichierErreurs::lire(const QString &texte)
 {
+    return lireOctets(texte.toUtf8());
+}
+
+FichierErreurs FichierErreurs::lireOctets(const QByteArray &utf8)
+{
     FichierErreurs fichier;
     // Parsed in place: copying a parsed full file costs as much as parsing it.
-    fichier.m_lisible = XmlTexte::lireData(*fichier.m_document, texte.toUtf8());
+    fichier.m_lisible = XmlTexte::lireData(*fichier.m_document, utf8);
     if (!fichier.m_lisible)
         fichier.m_document->append_child("data");
     return fichier;
@@ -77,14 +82,19 @@ QList<EntreeErreur> FichierErreurs::entrees() const
 
 QString FichierErreurs::texte() const
 {
-    QString texte = XmlTexte::ecrire(*m_document, true);
-    if (texte.toUtf8().size() <= StoredText::maxBytes)
+    return QString::fromUtf8(octets());
+}
+
+QByteArray FichierErreurs::octets() const
+{
+    QByteArray texte = XmlTexte::ecrireOctets(*m_document, true);
+    if (texte.size() <= StoredText::maxBytes)
         return texte;
 
     pugi::xml_document copie;
     copie.reset(*m_document);
     pugi::xml_node data = copie.child("data");
-    while (texte.toUtf8().size() > StoredText::maxBytes && data.last_child()) {
+    while (texte.size() > StoredText::maxBytes && data.last_child()) {
         // Drop the last entry: its trailing `reponse`, then children up to its `question`.
         for (pugi::xml_node dernier = data.last_child(); dernier; dernier = data.last_child()) {
             const bool question = std::string_view(dernier.name()) == "question";
@@ -92,7 +102,7 @@ QString FichierErreurs::texte() const
             if (question)
                 break;
         }
-        texte = XmlTexte::ecrire(copie, true);
+        texte = XmlTexte::ecrireOctets(copie, true);
     }
     return texte;
 }

@@ -26,6 +26,8 @@ public:
 
     /// Reads the file's text; an empty or unreadable text gives an empty file.
     static FichierErreurs lire(const QString &texte);
+    /// The same from the text's UTF-8 bytes, as the file keeps them.
+    static FichierErreurs lireOctets(const QByteArray &utf8);
     /// False when the text given to lire() was not a readable mistakes file (the file then
     /// started empty).
     bool estLisible() const { return m_lisible; }
@@ -44,6 +46,8 @@ public:
     /// The document's XML text, with the escaping XML needs. Should it exceed one stored text,
     /// the oldest entries are dropped until it fits.
     QString texte() const;
+    /// The same text as UTF-8.
+    QByteArray octets() const;
 
 private:
     std::unique_ptr<pugi::xml_document> m_document;

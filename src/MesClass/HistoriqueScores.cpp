@@ -25,9 +25,14 @@ HistoriqueScores &HistoriqueScores::operator=(HistoriqueScores &&) noexcept = de
 
 HistoriqueScores HistoriqueScores::lire(const QString &texte, int nbFiches)
 {
+    return lireOctets(texte.toUtf8(), nbFiches);
+}
+
+HistoriqueScores HistoriqueScores::lireOctets(const QByteArray &utf8, int nbFiches)
+{
     HistoriqueScores historique;
     pugi::xml_document &document = *historique.m_document;
-    historique.m_lisible = XmlTexte::lireData(document, texte.toUtf8());
+    historique.m_lisible = XmlTexte::lireData(document, utf8);
     if (!historique.m_lisible)
         XmlTexte::lireData(document, Utile::creerXml(0).toUtf8());
 
@@ -105,8 +110,13 @@ void HistoriqueScores::enregistrerScore(int indexFiche, int score)
 
 QString HistoriqueScores::texte() const
 {
-    QString texte = XmlTexte::ecrire(*m_document, true);
-    qsizetype exces = texte.toUtf8().size() - StoredText::maxBytes;
+    return QString::fromUtf8(octets());
+}
+
+QByteArray HistoriqueScores::octets() const
+{
+    QByteArray texte = XmlTexte::ecrireOctets(*m_document, true);
+    qsizetype exces = texte.size() - StoredText::maxBytes;
     if (exces <= 0)
         return texte;
 
@@ -132,8 +142,8 @@ QString HistoriqueScores::texte() const
         }
         if (!retire)
             break;
-        texte = XmlTexte::ecrire(copie, true);
-        exces = texte.toUtf8().size() - StoredText::maxBytes;
+        texte = XmlTexte::ecrireOctets(copie, true);
+        exces = texte.size() - StoredText::maxBytes;
     }
     return texte;
 }

@@ -27,6 +27,8 @@ public:
 
     /// Reads a history text (empty for no file) for a menu of `nbFiches` tiles.
     static HistoriqueScores lire(const QString &texte, int nbFiches);
+    /// The same from the text's UTF-8 bytes, as the file keeps them.
+    static HistoriqueScores lireOctets(const QByteArray &utf8, int nbFiches);
 
     /// False when the text given was missing or unreadable and the history started empty.
     bool estLisible() const { return m_lisible; }
@@ -46,6 +48,8 @@ public:
     /// The document's XML text. Should it exceed one stored text, the oldest scores of the
     /// fiches holding the most are dropped (nothing reads them back; the points stay).
     QString texte() const;
+    /// The same text as UTF-8.
+    QByteArray octets() const;
 
 private:
     std::unique_ptr<pugi::xml_document> m_document;

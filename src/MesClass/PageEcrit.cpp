@@ -87,25 +87,30 @@ void PageEcrit::xmlCharger(const QByteArray &data)
     m_charge = true;
 }
 
-QString PageEcrit::lireHistorique() const
+QByteArray PageEcrit::lireHistorique() const
 {
     if (!m_fichier->existeFichier(fichierNom))
         return {};
-    const std::optional<QString> texte = m_fichier->loadFichier(fichierNom);
-    if (!texte) {
+    const std::optional<QByteArray> octets = m_fichier->loadOctets(fichierNom);
+    if (!octets) {
         DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
         return {};
     }
-    return *texte;
+    return *octets;
+}
+
+void PageEcrit::retenirHistorique(const QByteArray &octets)
+{
+    m_historique = HistoriqueScores::lireOctets(octets, int(bouton2.size()));
+    if (!octets.isEmpty() && !m_historique.estLisible())
+        DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
+    m_octetsHistorique = octets;
 }
 
 void PageEcrit::traiterXml()
 {
-    const QString texte = lireHistorique();
-    const HistoriqueScores historique = HistoriqueScores::lire(texte, int(bouton2.size()));
-    if (!texte.isEmpty() && !historique.estLisible())
-        DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
-    dessinerPoints(historique);
+    retenirHistorique(lireHistorique());
+    dessinerPoints(m_historique);
 }
 
 void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
@@ -116,13 +121,19 @@ void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 
 void PageEcrit::sauvegarderScore(int score)
 {
-    HistoriqueScores historique = HistoriqueScores::lire(lireHistorique(), int(bouton2.size()));
-    historique.enregistrerScore(numeroFiche, score);
+    // Reading the file back costs far less than parsing it: the history in hand is used
+    // unless the file is no longer what it was read from or written as.
+    const QByteArray stocke = lireHistorique();
+    if (stocke != m_octetsHistorique)
+        retenirHistorique(stocke);
+    m_historique.enregistrerScore(numeroFiche, score);
     // The dots show what is stored: the history in hand once written, else the file as it stays.
-    if (m_fichier->saveFichier(fichierNom, historique.texte()))
-        dessinerPoints(historique);
+    const QByteArray octets = m_historique.octets();
+    if (m_fichier->saveOctets(fichierNom, octets))
+        m_octetsHistorique = octets;
     else
-        dessinerPoints(HistoriqueScores::lire(lireHistorique(), int(bouton2.size())));
+        retenirHistorique(lireHistorique());
+    dessinerPoints(m_historique);
 }
 
 void PageEcrit::gestionEvenement(const QString &nom, const QString &valeur)

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "MesClass/HistoriqueScores.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
+
+#include <QByteArray>
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class BoutonIndexCouleur;
-class HistoriqueScores;
 class LoadSaveFichierUTF;
 
 /// @brief The written-test menu: the fiches as a 4 x 5 grid of tiles, opened either for
@@ -47,8 +51,13 @@ private:
     void dessinerPoints(const HistoriqueScores &historique);
     void boutonCliquer(BoutonIndexCouleur *tuile);
     void gestionEvenement(const QString &nom, const QString &valeur);
-    QString lireHistorique() const;
+    QByteArray lireHistorique() const;
+    void retenirHistorique(const QByteArray &octets);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    // The history as last read or written, and the stored text it was read from or written
+    // as: a score is added to it without parsing the file again, unless the file changed.
+    HistoriqueScores m_historique;
+    std::optional<QByteArray> m_octetsHistorique;
     bool m_charge = false;
 };

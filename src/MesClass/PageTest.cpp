@@ -229,15 +229,15 @@ std::future<bool> PageTest::enregistrerErreur()
         LoadSaveFichierUTF fichier;
         // Read once: the reader itself tells whether the stored text was a mistakes file.
         const bool existe = fichier.existeFichier(fichierErreurs);
-        const std::optional<QString> lu =
-            existe ? fichier.loadFichier(fichierErreurs) : std::optional<QString>();
-        FichierErreurs erreurs = FichierErreurs::lire(lu.value_or(QString()));
+        const std::optional<QByteArray> lu =
+            existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
+        FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
         if (existe && !erreurs.estLisible())
             DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
                               fichierErreurs);
         for (const EntreeErreur &erreur : nouvelles)
             erreurs.ajouterErreur(erreur);
-        return fichier.saveFichier(fichierErreurs, erreurs.texte());
+        return fichier.saveOctets(fichierErreurs, erreurs.octets());
     };
     try {
         return std::async(std::launch::async, ecrire);

@@ -8,6 +8,7 @@
 #include "platform/StorageFolder.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 
 LoadSaveFichierUTF::LoadSaveFichierUTF(QObject *parent) : QObject(parent) {}
 
@@ -18,7 +19,12 @@ bool LoadSaveFichierUTF::existeFichier(const QString &nomFichier) const
 
 bool LoadSaveFichierUTF::saveFichier(const QString &nomFichier, const QString &data)
 {
-    const std::optional<QByteArray> bytes = StoredText::encode(data);
+    return saveOctets(nomFichier, data.toUtf8());
+}
+
+bool LoadSaveFichierUTF::saveOctets(const QString &nomFichier, const QByteArray &utf8)
+{
+    const std::optional<QByteArray> bytes = StoredText::encodeUtf8(utf8);
     if (!bytes) {
         DebugTrace::write(QStringLiteral("erreur pour texte de plus de 65535 octets ") +
                           nomFichier);
@@ -33,6 +39,14 @@ bool LoadSaveFichierUTF::saveFichier(const QString &nomFichier, const QString &d
 
 std::optional<QString> LoadSaveFichierUTF::loadFichier(const QString &nomFichier) const
 {
+    const std::optional<QByteArray> utf8 = loadOctets(nomFichier);
+    if (!utf8)
+        return std::nullopt;
+    return QString::fromUtf8(*utf8);
+}
+
+std::optional<QByteArray> LoadSaveFichierUTF::loadOctets(const QString &nomFichier) const
+{
     // Bytes past the longest stored text are never part of it: a damaged, oversized file costs
     // no more than a full one.
     const std::optional<QByteArray> bytes =
@@ -42,12 +56,15 @@ std::optional<QString> LoadSaveFichierUTF::loadFichier(const QString &nomFichier
             DebugTrace::write(QStringLiteral("erreur pour lecture impossible ") + nomFichier);
         return std::nullopt;
     }
-    const std::optional<QString> texte = StoredText::decode(*bytes);
-    if (!texte)
+    const std::optional<QByteArray> utf8 = StoredText::payload(*bytes);
+    if (!utf8) {
         DebugTrace::write(QStringLiteral("erreur pour fichier tronqué ") + nomFichier);
-    else if (!StoredText::estUtf8(*bytes))
-        DebugTrace::write(QStringLiteral("erreur pour texte non UTF-8 ") + nomFichier);
-    return texte;
+        return std::nullopt;
+    }
+    if (QByteArrayView(*utf8).isValidUtf8())
+        return utf8;
+    DebugTrace::write(QStringLiteral("erreur pour texte non UTF-8 ") + nomFichier);
+    return QString::fromUtf8(*utf8).toUtf8();
 }
 
 void LoadSaveFichierUTF::deleteFichier(const QString &nomFichier)

@@ -23,6 +23,11 @@ public:
     bool saveFichier(const QString &nomFichier, const QString &data);
     /// The stored text, or nothing when the file is missing, refused or cut short.
     std::optional<QString> loadFichier(const QString &nomFichier) const;
+    /// The same two for text kept as UTF-8 (the XML documents), which spares converting it
+    /// to and from a QString. A stored text that is not well-formed UTF-8 reads as
+    /// loadFichier() reads it, with replacement characters.
+    bool saveOctets(const QString &nomFichier, const QByteArray &utf8);
+    std::optional<QByteArray> loadOctets(const QString &nomFichier) const;
     void deleteFichier(const QString &nomFichier);
 
     /// Starts decoding a stored picture; raises "imagerchargerdufile" when it is ready.

@@ -1,11 +1,15 @@
 #include "kavel/fichier/StoredText.h"
 
-#include <QStringDecoder>
+#include <QByteArrayView>
 
 namespace StoredText {
 std::optional<QByteArray> encode(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    return encodeUtf8(text.toUtf8());
+}
+
+std::optional<QByteArray> encodeUtf8(const QByteArray &utf8)
+{
     if (utf8.size() > maxBytes)
         return std::nullopt;
     QByteArray bytes;
@@ -16,26 +20,27 @@ std::optional<QByteArray> encode(const QString &text)
     return bytes;
 }
 
-std::optional<QString> decode(const QByteArray &bytes)
+std::optional<QByteArray> payload(const QByteArray &bytes)
 {
     if (bytes.size() < 2)
         return std::nullopt;
     const int length = (int(uchar(bytes[0])) << 8) | int(uchar(bytes[1]));
     if (bytes.size() - 2 < length)
         return std::nullopt;
-    return QString::fromUtf8(bytes.constData() + 2, length);
+    return bytes.mid(2, length);
+}
+
+std::optional<QString> decode(const QByteArray &bytes)
+{
+    const std::optional<QByteArray> utf8 = payload(bytes);
+    if (!utf8)
+        return std::nullopt;
+    return QString::fromUtf8(*utf8);
 }
 
 bool estUtf8(const QByteArray &bytes)
 {
-    if (bytes.size() < 2)
-        return false;
-    const int length = (int(uchar(bytes[0])) << 8) | int(uchar(bytes[1]));
-    if (bytes.size() - 2 < length)
-        return false;
-    QStringDecoder decodeur(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString texte = decodeur.decode(QByteArrayView(bytes.constData() + 2, length));
-    Q_UNUSED(texte);
-    return !decodeur.hasError();
+    const std::optional<QByteArray> utf8 = payload(bytes);
+    return utf8 && QByteArrayView(*utf8).isValidUtf8();
 }
 } // namespace StoredText

@@ -44,11 +44,16 @@ int entier(const pugi::xml_node &element, const char *attribut, int defaut)
 
 QString ecrire(const pugi::xml_document &document, bool declaration)
 {
+    return QString::fromUtf8(ecrireOctets(document, declaration));
+}
+
+QByteArray ecrireOctets(const pugi::xml_document &document, bool declaration)
+{
     EcrivainTexte ecrivain;
     unsigned int format = pugi::format_indent;
     if (!declaration)
         format |= pugi::format_no_declaration;
     document.save(ecrivain, "  ", format, pugi::encoding_utf8);
-    return QString::fromUtf8(ecrivain.m_octets);
+    return ecrivain.m_octets;
 }
 } // namespace XmlTexte

@@ -17,4 +17,6 @@ QString texte(const pugi::xml_node &element);
 int entier(const pugi::xml_node &element, const char *attribut, int defaut);
 /// The document's XML text, indented; with `declaration`, headed by an XML declaration.
 QString ecrire(const pugi::xml_document &document, bool declaration);
+/// The same text as UTF-8, as the stored files keep it.
+QByteArray ecrireOctets(const pugi::xml_document &document, bool declaration);
 } // namespace XmlTexte
