@@ -59,6 +59,8 @@ private slots:
     void apprentissageNeTouchePasAuxFichiers();
     void historiqueCourt();
     void historiqueAbime();
+    void historiqueChangeAilleurs_data();
+    void historiqueChangeAilleurs();
     void sommaireAbsent();
     void quitter();
     void rendu();
@@ -263,6 +265,55 @@ void tst_PageEcrit::historiqueAbime()
     QVERIFY(historiqueStocke().estLisible());
     QCOMPARE(historiqueStocke().points(2), (QList<int>{0, 0, 0, 0, 3}));
     QCOMPARE(page->bouton2.at(2)->pointsDessines().size(), 1);
+}
+
+void tst_PageEcrit::historiqueChangeAilleurs_data()
+{
+    QTest::addColumn<QString>("fichier"); // empty: the file is deleted
+    QTest::addColumn<QList<int>>("points2");
+    QTest::addColumn<QList<int>>("scores2");
+    QTest::addColumn<QList<int>>("points5");
+    QTest::addColumn<bool>("trace");
+    const QList<int> vide{0, 0, 0, 0, 0};
+    QTest::newRow("deleted (the phase page's reset): the new score starts a new history")
+        << QString() << QList<int>{0, 0, 0, 0, 1} << QList<int>{4} << vide << false;
+    QTest::newRow("rewritten: the score joins what the file now holds")
+        << u"<data><fiche/><fiche/><fiche><point valeur='3'/><score>10</score></fiche>"
+           "<fiche/><fiche/><fiche><point valeur='2'/><score>9</score></fiche></data>"_s
+        << QList<int>{0, 0, 0, 3, 1} << QList<int>{10, 4} << QList<int>{0, 0, 0, 0, 2} << false;
+    QTest::newRow("damaged: started again, and said so")
+        << u"<data><fiche><point"_s << QList<int>{0, 0, 0, 0, 1} << QList<int>{4} << vide << true;
+}
+
+void tst_PageEcrit::historiqueChangeAilleurs()
+{
+    // The menu keeps the history it read; a file changed behind it since must win.
+    QFETCH(QString, fichier);
+    QFETCH(QList<int>, points2);
+    QFETCH(QList<int>, scores2);
+    QFETCH(QList<int>, points5);
+    QFETCH(bool, trace);
+    UiTestHarness harness;
+    ContenuEcrit contenu;
+    harness.startApp();
+    auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
+    harness.clickOn(page->bouton2.at(2));
+    score(10);
+    score(9);
+    QCOMPARE(historiqueStocke().scores(2), (QList<int>{10, 9}));
+
+    if (fichier.isEmpty())
+        LoadSaveFichierUTF().deleteFichier(u"sauvEcrit.xml"_s);
+    else
+        LoadSaveFichierUTF().saveFichier(u"sauvEcrit.xml"_s, fichier);
+    harness.trace().clear();
+    score(4);
+    QCOMPARE(historiqueStocke().points(2), points2);
+    QCOMPARE(historiqueStocke().scores(2), scores2);
+    QCOMPARE(historiqueStocke().points(5), points5);
+    QCOMPARE(historiqueStocke().nombreFiches(), 20);
+    QCOMPARE(harness.trace().contains(u"unreadable score history"_s), trace);
+    QCOMPARE(page->bouton2.at(2)->pointsDessines().size(), points2.size() - points2.count(0));
 }
 
 void tst_PageEcrit::sommaireAbsent()

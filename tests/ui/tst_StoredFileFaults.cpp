@@ -81,6 +81,12 @@ private slots:
         else
             QVERIFY2(h.trace().contains(trace), qPrintable(h.trace().lines().join(u'\n')));
 
+        // The reader for XML kept as UTF-8 gives the same text, byte for byte.
+        const std::optional<QByteArray> utf8 = f.loadOctets(name);
+        QCOMPARE(utf8.has_value(), readable);
+        if (text)
+            QCOMPARE(*utf8, text->toUtf8());
+
         // The history's reader starts afresh on what could not be read, keeps the rest.
         const QString given = text.value_or(QString());
         HistoriqueScores scores = HistoriqueScores::lire(given, 20);
