@@ -55,17 +55,22 @@ int HistoriqueScores::nombreFiches() const
 
 QList<int> HistoriqueScores::points(int indexFiche) const
 {
+    // The menu asks for every tile after each score: walk to the fiche and stop at its fifth
+    // point, without listing the fiches or the scores after the points.
     QList<int> valeurs;
-    const QList<pugi::xml_node> fiches = enfants(m_document->child("data"), "fiche");
-    if (indexFiche < 0 || indexFiche >= fiches.size())
-        return QList<int>(nombrePoints, 0);
-    for (const pugi::xml_node &point : fiches.at(indexFiche).children("point")) {
-        if (valeurs.size() == nombrePoints)
-            break;
-        const int valeur = XmlTexte::entier(point, "valeur", 0);
-        valeurs.append(valeur >= 0 && valeur <= 3 ? valeur : 0);
+    valeurs.reserve(nombrePoints);
+    int index = 0;
+    for (const pugi::xml_node &fiche : m_document->child("data").children("fiche")) {
+        if (index++ != indexFiche)
+            continue;
+        for (pugi::xml_node point = fiche.child("point"); point && valeurs.size() < nombrePoints;
+             point = point.next_sibling("point")) {
+            const int valeur = XmlTexte::entier(point, "valeur", 0);
+            valeurs.append(valeur >= 0 && valeur <= 3 ? valeur : 0);
+        }
+        return valeurs;
     }
-    return valeurs;
+    return QList<int>(nombrePoints, 0);
 }
 
 QList<int> HistoriqueScores::scores(int indexFiche) const

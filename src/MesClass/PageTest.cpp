@@ -187,23 +187,24 @@ void PageTest::cliqueBtValider()
             ++compteurBonneReponse;
     }
 
+    // Outside reveal mode the mistakes file is written on a thread of its own, started as soon
+    // as the rows are marked: it is read, merged and written while the result panel is laid
+    // out and the menu writes the score history. Each write waits for the disk to confirm it,
+    // and side by side the two waits overlap. Both are complete when this returns.
+    std::future<bool> erreursEcrites;
+    if (!afficherReponse && compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
+        erreursEcrites = enregistrerErreur();
+
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
     boutonResultat->setText(QString::number(compteurBonneReponse) + QStringLiteral("/10"));
     boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
     boutonResultat->setVisible(true);
 
-    if (!afficherReponse) {
-        // The mistakes file is written on a thread of its own while the menu writes the score
-        // history: each write waits for the disk to confirm it, and side by side the two waits
-        // overlap. Both are complete when this returns.
-        std::future<bool> erreursEcrites;
-        if (compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
-            erreursEcrites = enregistrerErreur();
+    if (!afficherReponse)
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
-        if (erreursEcrites.valid())
-            erreursEcrites.wait();
-    }
+    if (erreursEcrites.valid())
+        erreursEcrites.wait();
     afficherReponse = false;
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include <QByteArrayView>
+
 namespace {
 class EcrivainTexte final : public pugi::xml_writer
 {
@@ -38,7 +40,7 @@ QString texte(const pugi::xml_node &element)
 int entier(const pugi::xml_node &element, const char *attribut, int defaut)
 {
     bool ok = false;
-    const int valeur = QByteArray(element.attribute(attribut).value()).trimmed().toInt(&ok);
+    const int valeur = QByteArrayView(element.attribute(attribut).value()).trimmed().toInt(&ok);
     return ok ? valeur : defaut;
 }
 
