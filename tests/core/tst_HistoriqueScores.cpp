@@ -55,7 +55,7 @@ void tst_HistoriqueScores::valeurPoint()
 void tst_HistoriqueScores::cinqDerniersResultats()
 {
     QString texte = Utile::creerXml(20);
-    // Each test goes through the file, as the menu reads and writes it every time.
+    // Each test goes through the text of the file, as a menu opened after each test reads it.
     for (int score : {10, 10, 9, 5, 0}) {
         HistoriqueScores historique = HistoriqueScores::lire(texte, 20);
         historique.enregistrerScore(3, score);
