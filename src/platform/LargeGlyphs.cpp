@@ -131,6 +131,10 @@ void dessinerGrandeLigne(QPainter *painter, const QGlyphRun &suite, const QPoint
     const QPointF decalage = painter->worldTransform().map(QPointF(0, 0));
     painter->save();
     painter->resetTransform();
+    // Nothing here is scaled, so smoothing changes no pixel; with it set (the view sets it for
+    // scaled pictures) the raster engine blends every picture line by line through its generic
+    // path instead of its direct one.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
         const Glyphe *g = glyphe(fonte, numero, indexes.at(i), couleur.rgba());
         if (!g || g->image.isNull())
