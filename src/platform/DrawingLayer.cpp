@@ -18,7 +18,7 @@ void DrawingLayer::fillRect(const QRectF &rect, quint32 rgb, qreal opacity)
 {
     QPainterPath path;
     path.addRect(rect);
-    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true});
+    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true, rect});
 }
 
 void DrawingLayer::outlinedRect(const QRectF &rect, quint32 fillRgb, quint32 lineRgb,
@@ -26,35 +26,36 @@ void DrawingLayer::outlinedRect(const QRectF &rect, quint32 fillRgb, quint32 lin
 {
     QPainterPath path;
     path.addRect(rect);
-    m_shapes.push_back({path, colour(fillRgb, fillOpacity), colour(lineRgb), lineWidth, true});
+    m_shapes.push_back(
+        {path, colour(fillRgb, fillOpacity), colour(lineRgb), lineWidth, true, rect});
 }
 
 void DrawingLayer::strokeRect(const QRectF &rect, quint32 lineRgb, qreal lineWidth)
 {
     QPainterPath path;
     path.addRect(rect);
-    m_shapes.push_back({path, {}, colour(lineRgb), lineWidth, false});
+    m_shapes.push_back({path, {}, colour(lineRgb), lineWidth, false, {}});
 }
 
 void DrawingLayer::fillRoundRect(const QRectF &rect, qreal radius, quint32 rgb, qreal opacity)
 {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
-    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true});
+    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true, {}});
 }
 
 void DrawingLayer::fillCircle(const QPointF &centre, qreal radius, quint32 rgb, qreal opacity)
 {
     QPainterPath path;
     path.addEllipse(centre, radius, radius);
-    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true});
+    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true, {}});
 }
 
 void DrawingLayer::line(const QPointF &from, const QPointF &to, quint32 rgb, qreal width)
 {
     QPainterPath path(from);
     path.lineTo(to);
-    m_shapes.push_back({path, {}, colour(rgb), width, false});
+    m_shapes.push_back({path, {}, colour(rgb), width, false, {}});
 }
 
 QRectF DrawingLayer::bounds() const
@@ -86,7 +87,9 @@ QPainterPath DrawingLayer::hitArea() const
 void DrawingLayer::paint(QPainter *painter) const
 {
     for (const Shape &s : m_shapes) {
-        if (s.hasFill && s.fill.alpha() > 0) {
+        if (s.hasFill && s.fill.alpha() > 0 && s.rect) {
+            painter->fillRect(*s.rect, s.fill);
+        } else if (s.hasFill && s.fill.alpha() > 0) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(s.fill);
             painter->drawPath(s.path);

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -39,6 +40,8 @@ private:
         QColor stroke;
         qreal strokeWidth = 0;
         bool hasFill = true;
+        // Set for a rectangle: the raster engine fills one directly, far faster than a path.
+        std::optional<QRectF> rect;
     };
     std::vector<Shape> m_shapes;
 };
