@@ -15,7 +15,20 @@
 
 namespace {
 constexpr qreal kGutter = 2; // space between the box edge and its text
+
+// Whether the markup opens a paragraph or a link ("<p", "<a", either case). One pass over the
+// text: a search that ignores case compares every character, twice.
+bool hasParagraphOrLink(QStringView markup)
+{
+    for (qsizetype i = markup.indexOf(u'<'); i >= 0 && i + 1 < markup.size();
+         i = markup.indexOf(u'<', i + 1)) {
+        const char16_t next = markup[i + 1].unicode();
+        if (next == u'p' || next == u'P' || next == u'a' || next == u'A')
+            return true;
+    }
+    return false;
 }
+} // namespace
 
 TextBox::TextBox(QGraphicsItem *parent) : QGraphicsItem(parent)
 {
@@ -67,8 +80,7 @@ std::unique_ptr<QTextDocument> TextBox::buildDocument(const Pending &pending)
     doc->setDefaultFont(fontFor(format));
     // The style sheet only styles paragraphs and links, and parsing it is a good part of
     // building a short text's document: texts without either tag go without.
-    if (pending.markup && (pending.text.contains(QLatin1String("<p"), Qt::CaseInsensitive) ||
-                           pending.text.contains(QLatin1String("<a"), Qt::CaseInsensitive))) {
+    if (pending.markup && hasParagraphOrLink(pending.text)) {
         const QString colour =
             QStringLiteral("#%1").arg(format.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         doc->setDefaultStyleSheet(QStringLiteral("p { margin: 0px; } a { color: %1; "

@@ -107,6 +107,8 @@ private slots:
     void formatChangesOnlyTheNextText();
     void initialTexts();
     void markupAndPlainText();
+    void linksAndParagraphsKeepTheAreaStyle_data();
+    void linksAndParagraphsKeepTheAreaStyle();
     void longTextWrapsAndGrowsDown_data();
     void longTextWrapsAndGrowsDown();
     void tapOnLinkOpensItsAddress_data();
@@ -302,6 +304,39 @@ void TestAireDeTexte::markupAndPlainText()
     tondra::AireDeTexte page(20, 300);
     page.setText(QStringLiteral("Ligne un<br/>Ligne <u>deux</u> & fin"));
     QCOMPARE(page.getText(), QStringLiteral("Ligne un\nLigne deux & fin"));
+}
+
+void TestAireDeTexte::linksAndParagraphsKeepTheAreaStyle_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("link") << QStringLiteral("Voir <a href=\"https://example.fr\">ici</a>.");
+    QTest::newRow("link in capitals")
+        << QStringLiteral("Voir <A HREF=\"https://example.fr\">ici</A>.");
+    QTest::newRow("paragraphs") << QStringLiteral("<p>Un</p><p>Deux</p>");
+    QTest::newRow("paragraphs in capitals") << QStringLiteral("<P>Un</P><P>Deux</P>");
+    QTest::newRow("link after a lone <") << QStringLiteral("1 < 2 <a href=\"x\">ici</a>");
+}
+
+void TestAireDeTexte::linksAndParagraphsKeepTheAreaStyle()
+{
+    // Links take the area's colour without an underline, paragraphs no margins of their own.
+    QFETCH(QString, markup);
+    UiTestHarness harness;
+    tondra::AireDeTexte aire(20, 300);
+    aire.couleur(QStringLiteral("0xAA0000"));
+    aire.setText(markup);
+    const QTextDocument *doc = aire.textBox()->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.blockFormat().topMargin(), 0.0);
+        QCOMPARE(block.blockFormat().bottomMargin(), 0.0);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor())
+                continue;
+            QCOMPARE(format.foreground().color(), QColor(0xAA0000));
+            QVERIFY(!format.fontUnderline());
+        }
+    }
 }
 
 void TestAireDeTexte::longTextWrapsAndGrowsDown_data()
