@@ -73,6 +73,13 @@ QByteArray derive(const QByteArray &systemXml, const QString &systemFile)
         }
         include = suivant;
     }
+    // Type 1 fonts out; fontconfig still keeps any font a user's <acceptfont> names.
+    pugi::xml_node patron = racine.append_child("selectfont")
+                                .append_child("rejectfont")
+                                .append_child("pattern")
+                                .append_child("patelt");
+    patron.append_attribute("name") = "fontformat";
+    patron.append_child("string").text().set("Type 1");
     std::ostringstream texte;
     document.save(texte, "  ");
     return QByteArray::fromStdString(texte.str());

@@ -15,13 +15,19 @@
 /// rendering defaults and font-specific rendering (00 to 29), the user's and the site's own
 /// files (50 to 59, which may bring aliases back), font selection, scan rules and synthesis
 /// (70 to 99) are all kept.
+///
+/// Type 1 fonts are left out as well, as GTK's text engine (Pango, since 1.44) leaves them out:
+/// Qt registers every font it is offered when it starts, and on a Debian system most of those
+/// are the URW PostScript faces, each installed twice as Type 1 beside its OpenType twin of the
+/// same family and style, which stays. A font the user's own files accept stays too.
 namespace AppFontConfiguration {
 /// Whether a file of the configuration folder, by its name, is read.
 bool keeps(const QString &fileName);
 
 /// The configuration to load instead of `systemFile` (its text `systemXml`): the same
 /// elements, with each include of a folder replaced by includes of the files it keeps, in the
-/// order fontconfig reads them, and every relative path made absolute. Empty when the text is
-/// not a configuration, so that the system's is loaded as usual.
+/// order fontconfig reads them, every relative path made absolute, and a rule that rejects
+/// Type 1 fonts. Empty when the text is not a configuration, so that the system's is loaded as
+/// usual.
 QByteArray derive(const QByteArray &systemXml, const QString &systemFile);
 } // namespace AppFontConfiguration

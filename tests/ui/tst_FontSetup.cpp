@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -167,6 +168,10 @@ void TestFontSetup::derivesFromTheSystemFile()
     for (const pugi::xml_node &include : root.children("include"))
         QCOMPARE(QString::fromUtf8(include.attribute("ignore_missing").value()),
                  QStringLiteral("yes"));
+    const pugi::xml_node rejected =
+        root.child("selectfont").child("rejectfont").child("pattern").child("patelt");
+    QCOMPARE(QString::fromUtf8(rejected.attribute("name").value()), QStringLiteral("fontformat"));
+    QCOMPARE(QString::fromUtf8(rejected.child("string").text().get()), QStringLiteral("Type 1"));
 }
 
 void TestFontSetup::unreadableSystemFileGivesNothing()
@@ -229,7 +234,29 @@ void TestFontSetup::drawsTheAppFontsAsTheSystemConfigurationDoes()
     const FcFontSet *systemFonts = FcConfigGetFonts(system, FcSetSystem);
     const FcFontSet *appFonts = FcConfigGetFonts(app, FcSetSystem);
     QVERIFY(systemFonts && appFonts);
-    QCOMPARE(appFonts->nfont, systemFonts->nfont);
+    // Every font but the Type 1 ones, and every family that has another kind of font.
+    const auto contents = [](const FcFontSet *fonts) {
+        QSet<QString> files, families;
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8 *text = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FONTFORMAT, 0, &text) == FcResultMatch &&
+                qstrcmp(reinterpret_cast<const char *>(text), "Type 1") == 0)
+                continue;
+            int index = 0;
+            FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &text) == FcResultMatch)
+                files.insert(QString::fromUtf8(reinterpret_cast<const char *>(text)) + u'#' +
+                             QString::number(index));
+            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &text) == FcResultMatch)
+                families.insert(QString::fromUtf8(reinterpret_cast<const char *>(text)));
+        }
+        return std::pair{files, families};
+    };
+    const auto [systemFiles, systemFamilies] = contents(systemFonts);
+    const auto [appFiles, appFamilies] = contents(appFonts);
+    QCOMPARE(appFonts->nfont, int(appFiles.size()));
+    QCOMPARE(appFiles, systemFiles);
+    QCOMPARE(appFamilies, systemFamilies);
 
     const QString family = TextBox::fontFor(TextBox::Format{}).families().constFirst();
     const QByteArray familyName = family.toUtf8();
