@@ -20,27 +20,34 @@ std::optional<QByteArray> encodeUtf8(const QByteArray &utf8)
     return bytes;
 }
 
-std::optional<QByteArray> payload(const QByteArray &bytes)
+namespace {
+// The announced text within the file's bytes, or nothing when the file is cut short.
+std::optional<QByteArrayView> announced(const QByteArray &bytes)
 {
     if (bytes.size() < 2)
         return std::nullopt;
     const int length = (int(uchar(bytes[0])) << 8) | int(uchar(bytes[1]));
     if (bytes.size() - 2 < length)
         return std::nullopt;
-    return bytes.mid(2, length);
+    return QByteArrayView(bytes.constData() + 2, length);
+}
+} // namespace
+
+std::optional<QByteArray> payload(const QByteArray &bytes)
+{
+    const std::optional<QByteArrayView> utf8 = announced(bytes);
+    return utf8 ? std::optional<QByteArray>(utf8->toByteArray()) : std::nullopt;
 }
 
 std::optional<QString> decode(const QByteArray &bytes)
 {
-    const std::optional<QByteArray> utf8 = payload(bytes);
-    if (!utf8)
-        return std::nullopt;
-    return QString::fromUtf8(*utf8);
+    const std::optional<QByteArrayView> utf8 = announced(bytes);
+    return utf8 ? std::optional<QString>(QString::fromUtf8(*utf8)) : std::nullopt;
 }
 
 bool estUtf8(const QByteArray &bytes)
 {
-    const std::optional<QByteArray> utf8 = payload(bytes);
-    return utf8 && QByteArrayView(*utf8).isValidUtf8();
+    const std::optional<QByteArrayView> utf8 = announced(bytes);
+    return utf8 && utf8->isValidUtf8();
 }
 } // namespace StoredText
