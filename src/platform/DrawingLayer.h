@@ -42,6 +42,8 @@ private:
         bool hasFill = true;
         // Set for a rectangle: the raster engine fills one directly, far faster than a path.
         std::optional<QRectF> rect;
+        qreal cornerRadius = 0; // a rounded rectangle's, with `rect` set
     };
+    static void fillRoundRectFast(QPainter *painter, const Shape &shape);
     std::vector<Shape> m_shapes;
 };
