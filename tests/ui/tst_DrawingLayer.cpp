@@ -6,27 +6,15 @@
 #include <QTest>
 
 namespace {
-// The layer's shapes drawn on white at a device offset, as a container's paint draws them.
-QImage drawn(const DrawingLayer &layer, QPointF offset)
+// What `draw` paints on white, antialiased, at a device offset, as a container's paint does.
+template <typename Draw> QImage onWhite(QPointF offset, Draw draw)
 {
     QImage image(64, 140, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(offset);
-    layer.paint(&painter);
-    return image;
-}
-
-// The same shape filled as the antialiased path it is.
-QImage asPath(const QPainterPath &path, const QColor &colour, QPointF offset)
-{
-    QImage image(64, 140, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(offset);
-    painter.fillPath(path, colour);
+    draw(painter);
     return image;
 }
 
@@ -95,8 +83,11 @@ private slots:
             layer.fillRect(rect, 0xBBBBBB, opacity);
             path.addRect(rect);
         }
-        const QImage expected = asPath(path, DrawingLayer::colour(0xBBBBBB, opacity), offset);
-        const QImage actual = drawn(layer, offset);
+        // The same shape filled as the antialiased path it is.
+        const QImage expected = onWhite(offset, [&](QPainter &painter) {
+            painter.fillPath(path, DrawingLayer::colour(0xBBBBBB, opacity));
+        });
+        const QImage actual = onWhite(offset, [&](QPainter &painter) { layer.paint(&painter); });
         QVERIFY(expected != QImage(expected.size(), expected.format()));
         QVERIFY2(largestDifference(actual, expected) <= tolerance,
                  qPrintable(QString::number(largestDifference(actual, expected))));
