@@ -133,14 +133,16 @@ void DrawingLayer::fillRoundRectFast(QPainter *painter, const Shape &shape)
 void DrawingLayer::paint(QPainter *painter) const
 {
     for (const Shape &s : m_shapes) {
-        if (s.hasFill && s.fill.alpha() > 0 && s.rect && s.cornerRadius > 0) {
-            fillRoundRectFast(painter, s);
-        } else if (s.hasFill && s.fill.alpha() > 0 && s.rect) {
-            painter->fillRect(*s.rect, s.fill);
-        } else if (s.hasFill && s.fill.alpha() > 0) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(s.fill);
-            painter->drawPath(s.path);
+        if (s.hasFill && s.fill.alpha() > 0) {
+            if (s.rect && s.cornerRadius > 0) {
+                fillRoundRectFast(painter, s);
+            } else if (s.rect) {
+                painter->fillRect(*s.rect, s.fill);
+            } else {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(s.fill);
+                painter->drawPath(s.path);
+            }
         }
         if (s.strokeWidth > 0) {
             QPen pen(s.stroke, s.strokeWidth);
