@@ -4,7 +4,6 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
 #include <QByteArray>
-
 #include <QList>
 #include <QPointer>
 #include <QString>
