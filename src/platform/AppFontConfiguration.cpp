@@ -17,6 +17,8 @@ bool keeps(const QString &fileName)
         !fileName.endsWith(QLatin1String(".conf")))
         return false;
     const int numero = fileName.at(0).digitValue() * 10 + fileName.at(1).digitValue();
+    if (numero < 30 && fileName.contains(QLatin1String("hint"), Qt::CaseInsensitive))
+        return false;
     return !(numero >= 30 && numero <= 49) && !(numero >= 60 && numero <= 69);
 }
 

@@ -14,7 +14,10 @@
 /// identification) and 60 to 69 (generic aliases) are left out; font folders and caches,
 /// rendering defaults and font-specific rendering (00 to 29), the user's and the site's own
 /// files (50 to 59, which may bring aliases back), font selection, scan rules and synthesis
-/// (70 to 99) are all kept.
+/// (70 to 99) are all kept, except the rendering files about hinting ("hint" in their name:
+/// 10-hinting-slight, 10-autohint, 20-unhint-small-vera...). The app draws its texts unhinted
+/// whatever they say (TextBox::fontFor), and each file read costs fontconfig's start about as
+/// much as the rules inside it.
 ///
 /// Type 1 fonts are left out as well, as GTK's text engine (Pango, since 1.44) leaves them out:
 /// Qt registers every font it is offered when it starts, and on a Debian system most of those

@@ -84,17 +84,22 @@ FontWarmUp::FontWarmUp()
 #ifdef PERMISD_HAVE_FONTCONFIG
     // Qt's font database calls FcInit() itself; once this has run, that call finds the
     // configuration loaded and returns at once.
-    m_thread = std::thread(&FontWarmUp::readConfiguration);
+    m_thread = std::thread([this] {
+        readConfiguration();
+        m_read = true;
+        m_read.notify_one();
+    });
 #endif
 }
 
 FontWarmUp::~FontWarmUp()
 {
-    wait();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void FontWarmUp::wait()
 {
     if (m_thread.joinable())
-        m_thread.join();
+        m_read.wait(false);
 }

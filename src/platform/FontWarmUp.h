@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 /// @brief Reads the font configuration on a thread of its own while the app starts.
@@ -19,7 +20,8 @@ public:
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
     /// Returns once the configuration is read; call before the first text is laid out, so the
-    /// app's thread never starts a second reading of its own.
+    /// app's thread never starts a second reading of its own. It does not wait for the thread
+    /// to wind down, which takes a few tenths of a millisecond more.
     void wait();
 
     /// The reading itself, as the thread runs it. It touches no QObject, so that the thread
@@ -27,5 +29,6 @@ public:
     static void readConfiguration();
 
 private:
+    std::atomic<bool> m_read{false};
     std::thread m_thread;
 };

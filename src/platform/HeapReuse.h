@@ -10,9 +10,16 @@
 /// 1080-pixel screen that was about half the time a test page took to open. The app keeps up
 /// to `keptFreeBytes` of freed memory for its next pages instead; blocks of `ownMappingBytes`
 /// and more (a photo of a camera's full size) still come from, and go back to, the system.
+///
+/// The first frame of a large screen writes about ten megabytes no page has held yet (the
+/// window's own picture, the texts' pictures). Mapped 4 kB at a time that is thousands of
+/// faults; the heap's first `largePageBytes` are therefore set aside at start and, where the
+/// system offers them on request (Linux's transparent huge pages in "madvise" mode), backed by
+/// 2 MB pages.
 namespace HeapReuse {
 inline constexpr std::size_t keptFreeBytes = 32u << 20;
 inline constexpr std::size_t ownMappingBytes = 16u << 20;
+inline constexpr std::size_t largePageBytes = 24u << 20;
 
 /// Applies the policy; false where the C library offers no such setting.
 bool apply();

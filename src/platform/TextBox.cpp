@@ -62,6 +62,11 @@ QFont TextBox::fontFor(const Format &format)
     font.setItalic(format.italic);
     font.setUnderline(format.underline);
     font.setKerning(true);
+    // Drawn unhinted, as phones and high-density screens draw text anyway: the outlines are
+    // not snapped to the pixel grid, which spares FreeType's auto-hinter (analysing each face
+    // on first use, then every glyph) and keeps glyph shapes and advances the same at every
+    // size the screens scale to.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

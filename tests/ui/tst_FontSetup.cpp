@@ -41,7 +41,9 @@ QStringList includesOf(const QByteArray &xml)
 }
 
 #ifdef PERMISD_HAVE_FONTCONFIG
-// What Qt reads from fontconfig to set up a font: the file and how its glyphs are drawn.
+// What Qt reads from fontconfig to set up one of the app's fonts: the file and how its glyphs
+// are drawn. Hinting is not asked: the app's fonts prefer none, which Qt follows whatever
+// fontconfig says.
 QString renderingOf(FcConfig *config, const char *family, double pixels, int weight)
 {
     FcPattern *pattern = FcPatternCreate();
@@ -59,14 +61,14 @@ QString renderingOf(FcConfig *config, const char *family, double pixels, int wei
     FcChar8 *file = nullptr;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
         rendering += QString::fromUtf8(reinterpret_cast<const char *>(file));
-    for (const char *property : {FC_ANTIALIAS, FC_HINTING, FC_AUTOHINT, FC_EMBOLDEN}) {
+    for (const char *property : {FC_ANTIALIAS, FC_EMBOLDEN}) {
         FcBool value = FcFalse;
         const FcResult found = FcPatternGetBool(match, property, 0, &value);
         rendering += QStringLiteral(" %1=%2")
                          .arg(QLatin1String(property))
                          .arg(found == FcResultMatch ? int(value) : -1);
     }
-    for (const char *property : {FC_HINT_STYLE, FC_RGBA, FC_LCD_FILTER}) {
+    for (const char *property : {FC_RGBA, FC_LCD_FILTER}) {
         int value = 0;
         const FcResult found = FcPatternGetInteger(match, property, 0, &value);
         rendering += QStringLiteral(" %1=%2")
@@ -99,8 +101,14 @@ void TestFontSetup::keepsFilesByNumber_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("kept");
     QTest::newRow("font folders") << "09-texlive-fonts.conf" << true;
-    QTest::newRow("rendering defaults") << "10-hinting-slight.conf" << true;
-    QTest::newRow("font rendering options") << "20-unhint-small-vera.conf" << true;
+    QTest::newRow("rendering defaults") << "10-yes-antialias.conf" << true;
+    QTest::newRow("subpixel order") << "10-sub-pixel-rgb.conf" << true;
+    QTest::newRow("lcd filter") << "11-lcdfilter-default.conf" << true;
+    QTest::newRow("hinting style: texts are unhinted") << "10-hinting-slight.conf" << false;
+    QTest::newRow("auto-hinter") << "10-autohint.conf" << false;
+    QTest::newRow("hinting off for small sizes") << "20-unhint-small-vera.conf" << false;
+    QTest::newRow("hinting off for other scripts") << "25-unhint-nonlatin.conf" << false;
+    QTest::newRow("a user's file may be about hinting") << "50-user-hinting.conf" << true;
     QTest::newRow("family substitution") << "30-metric-aliases.conf" << false;
     QTest::newRow("generic identification") << "49-sansserif.conf" << false;
     QTest::newRow("user and site files") << "50-user.conf" << true;
@@ -128,8 +136,8 @@ void TestFontSetup::derivesFromTheSystemFile()
     const QString confd = dir.filePath(QStringLiteral("conf.d"));
     QVERIFY(QDir().mkpath(confd));
     for (const char *name :
-         {"70-no-bitmaps.conf", "10-hinting-slight.conf", "30-metric-aliases.conf", "50-user.conf",
-          "65-nonlatin.conf", "README"})
+         {"70-no-bitmaps.conf", "10-yes-antialias.conf", "10-hinting-slight.conf",
+          "30-metric-aliases.conf", "50-user.conf", "65-nonlatin.conf", "README"})
         write(QDir(confd).filePath(QLatin1String(name)), "<fontconfig/>");
     write(dir.filePath(QStringLiteral("local.conf")), "<fontconfig/>");
     const QString system = dir.filePath(QStringLiteral("fonts.conf"));
@@ -149,7 +157,7 @@ void TestFontSetup::derivesFromTheSystemFile()
     const QByteArray derived = AppFontConfiguration::derive(xml, system);
 
     // The folder's kept files in reading order, then the other includes, paths made absolute.
-    const QStringList expected{QDir(confd).filePath(QStringLiteral("10-hinting-slight.conf")),
+    const QStringList expected{QDir(confd).filePath(QStringLiteral("10-yes-antialias.conf")),
                                QDir(confd).filePath(QStringLiteral("50-user.conf")),
                                QDir(confd).filePath(QStringLiteral("70-no-bitmaps.conf")),
                                dir.filePath(QStringLiteral("local.conf")),
@@ -258,6 +266,9 @@ void TestFontSetup::drawsTheAppFontsAsTheSystemConfigurationDoes()
     QCOMPARE(appFiles, systemFiles);
     QCOMPARE(appFamilies, systemFamilies);
 
+    // Hinting is left out of the comparison (and its files out of the app's configuration)
+    // only because the app's texts are drawn unhinted.
+    QCOMPARE(TextBox::fontFor(TextBox::Format{}).hintingPreference(), QFont::PreferNoHinting);
     const QString family = TextBox::fontFor(TextBox::Format{}).families().constFirst();
     const QByteArray familyName = family.toUtf8();
     for (const double pixels : {12.0, 18.0, 20.0, 35.0, 40.0, 67.0, 135.0})
@@ -286,8 +297,8 @@ void TestFontSetup::keepsTheUsersOwnSettings()
     QVERIFY(home.isValid());
     QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("fontconfig"))));
     write(home.filePath(QStringLiteral("fontconfig/fonts.conf")),
-          "<fontconfig><match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\">"
-          "<const>hintfull</const></edit></match></fontconfig>");
+          "<fontconfig><match target=\"font\"><edit name=\"rgba\" mode=\"assign\">"
+          "<const>bgr</const></edit></match></fontconfig>");
     const QByteArray before = qgetenv("XDG_CONFIG_HOME");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
@@ -303,7 +314,7 @@ void TestFontSetup::keepsTheUsersOwnSettings()
     const QString byApp = renderingOf(app, family.constData(), 20, FC_WEIGHT_REGULAR);
     FcConfigDestroy(app);
     FcConfigDestroy(system);
-    if (!bySystem.contains(QStringLiteral("hintstyle=%1").arg(FC_HINT_FULL)))
+    if (!bySystem.contains(QStringLiteral("rgba=%1").arg(FC_RGBA_BGR)))
         QSKIP("this system does not read the user's fontconfig file");
     QCOMPARE(byApp, bySystem);
 #endif
