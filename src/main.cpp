@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "kavel/GestionPage/ScreenMetrics.h"
+#include "platform/BuiltInImages.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
 #include "platform/HeapReuse.h"
@@ -60,6 +61,9 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const ScreenMetrics metrics = metricsForThisDevice(parser.value(sizeOption));
+    // Work that needs no font, done while the font reading finishes: the face of the
+    // title-bar buttons, which every page shows.
+    BuiltInImages::get(QStringLiteral("information.png"));
     fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
