@@ -145,6 +145,24 @@ void dessinerGrandeLigne(QPainter *painter, const QGlyphRun &suite, const QPoint
     }
     painter->restore();
 }
+void drawRuns(QPainter *painter, const QList<QGlyphRun> &suites, const QPointF &origine,
+              const QColor &couleur, const QFont &police)
+{
+    for (const QGlyphRun &suite : suites) {
+        if (suite.rawFont().pixelSize() < LargeGlyphs::tailleLimite) {
+            painter->setPen(couleur);
+            painter->drawGlyphRun(origine, suite);
+        } else {
+            dessinerGrandeLigne(painter, suite, origine, couleur);
+        }
+        if (police.underline() && !suite.positions().isEmpty()) {
+            const QFontMetricsF mesures(police);
+            const QRectF zone = suite.boundingRect().translated(origine);
+            const qreal y = suite.positions().first().y() + origine.y() + mesures.underlinePos();
+            painter->fillRect(QRectF(zone.left(), y, zone.width(), mesures.lineWidth()), couleur);
+        }
+    }
+}
 } // namespace
 
 namespace LargeGlyphs {
@@ -169,25 +187,16 @@ void drawDocument(QPainter *painter, const QTextDocument *document, const QColor
             const QColor couleur = format.foreground().style() == Qt::NoBrush
                                        ? couleurTexte
                                        : format.foreground().color();
-            const QList<QGlyphRun> suites =
-                lignes->glyphRuns(fragment.position() - bloc.position(), fragment.length());
-            for (const QGlyphRun &suite : suites) {
-                if (suite.rawFont().pixelSize() < tailleLimite) {
-                    painter->setPen(couleur);
-                    painter->drawGlyphRun(origine, suite);
-                } else {
-                    dessinerGrandeLigne(painter, suite, origine, couleur);
-                }
-                if (format.fontUnderline() && !suite.positions().isEmpty()) {
-                    const QFontMetricsF mesures(format.font());
-                    const QRectF zone = suite.boundingRect().translated(origine);
-                    const qreal y =
-                        suite.positions().first().y() + origine.y() + mesures.underlinePos();
-                    painter->fillRect(QRectF(zone.left(), y, zone.width(), mesures.lineWidth()),
-                                      couleur);
-                }
-            }
+            drawRuns(painter,
+                     lignes->glyphRuns(fragment.position() - bloc.position(), fragment.length()),
+                     origine, couleur, format.font());
         }
     }
+}
+
+void drawLayout(QPainter *painter, const QTextLayout *layout, const QPointF &origine,
+                const QColor &couleur)
+{
+    drawRuns(painter, layout->glyphRuns(), origine, couleur, layout->font());
 }
 } // namespace LargeGlyphs

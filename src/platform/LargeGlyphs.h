@@ -3,7 +3,9 @@
 #include <QColor>
 
 class QPainter;
+class QPointF;
 class QTextDocument;
+class QTextLayout;
 
 /// @brief Draws a laid-out text document glyph by glyph. Qt's raster engine keeps pictures of
 /// glyphs only below 64 device pixels and fills the outline of every larger glyph each time it
@@ -20,4 +22,8 @@ bool peutDessiner(const QPainter *painter);
 /// Draws every block of the document at the painter's origin, each fragment in its own colour
 /// or `couleurTexte`, underlined where its format says so.
 void drawDocument(QPainter *painter, const QTextDocument *document, const QColor &couleurTexte);
+
+/// Draws a laid-out paragraph of one format, its lines placed from `origine`.
+void drawLayout(QPainter *painter, const QTextLayout *layout, const QPointF &origine,
+                const QColor &couleur);
 } // namespace LargeGlyphs

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -125,6 +126,8 @@ std::unique_ptr<QTextDocument> TextBox::buildDocument(const Pending &pending)
 
 void TextBox::installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour)
 {
+    m_paragraph.reset();
+    m_paragraphSource.reset();
     m_document = std::move(doc);
     m_couleur = QColor::fromRgb(QRgb(colour & 0xFFFFFF));
     // Laid out here, once: the document got its font, options, width and text before.
@@ -141,14 +144,94 @@ void TextBox::installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour
             }
         }
     }
+    useCacheFor(m_grandesLettres);
+}
+
+void TextBox::useCacheFor(bool grandesLettres)
+{
     // Above that size the glyphs already come from LargeGlyphs' pictures, which glides blit as
     // fast as a picture of the whole box; caching the box too would blend every pixel of its
     // text a second time when it first shows.
-    const CacheMode mode = m_grandesLettres ? NoCache : DeviceCoordinateCache;
+    const CacheMode mode = grandesLettres ? NoCache : DeviceCoordinateCache;
     if (cacheMode() != mode)
         setCacheMode(mode);
     else
         DisplayCache::invalidate(this);
+}
+
+bool TextBox::isSingleParagraph(const QString &text)
+{
+    // A document splits paragraphs at these and reads some as frame marks or spaces.
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == u'\t' || u == 0x00A0 || u == 0x2028 || u == 0x2029 ||
+            u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC)
+            return false;
+    }
+    return true;
+}
+
+std::unique_ptr<QTextLayout> TextBox::buildParagraph(const Pending &pending)
+{
+    const Format &format = pending.format;
+    auto paragraph = std::make_unique<QTextLayout>(pending.text, fontFor(format));
+    paragraph->setCacheEnabled(true);
+    const bool largeurDonnee = pending.boxWidth > 0;
+    const bool wraps = largeurDonnee && pending.wordWrap;
+    QTextOption option;
+    option.setAlignment(format.alignment);
+    option.setWrapMode(!wraps                  ? QTextOption::NoWrap
+                       : format.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                               : QTextOption::WordWrap);
+    paragraph->setTextOption(option);
+    // Placed as a document places its one block: lines stacked from the top margin, each as
+    // high as its ascent, descent and leading.
+    const qreal largeurLignes = largeurDonnee ? pending.boxWidth - 2 * kGutter : 0;
+    qreal y = 0;
+    paragraph->beginLayout();
+    for (QTextLine line = paragraph->createLine(); line.isValid(); line = paragraph->createLine()) {
+        line.setLeadingIncluded(true);
+        if (largeurDonnee) {
+            line.setLineWidth(largeurLignes);
+            // A word wider than the box widens its line, which then starts at the margin.
+            if (line.naturalTextWidth() > line.width())
+                line.setLineWidth(line.naturalTextWidth());
+        } else {
+            // A box fitted to its one line: the line as wide as its text, which its alignment
+            // then places as a document does.
+            line.setNumColumns(pending.text.size());
+            line.setLineWidth(line.naturalTextWidth());
+        }
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    paragraph->endLayout();
+    return paragraph;
+}
+
+void TextBox::installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pending &pending)
+{
+    m_document.reset();
+    m_paragraph = std::move(paragraph);
+    m_paragraphSource = pending;
+    m_couleur = QColor::fromRgb(QRgb(pending.format.colour & 0xFFFFFF));
+    qreal hauteur = 0;
+    qreal largeurNaturelle = 0;
+    for (int i = 0; i < m_paragraph->lineCount(); ++i) {
+        const QTextLine line = m_paragraph->lineAt(i);
+        hauteur = line.y() + line.height();
+        largeurNaturelle = qMax(largeurNaturelle, line.naturalTextWidth());
+    }
+    // As wide as the box (its lines' width kept to 1/64 pixel, as a document keeps it), or as
+    // the widest line with the margins when a word overflows or the box fits its line.
+    qreal largeur = largeurNaturelle + 2 * kGutter;
+    if (pending.boxWidth > 0) {
+        const qreal lignes = std::trunc((pending.boxWidth - 2 * kGutter) * 64) / 64;
+        largeur = qMax(largeur, lignes + 2 * kGutter);
+    }
+    m_rect = QRectF(0, 0, largeur, hauteur + 2 * kGutter);
+    m_grandesLettres = m_paragraph->font().pixelSize() >= LargeGlyphs::tailleLimite;
+    useCacheFor(m_grandesLettres);
 }
 
 void TextBox::defer(const QString &text, bool markup)
@@ -168,7 +251,10 @@ void TextBox::settle() const
     // Taken out first: laying out asks for the bounding rectangle again.
     const Pending pending = std::move(*m_pending);
     m_pending.reset();
-    self->installDocument(buildDocument(pending), pending.format.colour);
+    if (!pending.markup && isSingleParagraph(pending.text))
+        self->installParagraph(buildParagraph(pending), pending);
+    else
+        self->installDocument(buildDocument(pending), pending.format.colour);
 }
 
 void TextBox::setMarkup(const QString &markup)
@@ -184,7 +270,32 @@ void TextBox::setPlain(const QString &text)
 QTextDocument *TextBox::document() const
 {
     settle();
+    if (!m_document && m_paragraphSource)
+        m_document = buildDocument(*m_paragraphSource);
     return m_document.get();
+}
+
+QFont TextBox::font() const
+{
+    settle();
+    return m_paragraph ? m_paragraph->font() : m_document->defaultFont();
+}
+
+qreal TextBox::firstBaseline() const
+{
+    settle();
+    if (m_paragraph) {
+        if (m_paragraph->lineCount() == 0)
+            return kGutter;
+        const QTextLine line = m_paragraph->lineAt(0);
+        return kGutter + line.y() + line.ascent();
+    }
+    const QTextBlock block = m_document->firstBlock();
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return kGutter;
+    const QTextLine line = layout->lineAt(0);
+    return m_document->documentLayout()->blockBoundingRect(block).y() + line.y() + line.ascent();
 }
 
 QRectF TextBox::boundingRect() const
@@ -195,7 +306,8 @@ QRectF TextBox::boundingRect() const
 
 QString TextBox::plainText() const
 {
-    return document()->toPlainText();
+    settle();
+    return m_paragraph ? m_paragraph->text() : m_document->toPlainText();
 }
 
 QString TextBox::markupText() const
@@ -205,12 +317,23 @@ QString TextBox::markupText() const
 
 qreal TextBox::textWidth() const
 {
-    return document()->idealWidth() - 2 * kGutter;
+    settle();
+    if (m_paragraph) {
+        qreal largeur = 0;
+        for (int i = 0; i < m_paragraph->lineCount(); ++i)
+            largeur = qMax(largeur, m_paragraph->lineAt(i).naturalTextWidth());
+        return largeur;
+    }
+    return m_document->idealWidth() - 2 * kGutter;
 }
 
 QString TextBox::anchorAt(const QPointF &localPos) const
 {
-    return document()->documentLayout()->anchorAt(localPos);
+    settle();
+    // A plain text has no links.
+    if (m_paragraph)
+        return {};
+    return m_document->documentLayout()->anchorAt(localPos);
 }
 
 QImage TextBox::render(qreal devicePixelRatio) const
@@ -223,7 +346,9 @@ QImage TextBox::render(qreal devicePixelRatio) const
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (m_grandesLettres) {
+    if (m_paragraph) {
+        drawParagraph(&painter, QRectF());
+    } else if (m_grandesLettres) {
         LargeGlyphs::drawDocument(&painter, document(), defaultTextColor());
     } else {
         QAbstractTextDocumentLayout::PaintContext context;
@@ -233,9 +358,25 @@ QImage TextBox::render(qreal devicePixelRatio) const
     return image;
 }
 
+void TextBox::drawParagraph(QPainter *painter, const QRectF &clip) const
+{
+    const QPointF origine(kGutter, kGutter);
+    if (m_grandesLettres && LargeGlyphs::peutDessiner(painter)) {
+        LargeGlyphs::drawLayout(painter, m_paragraph.get(), origine, m_couleur);
+        return;
+    }
+    painter->setPen(m_couleur);
+    m_paragraph->draw(painter, origine, {}, clip);
+}
+
 void TextBox::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    QTextDocument *doc = document();
+    settle();
+    if (m_paragraph) {
+        drawParagraph(painter, option ? option->exposedRect : QRectF());
+        return;
+    }
+    QTextDocument *doc = m_document.get();
     if (m_grandesLettres && LargeGlyphs::peutDessiner(painter)) {
         LargeGlyphs::drawDocument(painter, doc, m_couleur);
         return;

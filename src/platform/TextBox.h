@@ -10,6 +10,7 @@
 #include <optional>
 
 class QTextDocument;
+class QTextLayout;
 
 /// @brief A box of text: one font format, a fixed width with word wrap (or one line fitted to
 /// the text), its height always fitted to the text. It shows plain text or the small markup the
@@ -21,7 +22,10 @@ class QTextDocument;
 /// once, and a text replaced before anyone looked at it is never laid out.
 ///
 /// The box draws its own rich-text document: an editing control (QGraphicsTextItem's) would
-/// lay out an empty document of its own for every box and track a cursor nobody sees.
+/// lay out an empty document of its own for every box and track a cursor nobody sees. A plain
+/// text of one paragraph (a caption, a tile's name, a question) is laid out as a single
+/// paragraph layout instead, exactly where the document would place it: a document costs
+/// several times the layout of such a text, and a page shows dozens of them.
 class TextBox final : public QGraphicsItem
 {
 public:
@@ -66,8 +70,12 @@ public:
     /// Draws the text; glyphs too large for Qt's glyph cache come from LargeGlyphs.
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     QRectF boundingRect() const override;
-    /// The shown text's document, laid out.
+    /// The shown text's document, laid out (made on demand for a plain paragraph).
     QTextDocument *document() const;
+    /// The font the shown text is laid out in.
+    QFont font() const;
+    /// Where the first line's baseline lies, from the top of the box.
+    qreal firstBaseline() const;
     /// The colour of the text shown (its format's colour when it was set).
     QColor defaultTextColor() const { return m_couleur; }
 
@@ -90,8 +98,19 @@ private:
     void settle() const;
     static std::unique_ptr<QTextDocument> buildDocument(const Pending &pending);
     void installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour);
+    /// A plain text of one paragraph, without the characters a document reads as structure.
+    static bool isSingleParagraph(const QString &text);
+    static std::unique_ptr<QTextLayout> buildParagraph(const Pending &pending);
+    void installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pending &pending);
+    void useCacheFor(bool grandesLettres);
+    void drawParagraph(QPainter *painter, const QRectF &clip) const;
     mutable std::optional<Pending> m_pending;
-    std::unique_ptr<QTextDocument> m_document;
+    /// The markup's document; for a plain paragraph, one made only when asked for.
+    mutable std::unique_ptr<QTextDocument> m_document;
+    /// A plain paragraph, laid out (empty when the text has a document).
+    std::unique_ptr<QTextLayout> m_paragraph;
+    /// What the paragraph was set with, to make its document when asked.
+    std::optional<Pending> m_paragraphSource;
     QRectF m_rect;
     QColor m_couleur = Qt::black;
     Format m_format;

@@ -1,10 +1,6 @@
 #include "kavel/bouton/boutonClass.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
@@ -55,15 +51,7 @@ void boutonClass::centrerTexte()
 {
     // Centre the letters, not the line box: the box holds room for descenders below the
     // baseline, which would push a lone "i" or "+" up against the top of a round face.
-    const QTextBlock block = m_caption->document()->firstBlock();
-    const QTextLayout *layout = block.layout();
-    if (!layout || layout->lineCount() == 0) {
-        m_caption->setPos(0, m_picture->height() / 2 - m_caption->boxHeight() / 2);
-        return;
-    }
-    const QTextLine line = layout->lineAt(0);
-    const qreal baseline = m_caption->document()->documentLayout()->blockBoundingRect(block).y() +
-                           line.y() + line.ascent();
-    const qreal hauteurLettres = QFontMetricsF(m_caption->document()->defaultFont()).capHeight();
+    const qreal baseline = m_caption->firstBaseline();
+    const qreal hauteurLettres = QFontMetricsF(m_caption->font()).capHeight();
     m_caption->setPos(0, m_picture->height() / 2 - (baseline - hauteurLettres / 2));
 }
