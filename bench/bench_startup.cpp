@@ -100,6 +100,8 @@ void demarrage(benchmark::State &state, QSize ecran)
 
 [[maybe_unused]] const auto enregistre =
     Ecrans::enregistrer("1 cold start", demarrage, [](benchmark::internal::Benchmark *b) {
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+        // Launch times on a shared machine wander by milliseconds from one minute to the next;
+        // with 15 launches of each, the ratio of medians moved by 0.2 between runs.
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
     });
 } // namespace
