@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -178,8 +179,13 @@ std::unique_ptr<QTextLayout> TextBox::buildParagraph(const Pending &pending)
     paragraph->setCacheEnabled(true);
     const bool largeurDonnee = pending.boxWidth > 0;
     const bool wraps = largeurDonnee && pending.wordWrap;
+    // The direction a document gives its block (that of the first letter that has one), and
+    // the alignment it turns into left or right for that direction.
+    const Qt::LayoutDirection sens =
+        pending.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     QTextOption option;
-    option.setAlignment(format.alignment);
+    option.setTextDirection(sens);
+    option.setAlignment(QStyle::visualAlignment(sens, format.alignment));
     option.setWrapMode(!wraps                  ? QTextOption::NoWrap
                        : format.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                : QTextOption::WordWrap);

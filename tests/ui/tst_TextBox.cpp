@@ -76,6 +76,17 @@ void TestTextBox::plainParagraphLiesWhereItsDocumentWould_data()
             << "Hors agglomération, sur route libre et non éclairée ?" << taille << false << centre
             << 230.0 << true << false;
     }
+    QTest::newRow("right to left, left-aligned format")
+        << "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12" << 20.0 << false << gauche
+        << 200.0 << true << false;
+    QTest::newRow("right to left, right-aligned format")
+        << "\u05E9\u05DC\u05D5\u05DD" << 20.0 << false << droite << 200.0 << true << false;
+    QTest::newRow("digits first, then right to left")
+        << "12 \u05E9\u05DC\u05D5\u05DD" << 20.0 << false << gauche << 200.0 << true << false;
+    QTest::newRow("right to left, fitted")
+        << "\u05E9\u05DC\u05D5\u05DD 7" << 20.0 << false << centre << 0.0 << false << false;
+    QTest::newRow("other fonts for some characters")
+        << "Bus \u65E5\u672C \u2713 \u20AC" << 20.0 << false << centre << 200.0 << true << false;
     QTest::newRow("fitted, trailing space")
         << "Oral " << 23.0 << true << centre << 0.0 << false << false;
     QTest::newRow("fitted, right-aligned format")
