@@ -42,7 +42,8 @@ TextBox::TextBox(QGraphicsItem *parent) : QGraphicsItem(parent)
     m_pending = Pending{QString(), false, m_format, m_boxWidth, m_wordWrap};
     // Drawing glyphs is the dearest painting in the app: a text is drawn once into a cached
     // picture, and moves, scrolls and repaints around it only copy that picture. Texts with
-    // large glyphs draw from LargeGlyphs' pictures instead (installDocument).
+    // large glyphs draw from LargeGlyphs' pictures instead (installDocument), and a few glyphs
+    // straight from Qt's glyph cache (installParagraph).
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
@@ -145,15 +146,15 @@ void TextBox::installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour
             }
         }
     }
-    useCacheFor(m_grandesLettres);
-}
-
-void TextBox::useCacheFor(bool grandesLettres)
-{
     // Above that size the glyphs already come from LargeGlyphs' pictures, which glides blit as
     // fast as a picture of the whole box; caching the box too would blend every pixel of its
     // text a second time when it first shows.
-    const CacheMode mode = grandesLettres ? NoCache : DeviceCoordinateCache;
+    setCached(!m_grandesLettres);
+}
+
+void TextBox::setCached(bool cached)
+{
+    const CacheMode mode = cached ? DeviceCoordinateCache : NoCache;
     if (cacheMode() != mode)
         setCacheMode(mode);
     else
@@ -237,7 +238,11 @@ void TextBox::installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pen
     }
     m_rect = QRectF(0, 0, largeur, hauteur + 2 * kGutter);
     m_grandesLettres = m_paragraph->font().pixelSize() >= LargeGlyphs::tailleLimite;
-    useCacheFor(m_grandesLettres);
+    // A few glyphs (a caption, a number, a tile's name) draw from Qt's glyph cache about as
+    // fast as a picture of them is copied: they go without the picture, which would cost its
+    // allocation, fill and blend when the box first shows. Large glyphs never take one (see
+    // installDocument).
+    setCached(!m_grandesLettres && pending.text.size() >= cachedFromLength);
 }
 
 void TextBox::defer(const QString &text, bool markup)

@@ -79,6 +79,9 @@ public:
     /// The colour of the text shown (its format's colour when it was set).
     QColor defaultTextColor() const { return m_couleur; }
 
+    /// Plain paragraphs this long or longer are drawn once into a cached picture.
+    static constexpr qsizetype cachedFromLength = 16;
+
     static QStringList appFamilies();
     static QFont fontFor(const Format &format);
 
@@ -102,7 +105,7 @@ private:
     static bool isSingleParagraph(const QString &text);
     static std::unique_ptr<QTextLayout> buildParagraph(const Pending &pending);
     void installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pending &pending);
-    void useCacheFor(bool grandesLettres);
+    void setCached(bool cached);
     void drawParagraph(QPainter *painter, const QRectF &clip) const;
     mutable std::optional<Pending> m_pending;
     /// The markup's document; for a plain paragraph, one made only when asked for.

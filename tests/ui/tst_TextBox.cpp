@@ -46,6 +46,7 @@ private slots:
     void plainParagraphLiesWhereItsDocumentWould_data();
     void plainParagraphLiesWhereItsDocumentWould();
     void italicAndUnderlinedParagraphsToo();
+    void onlyLongerTextsKeepACachedPicture();
     void textsADocumentReadsAsStructureKeepTheirDocument_data();
     void textsADocumentReadsAsStructureKeepTheirDocument();
 };
@@ -166,6 +167,30 @@ void TestTextBox::italicAndUnderlinedParagraphsToo()
     compareWithDocument(format, QStringLiteral("Ecrire aux Auteurs du guide"), 120, true);
     format.size = 80;
     compareWithDocument(format, QStringLiteral("Bilan"), 400, true);
+}
+
+// A question is drawn once into a picture that scrolling copies; a caption of a few glyphs is
+// drawn straight from Qt's glyph cache, and so are large glyphs, from their own pictures.
+void TestTextBox::onlyLongerTextsKeepACachedPicture()
+{
+    UiTestHarness harness;
+    TextBox box;
+    box.setBoxWidth(240);
+    box.setPlain(QStringLiteral("Quel numéro appelle les pompiers ?"));
+    QCOMPARE(box.boundingRect().isEmpty(), false);
+    QCOMPARE(box.cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    box.setPlain(QStringLiteral("Phase 1"));
+    box.boundingRect();
+    QCOMPARE(box.cacheMode(), QGraphicsItem::NoCache);
+    box.setMarkup(QStringLiteral("<b>Phase 1</b>"));
+    box.boundingRect();
+    QCOMPARE(box.cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+    TextBox::Format grand;
+    grand.size = LargeGlyphs::tailleLimite;
+    box.setTextFormat(grand);
+    box.setPlain(QStringLiteral("Quel numéro appelle les pompiers ?"));
+    box.boundingRect();
+    QCOMPARE(box.cacheMode(), QGraphicsItem::NoCache);
 }
 
 void TestTextBox::textsADocumentReadsAsStructureKeepTheirDocument_data()
