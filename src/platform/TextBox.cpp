@@ -30,6 +30,14 @@ bool hasParagraphOrLink(QStringView markup)
     }
     return false;
 }
+// The natural width of a paragraph's widest line.
+qreal widestLine(const QTextLayout &paragraph)
+{
+    qreal largeur = 0;
+    for (int i = 0; i < paragraph.lineCount(); ++i)
+        largeur = qMax(largeur, paragraph.lineAt(i).naturalTextWidth());
+    return largeur;
+}
 } // namespace
 
 TextBox::TextBox(QGraphicsItem *parent) : QGraphicsItem(parent)
@@ -222,19 +230,17 @@ void TextBox::installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pen
     m_paragraph = std::move(paragraph);
     m_paragraphSource = pending;
     m_couleur = QColor::fromRgb(QRgb(pending.format.colour & 0xFFFFFF));
-    qreal hauteur = 0;
-    qreal largeurNaturelle = 0;
-    for (int i = 0; i < m_paragraph->lineCount(); ++i) {
-        const QTextLine line = m_paragraph->lineAt(i);
-        hauteur = line.y() + line.height();
-        largeurNaturelle = qMax(largeurNaturelle, line.naturalTextWidth());
-    }
+    const int lignes = m_paragraph->lineCount();
+    const qreal hauteur =
+        lignes > 0 ? m_paragraph->lineAt(lignes - 1).y() + m_paragraph->lineAt(lignes - 1).height()
+                   : 0;
+    const qreal largeurNaturelle = widestLine(*m_paragraph);
     // As wide as the box (its lines' width kept to 1/64 pixel, as a document keeps it), or as
     // the widest line with the margins when a word overflows or the box fits its line.
     qreal largeur = largeurNaturelle + 2 * kGutter;
     if (pending.boxWidth > 0) {
-        const qreal lignes = std::trunc((pending.boxWidth - 2 * kGutter) * 64) / 64;
-        largeur = qMax(largeur, lignes + 2 * kGutter);
+        const qreal largeurLignes = std::trunc((pending.boxWidth - 2 * kGutter) * 64) / 64;
+        largeur = qMax(largeur, largeurLignes + 2 * kGutter);
     }
     m_rect = QRectF(0, 0, largeur, hauteur + 2 * kGutter);
     m_grandesLettres = m_paragraph->font().pixelSize() >= LargeGlyphs::tailleLimite;
@@ -329,12 +335,8 @@ QString TextBox::markupText() const
 qreal TextBox::textWidth() const
 {
     settle();
-    if (m_paragraph) {
-        qreal largeur = 0;
-        for (int i = 0; i < m_paragraph->lineCount(); ++i)
-            largeur = qMax(largeur, m_paragraph->lineAt(i).naturalTextWidth());
-        return largeur;
-    }
+    if (m_paragraph)
+        return widestLine(*m_paragraph);
     return m_document->idealWidth() - 2 * kGutter;
 }
 
