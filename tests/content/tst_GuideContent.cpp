@@ -393,10 +393,10 @@ void tst_GuideContent::fixedTitle_data()
     add(QStringLiteral("phase81"), QStringLiteral("Phase 8"), false);
     add(QStringLiteral("phase9"), QString(), false);
     add(QStringLiteral("phase10"), QStringLiteral("Manoeuvres"), false);
-    for (int page = 1; page <= 4; ++page) {
+    // The technique pages 105 to 108 are not the four official courses: they keep the
+    // manoeuvre pages' title, and their buttons name what they teach.
+    for (int page = 1; page <= 8; ++page) {
         add(QStringLiteral("phase10%1").arg(page), QStringLiteral("Maniabilités"), false);
-        add(QStringLiteral("phase10%1").arg(page + 4), QStringLiteral("Parcours %1").arg(page),
-            false);
     }
     add(QStringLiteral("phase11"), QStringLiteral("Bilan"), false);
 }

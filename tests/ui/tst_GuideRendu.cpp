@@ -73,6 +73,8 @@ void TestGuideRendu::ecrans_data()
             << taille.width() << taille.height() << "epreuve" << 0.1 << true;
         QTest::newRow("citizen driving " + suffixe)
             << taille.width() << taille.height() << "oral9-2" << 0.1 << true;
+        QTest::newRow("manoeuvres menu " + suffixe)
+            << taille.width() << taille.height() << "phase10" << 0.1 << true;
     }
 }
 
