@@ -15,6 +15,7 @@
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageTrel1.h"
+#include "MesClass/TransfertDonnees.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -299,6 +300,12 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 16:
         reinitialisr(action - 13);
         return;
+    case 30:
+        transfertDonnees()->exporter();
+        return;
+    case 31:
+        transfertDonnees()->importer();
+        return;
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
         return;
@@ -330,6 +337,13 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
     }
+}
+
+TransfertDonnees *PagePhase::transfertDonnees()
+{
+    if (!m_transfert)
+        m_transfert = new TransfertDonnees(this);
+    return m_transfert;
 }
 
 void PagePhase::fermerDialogue()
