@@ -301,10 +301,10 @@ void PagePhase::boutonCliquer(QObject *cible)
         reinitialisr(action - 13);
         return;
     case 30:
-        transfertDonnees()->exporter();
+        TransfertDonnees::pour(this)->exporter();
         return;
     case 31:
-        transfertDonnees()->importer();
+        TransfertDonnees::pour(this)->importer();
         return;
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
@@ -337,13 +337,6 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
     }
-}
-
-TransfertDonnees *PagePhase::transfertDonnees()
-{
-    if (!m_transfert)
-        m_transfert = new TransfertDonnees(this);
-    return m_transfert;
 }
 
 void PagePhase::fermerDialogue()

@@ -10,7 +10,6 @@ class BoiteDeDialogue;
 class BoutonCouleur;
 class LoadSaveFichierUTF;
 class ScrollView;
-class TransfertDonnees;
 
 /// @brief The content page: shows one page file of the guide (title, headings, paragraphs,
 /// links, buttons and pictures) top to bottom in a scrolling view, with the notes button "+"
@@ -62,9 +61,5 @@ private:
     void ouvrirRevisionErreurs();          // code 12: review of the questions answered wrongly
     void ouvrirNotes();                    // notes button: the notes page of racine
 
-    // Codes 30 and 31: export and import of the user's data (made on first use).
-    TransfertDonnees *transfertDonnees();
-
     int m_hauteurContenu = 0;
-    QPointer<TransfertDonnees> m_transfert;
 };

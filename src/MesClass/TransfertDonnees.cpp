@@ -13,8 +13,6 @@
 #include "platform/StorageFolder.h"
 #include "platform/UiServices.h"
 
-#include <QFileInfo>
-
 #ifndef PERMISD_VERSION
 #define PERMISD_VERSION "0"
 #endif
@@ -27,10 +25,24 @@ TransfertDonnees::~TransfertDonnees()
     disconnect(&UiServices::backupFiles(), nullptr, this, nullptr);
 }
 
+BoiteDeDialogue *TransfertDonnees::dialogue() const
+{
+    return m_dialogue;
+}
+
+TransfertDonnees *TransfertDonnees::pour(Container *page)
+{
+    if (auto *existant = page->findChild<TransfertDonnees *>(QString(), Qt::FindDirectChildrenOnly))
+        return existant;
+    return new TransfertDonnees(page);
+}
+
 void TransfertDonnees::ecouterChoix(void (TransfertDonnees::*suite)(const QString &))
 {
     BackupFileChooser &choix = UiServices::backupFiles();
-    disconnect(&choix, nullptr, this, nullptr);
+    // The chooser answers the last request only, whichever page made it.
+    disconnect(&choix, &BackupFileChooser::selected, nullptr, nullptr);
+    disconnect(&choix, &BackupFileChooser::cancelled, nullptr, nullptr);
     connect(&choix, &BackupFileChooser::selected, this, [this, suite](const QString &chemin) {
         disconnect(&UiServices::backupFiles(), nullptr, this, nullptr);
         (this->*suite)(chemin);
@@ -64,8 +76,7 @@ void TransfertDonnees::fichierExportChoisi(const QString &chemin)
     if (erreur)
         afficher(*erreur);
     else
-        afficher(QStringLiteral("Vos données sont enregistrées dans « %1 ».")
-                     .arg(QFileInfo(chemin).fileName()));
+        afficher(QStringLiteral("Vos données sont enregistrées dans le fichier choisi."));
 }
 
 void TransfertDonnees::fichierImportChoisi(const QString &chemin)

@@ -21,11 +21,14 @@ public:
     explicit TransfertDonnees(Container *page);
     ~TransfertDonnees() override;
 
+    /// The page's own, made on first use.
+    static TransfertDonnees *pour(Container *page);
+
     void exporter();
     void importer();
 
     /// The dialog on screen, if any (the question or a message).
-    BoiteDeDialogue *dialogue() const { return m_dialogue; }
+    BoiteDeDialogue *dialogue() const;
 
 private:
     void fichierExportChoisi(const QString &chemin);

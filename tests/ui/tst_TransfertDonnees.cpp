@@ -106,8 +106,8 @@ private slots:
     {
         PageInformation o;
         ecrire(o.harness.storage().path(), donnees);
-        BoutonCouleur *exporter = o.bouton(QStringLiteral("Exporter mes données"));
-        BoutonCouleur *importer = o.bouton(QStringLiteral("Importer des données"));
+        BoutonCouleur *exporter = o.bouton(QStringLiteral("Exporter"));
+        BoutonCouleur *importer = o.bouton(QStringLiteral("Importer"));
         QVERIFY(exporter && importer);
 
         o.harness.clickOn(exporter);
@@ -117,8 +117,7 @@ private slots:
         const QString zip = o.ailleurs.filePath(o.harness.backupFiles().suggested);
         o.harness.backupFiles().pick(zip);
         QCOMPARE(o.texteDuDialogue(),
-                 QStringLiteral(
-                     "Vos données sont enregistrées dans « permisd-sauvegarde-2026-12-22.zip »."));
+                 QStringLiteral("Vos données sont enregistrées dans le fichier choisi."));
         QVERIFY(!o.dialogue()->bt2->isVisible());
         o.repondre(true);
         QVERIFY(!o.dialogue());
@@ -146,7 +145,7 @@ private slots:
         const QString dossier = o.harness.storage().path();
         ecrire(dossier, donnees);
         const QString zip = o.ailleurs.filePath(QStringLiteral("s.zip"));
-        o.harness.clickOn(o.bouton(QStringLiteral("Exporter mes données")));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
         o.harness.backupFiles().pick(zip);
         o.repondre(true);
 
@@ -154,7 +153,7 @@ private slots:
         QDir(dossier).removeRecursively();
         QDir().mkpath(dossier);
         ecrire(dossier, autres);
-        o.harness.clickOn(o.bouton(QStringLiteral("Importer des données")));
+        o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
         o.harness.backupFiles().pick(zip);
         QVERIFY(o.texteDuDialogue().startsWith(QStringLiteral("Remplacer vos données")));
         o.repondre(false);
@@ -168,7 +167,7 @@ private slots:
         QVERIFY(texte.open(QIODevice::WriteOnly));
         texte.write("pas une archive");
         texte.close();
-        o.harness.clickOn(o.bouton(QStringLiteral("Importer des données")));
+        o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
         o.harness.backupFiles().pick(texte.fileName());
         QCOMPARE(o.texteDuDialogue(),
                  QStringLiteral("Ce fichier n'est pas une sauvegarde de Permis D. "
@@ -177,7 +176,7 @@ private slots:
         QCOMPARE(lire(dossier), autres);
 
         // A cancelled chooser leaves the page as it was.
-        o.harness.clickOn(o.bouton(QStringLiteral("Importer des données")));
+        o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
         o.harness.backupFiles().cancel();
         QVERIFY(!o.dialogue());
     }
@@ -186,7 +185,7 @@ private slots:
     {
         PageInformation o;
         ecrire(o.harness.storage().path(), donnees);
-        o.harness.clickOn(o.bouton(QStringLiteral("Exporter mes données")));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
         o.harness.backupFiles().pick(o.ailleurs.filePath(QStringLiteral("absent/s.zip")));
         QVERIFY2(
             o.texteDuDialogue().startsWith(QStringLiteral("La sauvegarde n'a pas pu être écrite")),
