@@ -55,4 +55,17 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/QuestionEcrite.h
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
+    kavel/sauvegarde/ExportDonnees.cpp
+    kavel/sauvegarde/ExportDonnees.h
+    kavel/sauvegarde/ImportDonnees.cpp
+    kavel/sauvegarde/ImportDonnees.h
+    kavel/sauvegarde/LimitesSauvegarde.h
+    kavel/sauvegarde/ManifesteSauvegarde.cpp
+    kavel/sauvegarde/ManifesteSauvegarde.h
+    kavel/sauvegarde/RaisonEchec.cpp
+    kavel/sauvegarde/RaisonEchec.h
+    kavel/sauvegarde/ResumeSauvegarde.cpp
+    kavel/sauvegarde/ResumeSauvegarde.h
+    platform/FolderSwap.cpp
+    platform/FolderSwap.h
 )

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "MesClass/RaccourcisDonnees.h"
 #include "kavel/GestionPage/ScreenMetrics.h"
 #include "platform/BuiltInImages.h"
 #include "platform/FirstFrameProbe.h"
@@ -67,7 +68,8 @@ int main(int argc, char *argv[])
     fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
-    new Main(&stage, metrics);
+    auto *shell = new Main(&stage, metrics);
+    RaccourcisDonnees::installer(&view, shell);
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
     // The icon is for the desktop's task bar and window list, not for the first frame: decoded

@@ -15,6 +15,7 @@
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageTrel1.h"
+#include "MesClass/TransfertDonnees.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -298,6 +299,12 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 15:
     case 16:
         reinitialisr(action - 13);
+        return;
+    case 30:
+        TransfertDonnees::pour(this)->exporter();
+        return;
+    case 31:
+        TransfertDonnees::pour(this)->importer();
         return;
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));

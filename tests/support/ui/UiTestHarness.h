@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeBackupFileChooser.h"
 #include "FakeClock.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
@@ -46,6 +47,7 @@ public:
     FakeTextFieldFactory &textFields() { return *m_textFields; }
     FakePhotoLibrary &photoLibrary() { return m_library; }
     FakeCameraApp &camera() { return m_camera; }
+    FakeBackupFileChooser &backupFiles() { return m_backupFiles; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
     Main *startApp();
@@ -68,6 +70,7 @@ private:
     RecordingUrlOpener m_urls;
     FakePhotoLibrary m_library;
     FakeCameraApp m_camera;
+    FakeBackupFileChooser m_backupFiles;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
 };
