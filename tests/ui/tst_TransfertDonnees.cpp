@@ -8,6 +8,8 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "kavel/texte/AireDeTexte.h"
+#include "scroll/ScrollView.h"
+#include "scroll/SizeInt.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -44,8 +46,7 @@ void ecrire(const QString &dossier, const Contenu &contenu)
 /// import keeps aside) removed at the end.
 struct PageInformation
 {
-    // Tall enough for the whole page to sit on screen, at the phone's scale.
-    UiTestHarness harness{320, 2400};
+    UiTestHarness harness;
     QTemporaryDir ailleurs;
     PagePhase *page = nullptr;
 
@@ -66,11 +67,16 @@ struct PageInformation
             QDir(dossier.dir().filePath(nom)).removeRecursively();
     }
 
+    /// The page's button of that caption, scrolled into view.
     BoutonCouleur *bouton(const QString &texte)
     {
-        for (BoutonCouleur *b : childrenOf<BoutonCouleur>(page->conteneur))
-            if (b->getText() == texte)
-                return b;
+        for (BoutonCouleur *b : childrenOf<BoutonCouleur>(page->conteneur)) {
+            if (b->getText() != texte)
+                continue;
+            page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -(b->y() - 60)), false);
+            harness.frames().step(2);
+            return b;
+        }
         return nullptr;
     }
 
