@@ -1,3 +1,4 @@
+#include "ContenuDossier.h"
 #include "kavel/sauvegarde/ExportDonnees.h"
 #include "kavel/sauvegarde/ImportDonnees.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
@@ -5,9 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,32 +17,9 @@
 #include <zip.h>
 
 namespace {
-using Contenu = QMap<QString, QByteArray>;
+using Contenu = ContenuDossier;
 
 const QDateTime moment(QDate(2026, 12, 25), QTime(18, 30));
-
-void ecrire(const QString &dossier, const Contenu &contenu)
-{
-    for (auto it = contenu.cbegin(); it != contenu.cend(); ++it) {
-        const QString chemin = QDir(dossier).filePath(it.key());
-        QDir().mkpath(QFileInfo(chemin).path());
-        QFile fichier(chemin);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(it.value());
-    }
-}
-
-Contenu lire(const QString &dossier)
-{
-    Contenu contenu;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile fichier(it.next());
-        if (fichier.open(QIODevice::ReadOnly))
-            contenu.insert(QDir(dossier).relativeFilePath(fichier.fileName()), fichier.readAll());
-    }
-    return contenu;
-}
 
 // What a candidate's folder holds after some use: texts with a length prefix, photos, a
 // recording in a folder of its own.
@@ -149,7 +125,7 @@ private slots:
         const QString zip = racine.filePath(ExportDonnees::nomPropose(moment.date()));
         QCOMPARE(QFileInfo(zip).fileName(), QStringLiteral("permisd-sauvegarde-2026-12-25.zip"));
         const Contenu contenu = donneesCandidat('a');
-        ecrire(source, contenu);
+        QVERIFY(ecrireDossier(source, contenu));
         // Neither a link nor a pipe is the user's work: neither goes into the archive.
         QVERIFY(QFile::link(QStringLiteral("/etc/hostname"),
                             QDir(source).filePath(QStringLiteral("lien.xml"))));
@@ -167,10 +143,10 @@ private slots:
         QCOMPARE(import.resume(),
                  QStringLiteral("2 bilans, 1 page de notes, 1 photo, l'historique "
                                 "des scores, la liste des erreurs, 1 autre fichier"));
-        QVERIFY2(!QFileInfo::exists(cible) || lire(cible).isEmpty(),
+        QVERIFY2(!QFileInfo::exists(cible) || lireDossier(cible).isEmpty(),
                  "nothing is restored before the user says yes");
         QCOMPARE(import.appliquer(), std::nullopt);
-        QCOMPARE(lire(cible), contenu);
+        QCOMPARE(lireDossier(cible), contenu);
     }
 
     void anImportKeepsThePreviousDataAside()
@@ -178,20 +154,20 @@ private slots:
         QTemporaryDir racine;
         const QString dossier = racine.filePath(QStringLiteral("permisd"));
         const QString zip = racine.filePath(QStringLiteral("s.zip"));
-        ecrire(dossier, donneesCandidat('n'));
+        QVERIFY(ecrireDossier(dossier, donneesCandidat('n')));
         QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment),
                  std::nullopt);
         QDir(dossier).removeRecursively();
         const Contenu anciennes{{QStringLiteral("perc7.xml"), "ancien"}};
-        ecrire(dossier, anciennes);
+        QVERIFY(ecrireDossier(dossier, anciennes));
 
         ImportDonnees import(dossier);
         QCOMPARE(import.preparer(zip, moment), std::nullopt);
         QCOMPARE(import.appliquer(), std::nullopt);
-        QCOMPARE(lire(dossier), donneesCandidat('n'));
+        QCOMPARE(lireDossier(dossier), donneesCandidat('n'));
         QCOMPARE(import.dossierAncien(),
                  dossier + QStringLiteral("-avant-import-20261225-183000-000"));
-        QCOMPARE(lire(import.dossierAncien()), anciennes);
+        QCOMPARE(lireDossier(import.dossierAncien()), anciennes);
         // Nothing is left half-way beside them.
         QCOMPARE(QDir(racine.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
     }
@@ -240,7 +216,7 @@ private slots:
         const QString dossier = racine.filePath(QStringLiteral("permisd"));
         const QString zip = racine.filePath(QStringLiteral("s.zip"));
         const Contenu avant = donneesCandidat('v');
-        ecrire(dossier, avant);
+        QVERIFY(ecrireDossier(dossier, avant));
 
         const Contenu bonnes{{QStringLiteral("perc1.xml"), "bilan"},
                              {QStringLiteral("sauvEcrit.xml"), "scores"}};
@@ -290,7 +266,7 @@ private slots:
         QVERIFY2(refus->contains(raison), qPrintable(*refus));
         QVERIFY(refus->contains(QStringLiteral("Vos données n'ont pas changé.")));
         QVERIFY(import.appliquer().has_value());
-        QCOMPARE(lire(dossier), avant);
+        QCOMPARE(lireDossier(dossier), avant);
         QVERIFY(!QFileInfo::exists(racine.filePath(QStringLiteral("evasion.xml"))));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/evasion.xml")));
         QCOMPARE(QDir(racine.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
@@ -304,7 +280,7 @@ private slots:
         const QString zip = racine.filePath(QStringLiteral("s.zip"));
         const Contenu nouvelles = donneesCandidat('N');
         const Contenu anciennes = donneesCandidat('A');
-        ecrire(dossier, nouvelles);
+        QVERIFY(ecrireDossier(dossier, nouvelles));
         QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment),
                  std::nullopt);
 
@@ -314,7 +290,7 @@ private slots:
             for (const QString &nom :
                  QDir(racine.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
                 QDir(racine.filePath(nom)).removeRecursively();
-            ecrire(dossier, anciennes);
+            QVERIFY(ecrireDossier(dossier, anciennes));
 
             int tube[2];
             QCOMPARE(pipe(tube), 0);
@@ -345,7 +321,7 @@ private slots:
         QCOMPARE(waitpid(enfant, &statut, 0), enfant);
         close(tube[0]);
 
-        const Contenu apres = lire(dossier);
+        const Contenu apres = lireDossier(dossier);
         QVERIFY2(apres == anciennes || apres == nouvelles,
                  qPrintable(QStringLiteral("step %1 mixes the two states").arg(arret)));
         if (apres == nouvelles)
@@ -353,7 +329,7 @@ private slots:
         // Whatever the moment, the data found before are somewhere, whole.
         bool anciennesGardees = apres == anciennes;
         for (const QString &nom : QDir(racine.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            anciennesGardees = anciennesGardees || lire(racine.filePath(nom)) == anciennes;
+            anciennesGardees = anciennesGardees || lireDossier(racine.filePath(nom)) == anciennes;
         QVERIFY(anciennesGardees);
         if (!arreteEnRoute)
             break;

@@ -1,3 +1,4 @@
+#include "ContenuDossier.h"
 #include "GuideTestContent.h"
 #include "UiTestHarness.h"
 
@@ -12,35 +13,12 @@
 #include "scroll/SizeInt.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-using Contenu = QMap<QString, QByteArray>;
-
-Contenu lire(const QString &dossier)
-{
-    Contenu contenu;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile fichier(it.next());
-        if (fichier.open(QIODevice::ReadOnly))
-            contenu.insert(QDir(dossier).relativeFilePath(fichier.fileName()), fichier.readAll());
-    }
-    return contenu;
-}
-
-void ecrire(const QString &dossier, const Contenu &contenu)
-{
-    for (auto it = contenu.cbegin(); it != contenu.cend(); ++it) {
-        QFile fichier(QDir(dossier).filePath(it.key()));
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write(it.value());
-    }
-}
+using Contenu = ContenuDossier;
 
 /// The running app on its information page, with the storage folder's neighbours (the data an
 /// import keeps aside) removed at the end.
@@ -111,7 +89,7 @@ private slots:
     void exportThenImportOnAnEmptyFolderRestoresEveryFile()
     {
         PageInformation o;
-        ecrire(o.harness.storage().path(), donnees);
+        QVERIFY(ecrireDossier(o.harness.storage().path(), donnees));
         BoutonCouleur *exporter = o.bouton(QStringLiteral("Exporter"));
         BoutonCouleur *importer = o.bouton(QStringLiteral("Importer"));
         QVERIFY(exporter && importer);
@@ -139,17 +117,17 @@ private slots:
                      "Remplacer vos données par la sauvegarde du 22/12/2026 (2 bilans, 1 page de "
                      "notes, 1 photo, l'historique des scores) ? Vos données actuelles "
                      "seront gardées à part."));
-        QVERIFY(lire(o.harness.storage().path()).isEmpty());
+        QVERIFY(lireDossier(o.harness.storage().path()).isEmpty());
         o.repondre(true);
         QCOMPARE(o.texteDuDialogue(), QStringLiteral("Vos données ont été importées."));
-        QCOMPARE(lire(o.harness.storage().path()), donnees);
+        QCOMPARE(lireDossier(o.harness.storage().path()), donnees);
     }
 
     void noKeepsTheDataAndARefusedFileIsTold()
     {
         PageInformation o;
         const QString dossier = o.harness.storage().path();
-        ecrire(dossier, donnees);
+        QVERIFY(ecrireDossier(dossier, donnees));
         const QString zip = o.ailleurs.filePath(QStringLiteral("s.zip"));
         o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
         o.harness.backupFiles().pick(zip);
@@ -158,13 +136,13 @@ private slots:
         const Contenu autres{{QStringLiteral("perc9.xml"), "autre"}};
         QDir(dossier).removeRecursively();
         QDir().mkpath(dossier);
-        ecrire(dossier, autres);
+        QVERIFY(ecrireDossier(dossier, autres));
         o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
         o.harness.backupFiles().pick(zip);
         QVERIFY(o.texteDuDialogue().startsWith(QStringLiteral("Remplacer vos données")));
         o.repondre(false);
         QVERIFY(!o.dialogue());
-        QCOMPARE(lire(dossier), autres);
+        QCOMPARE(lireDossier(dossier), autres);
         QCOMPARE(QFileInfo(dossier).dir().entryList(
                      {QFileInfo(dossier).fileName() + QStringLiteral("-*")}, QDir::Dirs),
                  QStringList());
@@ -179,7 +157,7 @@ private slots:
                  QStringLiteral("Ce fichier n'est pas une sauvegarde de Permis D. "
                                 "Vos données n'ont pas changé."));
         o.repondre(true);
-        QCOMPARE(lire(dossier), autres);
+        QCOMPARE(lireDossier(dossier), autres);
 
         // A cancelled chooser leaves the page as it was.
         o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
@@ -190,7 +168,7 @@ private slots:
     void anExportThatCannotBeWrittenIsTold()
     {
         PageInformation o;
-        ecrire(o.harness.storage().path(), donnees);
+        QVERIFY(ecrireDossier(o.harness.storage().path(), donnees));
         o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
         o.harness.backupFiles().pick(o.ailleurs.filePath(QStringLiteral("absent/s.zip")));
         QVERIFY2(
