@@ -55,4 +55,10 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/QuestionEcrite.h
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
+    tondra/egalite/LectureReponse.cpp
+    tondra/egalite/LectureReponse.h
+    tondra/egalite/MotsTapes.cpp
+    tondra/egalite/MotsTapes.h
+    tondra/egalite/NombresEnLettres.cpp
+    tondra/egalite/NombresEnLettres.h
 )

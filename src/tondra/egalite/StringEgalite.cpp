@@ -8,6 +8,9 @@
 #include <regex>
 #include <string>
 
+#include "tondra/egalite/LectureReponse.h"
+#include "tondra/egalite/MotsTapes.h"
+
 namespace {
 // White space as a leading-number reader skips it (the ECMAScript set).
 bool estEspace(char16_t c)
@@ -145,12 +148,13 @@ bool nombreDemesure(const std::wstring &motif)
 // repetitions such as "(a*)*b" takes exponential time on a twenty-letter answer. That mode
 // refuses back-references, so a term with one is never met: run by backtracking, "(a)a*a*a*\1b"
 // alike freezes the page on a few dozen letters.
+// Accents are spelling, which the marking does not judge: both sides are read without them.
 bool motifTrouve(const QString &motif, const QString &texte)
 {
-    const std::wstring motifLarge = motif.toStdWString();
+    const std::wstring motifLarge = MotsTapes::sansAccents(motif).toStdWString();
     if (nombreDemesure(motifLarge))
         return false;
-    const std::wstring texteLarge = texte.toStdWString();
+    const std::wstring texteLarge = MotsTapes::sansAccents(texte).toStdWString();
     try {
 #if defined(__GLIBCXX__)
         const std::wregex expression(motifLarge, std::regex_constants::ECMAScript |
@@ -204,10 +208,21 @@ QString StringEgalite::normaliser(const QString &reponseTapee)
 bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee,
                              const QString &reponse, const QString &solution, bool nan)
 {
-    const QString normalisee = normaliser(reponseTapee);
-    if (solution.isEmpty())
-        return normalisee == reponse.toLower();
-    return matcher.egalite(normalisee, solution, nan);
+    const LectureReponse lecture(reponseTapee);
+    if (solution.isEmpty()) {
+        const QString attendue = reponse.toLower();
+        return lecture.entiere() == attendue ||
+               (LectureReponse::estOuiNon(attendue) && lecture.repondOuiNon(attendue));
+    }
+    if (lecture.alternatives().isEmpty())
+        return matcher.egalite(lecture.entiere(), solution, nan);
+    // A denial is wrong unless the expected answer itself denies.
+    if (lecture.nie() && !LectureReponse(reponse).nie())
+        return false;
+    for (const QString &alternative : lecture.alternatives())
+        if (!matcher.egalite(alternative, solution, nan))
+            return false;
+    return true;
 }
 
 bool StringEgalite::traiterEquation(const QString &equation)
