@@ -137,6 +137,8 @@ void tst_LectureReponse::ouiNon_data()
     QTest::newRow("the opposite") << u"non"_s << u"oui"_s << false;
     QTest::newRow("both") << u"oui, non"_s << u"oui"_s << false;
     QTest::newRow("a hedge") << u"oui ou non"_s << u"oui"_s << false;
+    QTest::newRow("ou pas") << u"oui ou pas"_s << u"oui"_s << false;
+    QTest::newRow("ou in the reason") << u"oui, par une annonce ou une vidéo"_s << u"oui"_s << true;
     QTest::newRow("parfois") << u"oui, parfois"_s << u"oui"_s << false;
     QTest::newRow("peut-être") << u"non, peut-être"_s << u"non"_s << false;
     QTest::newRow("ça dépend") << u"oui, ça dépend"_s << u"oui"_s << false;

@@ -98,92 +98,26 @@ bool commenceParUnChiffre(QStringView texte)
 // they name is not checked against the question: the figure and its unit are what is marked.
 QString sansMotsAvantLeNombre(const QString &texte)
 {
-    static const QList<QStringView> entrees = {u"ne doit pas depasser",
-                                               u"ne pas depasser",
-                                               u"ne pas aller au dela de",
-                                               u"pas au dela de",
-                                               u"pas plus de",
-                                               u"pas plus d",
-                                               u"jamais plus de",
-                                               u"a peu pres",
-                                               u"de l ordre de",
-                                               u"au bout de",
-                                               u"au bout d",
-                                               u"au moins",
-                                               u"au minimum",
-                                               u"au plus",
-                                               u"au maximum",
-                                               u"au dela de",
-                                               u"au dela d",
-                                               u"a partir de",
-                                               u"a partir d",
-                                               u"jusqu a",
-                                               u"jusqu au",
-                                               u"plus de",
-                                               u"plus d",
-                                               u"moins de",
-                                               u"moins d",
-                                               u"superieur a",
-                                               u"superieure a",
-                                               u"inferieur a",
-                                               u"inferieure a",
-                                               u"egal a",
-                                               u"egale a",
-                                               u"tous les",
-                                               u"toutes les",
-                                               u"tout les",
-                                               u"il faut avoir",
-                                               u"il faut",
-                                               u"il y a",
-                                               u"c est",
-                                               u"elle est de",
-                                               u"il est de",
-                                               u"est de",
-                                               u"le numero",
-                                               u"numero",
-                                               u"reponse",
-                                               u"n",
-                                               u"no",
-                                               u"dans",
-                                               u"sous",
-                                               u"en",
-                                               u"environ",
-                                               u"env",
-                                               u"vers",
-                                               u"autour de",
-                                               u"approximativement",
-                                               u"le",
-                                               u"la",
-                                               u"les",
-                                               u"l",
-                                               u"a",
-                                               u"au",
-                                               u"aux",
-                                               u"de",
-                                               u"d",
-                                               u"du",
-                                               u"des",
-                                               u"apres",
-                                               u"pendant",
-                                               u"durant",
-                                               u"par",
-                                               u"x",
-                                               u"minimum",
-                                               u"mini",
-                                               u"min",
-                                               u"maximum",
-                                               u"maxi",
-                                               u"max",
-                                               u"jusque",
-                                               u"soit",
-                                               u"avoir"};
+    // Longer phrases stand before the shorter ones they begin with.
+    static const QStringList entrees =
+        QStringLiteral(
+            "ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas au dela de|"
+            "pas plus de|pas plus d|jamais plus de|a peu pres|de l ordre de|au bout de|au bout d|"
+            "au moins|au minimum|au plus|au maximum|au dela de|au dela d|a partir de|a partir d|"
+            "jusqu a|jusqu au|plus de|plus d|moins de|moins d|superieur a|superieure a|"
+            "inferieur a|inferieure a|egal a|egale a|tous les|toutes les|tout les|il faut avoir|"
+            "il faut|il y a|c est|elle est de|il est de|est de|le numero|numero|reponse|n|no|"
+            "dans|sous|en|entre|environ|env|vers|autour de|approximativement|le|la|les|l|a|au|"
+            "aux|de|d|du|des|apres|pendant|durant|par|x|minimum|mini|min|maximum|maxi|max|jusque|"
+            "soit|avoir")
+            .split(u'|');
     const MotsTapes mots(texte);
     if (mots.size() == 0 || mots.at(0).debut != 0)
         return texte;
     qsizetype i = 0;
     while (i < mots.size()) {
         qsizetype longueur = 0;
-        for (const QStringView entree : entrees)
+        for (const QString &entree : entrees)
             if (mots.lit(i, entree, u"'’-")) {
                 longueur = entree.count(u' ') + 1;
                 break;
@@ -270,8 +204,12 @@ bool LectureReponse::repondOuiNon(const QString &attendu) const
         return false;
     for (qsizetype k = i + 1; k < mots.size(); ++k) {
         const QStringView mot = mots.plie(k);
-        if (mot == contraire || mot == u"ou" || mot == u"voire" || mot == u"parfois" ||
-            mot == u"depend" || mots.lit(k, u"peut etre", u"-") || mots.lit(k, u"sais pas", u""))
+        const QStringView suivant = mots.plie(k + 1);
+        const bool ouContraire =
+            (mot == u"ou" || mot == u"voire") &&
+            (suivant == contraire || suivant == u"pas" || suivant == u"non" || suivant == oui);
+        if (mot == contraire || ouContraire || mot == u"parfois" || mot == u"depend" ||
+            mots.lit(k, u"peut etre", u"-") || mots.lit(k, u"sais pas", u""))
             return false;
     }
     return true;
