@@ -88,6 +88,7 @@ void tst_LectureReponse::lecture_data()
     QTest::newRow("lead-in before a number in words")
         << u"au bout d'une heure"_s << u"1heure"_s << false;
     QTest::newRow("lead-in glued to the figure") << u"x4"_s << u"4"_s << false;
+    QTest::newRow("il est multiplié par") << u"elle est multipliée par quatre"_s << u"4"_s << false;
     QTest::newRow("lead-in words before other words stay")
         << u"à l'arrière"_s << u"àl'arrière"_s << false;
     QTest::newRow("le before a word stays") << u"le tunnel"_s << u"letunnel"_s << false;

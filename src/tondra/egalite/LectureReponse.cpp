@@ -106,7 +106,8 @@ QString sansMotsAvantLeNombre(const QString &texte)
             "au moins|au minimum|au plus|au maximum|au dela de|au dela d|a partir de|a partir d|"
             "jusqu a|jusqu au|plus de|plus d|moins de|moins d|superieur a|superieure a|"
             "inferieur a|inferieure a|egal a|egale a|tous les|toutes les|tout les|il faut avoir|"
-            "il faut|il y a|c est|elle est de|il est de|est de|le numero|numero|reponse|n|no|"
+            "il faut|il y a|c est|elle est de|il est de|est de|elle est|il est|multiplie "
+            "par|multipliee par|le numero|numero|reponse|n|no|"
             "dans|sous|en|entre|environ|env|vers|autour de|approximativement|le|la|les|l|a|au|"
             "aux|de|d|du|des|apres|pendant|durant|par|x|minimum|mini|min|maximum|maxi|max|jusque|"
             "soit|avoir")
