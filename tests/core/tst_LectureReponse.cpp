@@ -94,6 +94,9 @@ void tst_LectureReponse::lecture_data()
     QTest::newRow("le before a word stays") << u"le tunnel"_s << u"letunnel"_s << false;
     QTest::newRow("a hedge gives its alternatives") << u"1 an ou 2 ans"_s << u"1an|2ans"_s << false;
     QTest::newRow("ou bien, voire") << u"2 ou bien 3, voire 4"_s << u"2|3|4"_s << false;
+    QTest::newRow("ou plus at the end is a bound") << u"0,8 g/l ou plus"_s << u"0,8g/l"_s << false;
+    QTest::newRow("ou plus before more words hedges")
+        << u"8 ou plus de 16"_s << u"8|16"_s << false;
     QTest::newRow("ou inside a word is none") << u"outil"_s << u"outil"_s << false;
     QTest::newRow("the rejected part is dropped")
         << u"le tunnel plutôt que le col"_s << u"letunnel"_s << false;

@@ -71,6 +71,14 @@ QStringList alternativesDe(const QString &texte)
         const QStringView mot = mots.plie(i);
         if (mot != u"ou" && mot != u"voire" && mot != u"sinon")
             continue;
+        // "0,8 g/l ou plus" ends on a bound, not on a second answer.
+        const QStringView suivant = mots.plie(i + 1);
+        if (i + 2 == mots.size() &&
+            (suivant == u"plus" || suivant == u"moins" || suivant == u"davantage")) {
+            parts.append(texte.mid(debut, mots.at(i).debut - debut));
+            debut = texte.size();
+            break;
+        }
         parts.append(texte.mid(debut, mots.at(i).debut - debut));
         debut = mots.at(i).fin;
         if (mot == u"ou" && mots.plie(i + 1) == u"bien") {
