@@ -95,8 +95,7 @@ void tst_LectureReponse::lecture_data()
     QTest::newRow("a hedge gives its alternatives") << u"1 an ou 2 ans"_s << u"1an|2ans"_s << false;
     QTest::newRow("ou bien, voire") << u"2 ou bien 3, voire 4"_s << u"2|3|4"_s << false;
     QTest::newRow("ou plus at the end is a bound") << u"0,8 g/l ou plus"_s << u"0,8g/l"_s << false;
-    QTest::newRow("ou plus before more words hedges")
-        << u"8 ou plus de 16"_s << u"8|16"_s << false;
+    QTest::newRow("ou plus before more words hedges") << u"8 ou plus de 16"_s << u"8|16"_s << false;
     QTest::newRow("ou inside a word is none") << u"outil"_s << u"outil"_s << false;
     QTest::newRow("the rejected part is dropped")
         << u"le tunnel plutôt que le col"_s << u"letunnel"_s << false;
@@ -191,6 +190,11 @@ void tst_LectureReponse::notation_data()
         << u"évacuation"_s << u"évacuer"_s << u"evacu"_s << true;
     QTest::newRow("an empty answer meets a negated term as before")
         << u""_s << u"x"_s << u"!x"_s << true;
+    QString liste = u"1 an"_s;
+    for (int i = 0; i < LectureReponse::alternativesMax; ++i)
+        liste += u" ou 1 an"_s;
+    QTest::newRow("more alternatives than any answer offers")
+        << liste << u"1 an"_s << u"1&an"_s << false;
     QTest::newRow("yes/no with its reason") << u"oui, à l'abri"_s << u"oui"_s << QString() << true;
     QTest::newRow("yes/no plain comparison still folds case and spaces")
         << u" N O N "_s << u"non"_s << QString() << true;

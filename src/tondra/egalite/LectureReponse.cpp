@@ -181,6 +181,8 @@ LectureReponse::LectureReponse(const QString &tapee)
         return;
     }
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
+        if (m_alternatives.size() > alternativesMax)
+            break;
         const QString lue = sansMotsAvantLeNombre(NombresEnLettres::enChiffres(alternative));
         m_nie = m_nie || nieLesMots(lue);
         m_alternatives.append(StringEgalite::normaliser(lue));

@@ -12,6 +12,9 @@
 class LectureReponse
 {
 public:
+    /// An answer that offers more alternatives is no answer; marking it stays quick.
+    static constexpr int alternativesMax = 8;
+
     explicit LectureReponse(const QString &tapee);
 
     /// The whole answer, lower case, its ends trimmed, every U+0020 removed: what the plain

@@ -216,6 +216,8 @@ bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee
     }
     if (lecture.alternatives().isEmpty())
         return matcher.egalite(lecture.entiere(), solution, nan);
+    if (lecture.alternatives().size() > LectureReponse::alternativesMax)
+        return false;
     // A denial is wrong unless the expected answer itself denies.
     if (lecture.nie() && !LectureReponse(reponse).nie())
         return false;
