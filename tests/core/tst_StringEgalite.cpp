@@ -147,6 +147,24 @@ void tst_StringEgalite::expression_data()
     QTest::newRow("pattern: point is one whole accented character")
         << u"année"_s << u"ann.e"_s << false << true;
     QTest::newRow("pattern: accented literal") << u"élève"_s << u"élè"_s << false << true;
+    QTest::newRow("long word: a letter changed")
+        << u"lamplitide"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: two letters swapped")
+        << u"amplitdue"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: a letter left out")
+        << u"ampltude"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: a letter added")
+        << u"amplittude"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: its last letter left out at the end")
+        << u"l'amplitud"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: two slips") << u"anplitdue"_s << u"amplitude"_s << false << false;
+    QTest::newRow("long word: slip and accents")
+        << u"compreseur"_s << u"compresseur"_s << false << true;
+    QTest::newRow("short word: no slip allowed") << u"tunel"_s << u"tunnel"_s << false << false;
+    QTest::newRow("a pattern is no word: no slip allowed")
+        << u"amplitdue"_s << u"amplit.de"_s << false << false;
+    QTest::newRow("a refused word takes no slip")
+        << u"ilsebloque"_s << u"!debloqu"_s << false << true;
     QTest::newRow("invalid pattern counts as not found") << u"a[b"_s << u"a[b"_s << false << false;
     QTest::newRow("invalid pattern negated holds") << u"a"_s << u"!a[b"_s << false << true;
     QTest::newRow("unbalanced parentheses never crash") << u"a"_s << u"((a)|b"_s << false << false;

@@ -168,6 +168,52 @@ bool motifTrouve(const QString &motif, const QString &texte)
     }
 }
 
+// Words this long are spelt wrongly by one slip of the finger more often than they are confused
+// with another word one letter away.
+constexpr qsizetype longueurMotTolerant = 7;
+
+// A term that is one plain word (letters, hyphens, apostrophes), such as "amplitude".
+bool estUnMot(const QString &motif)
+{
+    if (motif.size() < longueurMotTolerant)
+        return false;
+    for (const QChar c : motif)
+        if (!c.isLetter() && c != u'-' && c != u'\'')
+            return false;
+    return true;
+}
+
+// The length of what texte and mot share from texte[debut] and mot[depuis] on.
+qsizetype communs(QStringView texte, qsizetype debut, QStringView mot, qsizetype depuis)
+{
+    qsizetype n = 0;
+    while (debut + n < texte.size() && depuis + n < mot.size() &&
+           texte.at(debut + n) == mot.at(depuis + n))
+        ++n;
+    return n;
+}
+
+// `mot` stands somewhere in `texte` with at most one slip: a letter changed, left out, added,
+// or two neighbours swapped ("amplitdue"). Linear in the text for each letter of the word.
+bool presqueTrouve(QStringView mot, QStringView texte)
+{
+    const qsizetype m = mot.size();
+    for (qsizetype i = 0; i + m - 1 <= texte.size(); ++i) {
+        const qsizetype p = communs(texte, i, mot, 0);
+        if (p >= m - 1)
+            return true; // whole word, or all but its last letter
+        const auto reste = [&](qsizetype dansTexte, qsizetype dansMot) {
+            return communs(texte, dansTexte, mot, dansMot) == m - dansMot;
+        };
+        if (reste(i + p + 1, p + 1) || reste(i + p, p + 1) || reste(i + p + 1, p))
+            return true; // changed, left out, added
+        if (i + p + 1 < texte.size() && texte.at(i + p) == mot.at(p + 1) &&
+            texte.at(i + p + 1) == mot.at(p) && reste(i + p + 2, p + 2))
+            return true; // swapped
+    }
+    return false;
+}
+
 QString sansPremier(QString texte, QChar caractere)
 {
     const qsizetype position = texte.indexOf(caractere);
@@ -294,9 +340,13 @@ bool StringEgalite::testString(const QString &terme)
         motif.remove(0, 1);
     const std::optional<double> nombre = nombreEnTete(motif);
     bool tient = false;
-    if (!nombre || m_pasNan)
+    if (!nombre || m_pasNan) {
         tient = motifTrouve(motif, m_reponse);
-    else
+        // Spelling is not marked: one slip in a long word still finds it. Never for a refused
+        // word, whose near neighbour may be right ("bloqu" one letter from "débloqu").
+        if (!tient && !negation && estUnMot(motif))
+            tient = presqueTrouve(MotsTapes::sansAccents(motif), MotsTapes::sansAccents(m_reponse));
+    } else
         tient = testUnNombre(*nombre);
     return negation ? !tient : tient;
 }
