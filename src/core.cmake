@@ -68,4 +68,10 @@ set(PERMISD_CORE_SOURCES
     kavel/sauvegarde/ResumeSauvegarde.h
     platform/FolderSwap.cpp
     platform/FolderSwap.h
+    tondra/egalite/LectureReponse.cpp
+    tondra/egalite/LectureReponse.h
+    tondra/egalite/MotsTapes.cpp
+    tondra/egalite/MotsTapes.h
+    tondra/egalite/NombresEnLettres.cpp
+    tondra/egalite/NombresEnLettres.h
 )

@@ -29,8 +29,11 @@ public:
     /// Lower case (all of Unicode), every U+0020 removed; other white space stays.
     static QString normaliser(const QString &reponseTapee);
 
-    /// Marks a typed answer as the test page does: normalises it, then compares it with
-    /// `reponse` in lower case when `solution` is empty, or evaluates `solution` otherwise.
+    /// Marks a typed answer as the test page does, on what LectureReponse reads in it. Without
+    /// `solution`: the answer, its ends trimmed and normalised, equals `reponse` in lower case,
+    /// or answers an expected "oui"/"non"/"vrai"/"faux" (perhaps with its reason). With one:
+    /// the answer does not deny (unless `reponse` does) and each of its alternatives meets
+    /// `solution`.
     static bool estJuste(StringEgalite &matcher, const QString &reponseTapee,
                          const QString &reponse, const QString &solution, bool nan);
 
