@@ -229,6 +229,8 @@ private:
 
     bool m_pressed = false;
     QPointF m_pressPoint;
+    /// The finger went further than ScrollViewIgnoreMoveAsTouchDist from the press point.
+    bool m_auDelaDuToucher = false;
     QPointF m_lastPoint;
     qint64 m_lastTime = 0;
     qreal m_vx = 0;

@@ -270,12 +270,15 @@ void tst_ScrollView::glideStartsFromTwoPixelsPerFrame()
     Fixture f(QSize(320, 400), QSize(320, 3000));
     f.jumpTo(0, -1000);
     f.press();
+    // A drag first: a finger that stays within a touch of its press makes a tap.
+    f.moveBy(0, dy > 0 ? 30 : -30, 1000);
     f.moveBy(0, dy, 50);
     QVERIFY(qAbs(f.view->velocityY() - velocity) < 1e-9);
     f.harness.clock().advance(pauseMs);
     f.release();
     QCOMPARE(f.view->isGlidingY(), glides);
-    QCOMPARE(f.view->childrenReceivePointer(), !glides);
+    if (glides)
+        QVERIFY(!f.view->childrenReceivePointer());
     const int before = f.posY();
     QVERIFY(f.frames(1));
     if (glides)
@@ -289,6 +292,7 @@ void tst_ScrollView::sameMillisecondMovesKeepVelocityFinite()
     Fixture f(QSize(320, 400), QSize(320, 3000));
     f.jumpTo(0, -1000);
     f.press();
+    f.moveBy(0, -30, 1000);
     f.moveBy(0, -3, 20);
     f.moveBy(0, -3, 0);
     // Counted as 1 ms apart: 3 pixels per ms is 50 pixels per frame at 60 Hz.
@@ -344,10 +348,9 @@ void tst_ScrollView::glideDoesNotClickChildren()
     f.jumpTo(0, -2000);
     Container *button = addButton(f.page, QRectF(0, 2000, 320, 400));
     QSignalSpy clicks(button, &Container::clicked);
-    // A quick flick of 10 pixels: under the 20-pixel rule, but it glides.
+    // A flick of 24 pixels in 50 ms glides at 8 pixels per frame.
     f.press();
-    f.moveBy(0, -10, 20);
-    QVERIFY(f.view->childrenReceivePointer());
+    f.moveBy(0, -24, 50);
     f.release();
     QVERIFY(f.view->isGlidingY());
     QVERIFY(!f.view->childrenReceivePointer());
@@ -648,7 +651,11 @@ void tst_ScrollView::pagingMovesOnePageAndReportsIt()
     QObject::connect(f.view, &ScrollView::pageChanged,
                      [&changes](const ScrollViewEvent &event) { changes.append(event.type()); });
 
-    f.flick(dx, 0, 50);
+    // A slow drag beyond a touch first, then the move whose velocity decides.
+    f.press();
+    f.moveBy(dx > 0 ? 25 : -25, 0, 5000);
+    f.moveBy(dx, 0, 50);
+    f.release();
     QCOMPARE(f.view->currentPage(), newPage);
     QCOMPARE(changes.count(), newPage != page ? 1 : 0);
     if (!changes.isEmpty())

@@ -29,7 +29,7 @@ MainPages::MainPages(Stage *stage, const ScreenMetrics &metrics)
     // Escape and the mouse's back button leave the page as its back zone does.
     connect(stage, &Stage::backRequested, this, [this] {
         if (tabPages.size() > 1 && pageCourante())
-            pageCourante()->cliqueBoutonRetour();
+            pageCourante()->demanderRetour();
     });
 }
 
