@@ -212,16 +212,21 @@ void tst_ScrollView::stepTotalsFollowFrameRate()
 void tst_ScrollView::tapReachesChildDragDoesNot_data()
 {
     QTest::addColumn<qreal>("dy");
+    QTest::addColumn<int>("ms");
     QTest::addColumn<bool>("clicked");
-    QTest::newRow("a press and release in place clicks the button") << 0.0 << true;
-    QTest::newRow("a drag of 20 pixels still clicks it") << 20.0 << true;
-    QTest::newRow("a drag of 21 pixels does not") << 21.0 << false;
-    QTest::newRow("a drag of 21 pixels upward does not either") << -21.0 << false;
+    // Slow moves (a second) start no glide; within a touch of the press, fast ones neither.
+    QTest::newRow("a press and release in place clicks the button") << 0.0 << 1000 << true;
+    QTest::newRow("a drag of 20 pixels still clicks it") << 20.0 << 1000 << true;
+    QTest::newRow("a drag of 21 pixels does not") << 21.0 << 1000 << false;
+    QTest::newRow("a drag of 21 pixels upward does not either") << -21.0 << 1000 << false;
+    QTest::newRow("a wobble of 2 pixels in 4 ms is a tap") << 2.0 << 4 << true;
+    QTest::newRow("a jump of 20 pixels in 8 ms is a tap") << -20.0 << 8 << true;
 }
 
 void tst_ScrollView::tapReachesChildDragDoesNot()
 {
     QFETCH(qreal, dy);
+    QFETCH(int, ms);
     QFETCH(bool, clicked);
     Fixture f(QSize(320, 400), QSize(320, 1000));
     f.jumpTo(0, -200);
@@ -232,8 +237,7 @@ void tst_ScrollView::tapReachesChildDragDoesNot()
     f.finger = f.harness.centreOf(button);
     f.harness.stage().press(f.finger);
     QCOMPARE(f.harness.stage().targetAt(f.finger), button);
-    // Slow enough (a second) that the release starts no glide.
-    f.moveBy(0, dy, 1000);
+    f.moveBy(0, dy, ms);
     QCOMPARE(f.view->childrenReceivePointer(), clicked);
     QVERIFY(f.view->estCoherent());
     f.release();
