@@ -144,6 +144,8 @@ private slots:
     void photoSansAppareil();
     void toucherQuiTremble();
     void texteEnrichiDuBilanGarde();
+    void rendus_data();
+    void rendus();
 };
 
 void tst_TravailGarde::testAvecReponsesDemandeAvantDePartir_data()
@@ -593,6 +595,65 @@ void tst_TravailGarde::texteEnrichiDuBilanGarde()
     QVERIFY(fichier.loadFichier(u"perc1.xml"_s)
                 .value_or(QString())
                 .contains(u"<p >Avant GRAS apres</p>"_s));
+}
+
+void tst_TravailGarde::rendus_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::newRow("320x480") << 320 << 480;
+    QTest::newRow("1080x1920") << 1080 << 1920;
+}
+
+void tst_TravailGarde::rendus()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    const QString taille = QString::number(largeur) + u'x' + QString::number(hauteur);
+    {
+        UiTestHarness h(largeur, hauteur);
+        ContenuEcrit contenu;
+        h.startApp();
+        auto *page = pousser(h, new PageTest2(u"3"_s));
+        page->question.at(0)->setInputReponse(u"18 ans"_s);
+        emit h.stage().backRequested();
+        QVERIFY(!h.saveRender(u"question-abandon-"_s + taille).isEmpty());
+        repondre(h, page->confirmation(), false);
+        toucher(h, page, page->boutonValider);
+        QVERIFY(!h.saveRender(u"question-vides-"_s + taille).isEmpty());
+    }
+    {
+        UiTestHarness h(largeur, hauteur);
+        GuideTestContent contenu;
+        contenu.page(u"essai"_s, u"<bouton2>Sécurité routière</bouton2>"_s);
+        h.startApp();
+        h.urls().opens = false;
+        auto *phase = pousser(h, new PagePhase(u"essai"_s));
+        h.clickOn(boutonNomme(phase->conteneur, u"Sécurité routière"_s));
+        QVERIFY(!h.saveRender(u"adresse-a-copier-"_s + taille).isEmpty());
+    }
+    {
+        UiTestHarness h(largeur, hauteur);
+        h.camera().supported = false;
+        h.startApp();
+        auto *page = pousser(h, new PagePlus(u"phase1"_s));
+        h.clickOn(page->ajoutObjet()->bouton(EventNames::ajoutUnePhoto));
+        QVERIFY(!h.saveRender(u"sans-appareil-photo-"_s + taille).isEmpty());
+    }
+    {
+        UiTestHarness h(largeur, hauteur);
+        h.startApp();
+        auto *page = pousser(h, new PageBilan);
+        h.clickOn(page->tabItemBilan.first()->bouton(3));
+        emit h.stage().backRequested();
+        QVERIFY(!h.saveRender(u"bilan-quitter-"_s + taille).isEmpty());
+        repondre(h, page->confirmation(), false);
+        page->scrollView->setContentOffsetWithAdjustment(
+            SizeInt(0, -page->hauteurContenu()), false);
+        h.clickOn(boutonNomme(page->conteneur, u"Sauvegarder"_s));
+        h.clickOn(page->boiteDeDialogue->bt1);
+        QVERIFY(!h.saveRender(u"bilan-sauvegarde-"_s + taille).isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_TravailGarde)
