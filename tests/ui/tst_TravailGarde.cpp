@@ -141,6 +141,7 @@ private slots:
     void apresCorrectionUnToucherRetourneLaCarte();
     void adresseSansProgramme_data();
     void adresseSansProgramme();
+    void lienDeContactSansMessagerie();
     void photoSansAppareil();
     void toucherQuiTremble();
     void texteEnrichiDuBilanGarde();
@@ -521,6 +522,38 @@ void tst_TravailGarde::adresseSansProgramme()
     QVERIFY(!message(phase));
 }
 
+void tst_TravailGarde::lienDeContactSansMessagerie()
+{
+    UiTestHarness h;
+    h.startApp();
+    h.urls().opens = false;
+    auto *page = pousser(h, new PagePhase(u"information"_s));
+    // The shipped information page's contact link: found where its text carries the address.
+    const QUrl adresse(u"mailto:"_s + Main::adresseAuteurs);
+    QPointF lien;
+    bool trouve = false;
+    trouver<tondra::AireDeTexte>(page->conteneur, [&](tondra::AireDeTexte *aire) {
+        const QRectF boite = aire->textBox()->boundingRect();
+        for (qreal y = boite.top() + 2; y < boite.bottom() && !trouve; y += 4)
+            for (qreal x = boite.left() + 2; x < boite.right() && !trouve; x += 4)
+                if (aire->textBox()->anchorAt(QPointF(x, y)) == adresse.toString()) {
+                    lien = aire->textBox()->mapToItem(page->conteneur, QPointF(x, y));
+                    trouve = true;
+                }
+        return trouve;
+    });
+    QVERIFY(trouve);
+    page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(lien.y()) + 100), false);
+    lien = page->conteneur->mapToScene(lien);
+    QVERIFY(lien.y() > 50 && lien.y() < h.stage().height());
+    h.stage().press(lien);
+    h.stage().release(lien);
+    QCOMPARE(h.urls().opened, QList<QUrl>{adresse});
+    BoiteMessage *boite = message(page);
+    QVERIFY(boite);
+    QCOMPARE(boite->adresse()->getText(), Main::adresseAuteurs);
+}
+
 void tst_TravailGarde::photoSansAppareil()
 {
     UiTestHarness h;
@@ -648,8 +681,8 @@ void tst_TravailGarde::rendus()
         emit h.stage().backRequested();
         QVERIFY(!h.saveRender(u"bilan-quitter-"_s + taille).isEmpty());
         repondre(h, page->confirmation(), false);
-        page->scrollView->setContentOffsetWithAdjustment(
-            SizeInt(0, -page->hauteurContenu()), false);
+        page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -page->hauteurContenu()),
+                                                         false);
         h.clickOn(boutonNomme(page->conteneur, u"Sauvegarder"_s));
         h.clickOn(page->boiteDeDialogue->bt1);
         QVERIFY(!h.saveRender(u"bilan-sauvegarde-"_s + taille).isEmpty());
