@@ -241,8 +241,11 @@ void QtTextField::setFocus()
 {
     if (QWidget *w = ensureWidget()) {
         w->setFocus(Qt::OtherFocusReason);
+        // The caret goes after the text, where the user goes on writing.
         if (m_line)
             m_line->end(false);
+        else if (m_multi)
+            m_multi->moveCursor(QTextCursor::End);
         if (QInputMethod *im = QGuiApplication::inputMethod())
             im->show();
     }
