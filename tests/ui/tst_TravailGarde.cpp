@@ -569,6 +569,13 @@ void tst_TravailGarde::photoSansAppareil()
     h.clickOn(boite->boutonOk());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!message(page));
+    // Escape closes the message, not the page.
+    h.clickOn(page->bouton);
+    h.clickOn(page->ajoutObjet()->bouton(EventNames::ajoutUnePhoto));
+    QVERIFY(message(page));
+    emit h.stage().backRequested();
+    QVERIFY(!message(page));
+    QCOMPARE(dessus(h), page);
 }
 
 void tst_TravailGarde::toucherQuiTremble()

@@ -61,10 +61,25 @@ BoiteMessage::BoiteMessage(const QString &message, const QString &adresse, QGrap
     panneau->setPosition(W / 2.0 - w / 2.0, H / 2.0 - hauteur / 2);
     addChild(panneau);
 
-    connect(m_ok, &Container::clicked, this, [this] {
-        setVisible(false);
-        emit fermee();
-    });
+    connect(m_ok, &Container::clicked, this, [this] { fermer(); });
+}
+
+void BoiteMessage::fermer()
+{
+    if (!isVisible())
+        return;
+    setVisible(false);
+    emit fermee();
+}
+
+BoiteMessage *BoiteMessage::ouverteSur(const Container *hote)
+{
+    if (!hote)
+        return nullptr;
+    for (QGraphicsItem *enfant : hote->childItems())
+        if (auto *boite = dynamic_cast<BoiteMessage *>(enfant); boite && boite->isVisible())
+            return boite;
+    return nullptr;
 }
 
 BoiteMessage *BoiteMessage::afficher(Container *hote, const QString &message,

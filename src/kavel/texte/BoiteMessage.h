@@ -22,6 +22,11 @@ public:
     /// Shows a message on top of `hote`; the box takes itself away when "OK" is tapped.
     static BoiteMessage *afficher(Container *hote, const QString &message,
                                   const QString &adresse = QString());
+    /// The message showing on top of `hote`, or nullptr.
+    static BoiteMessage *ouverteSur(const Container *hote);
+
+    /// What "OK" does (and Escape, through the shell).
+    void fermer();
 
     kavel::AireDeTexte *message() const { return m_message; }
     kavel::AireDeTexte *adresse() const { return m_adresse; }
