@@ -22,12 +22,11 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
-#include "platform/UiServices.h"
-#include "platform/UrlOpener.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/texte/AireDeTexte.h"
@@ -293,7 +292,7 @@ void PagePhase::boutonCliquer(QObject *cible)
         ouvrirRevisionErreurs();
         return;
     case 13:
-        UiServices::urlOpener().open(QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs));
+        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs));
         return;
     case 14:
     case 15:

@@ -496,8 +496,9 @@ void TestPagePhase::glisserNOuvreRien_data()
     QTest::addColumn<bool>("surLien");
     QTest::addColumn<int>("distance");
     QTest::addColumn<int>("duree");
-    QTest::newRow("slow short drag on a button closes the gate") << false << 5 << 300;
-    QTest::newRow("slow short drag on a link closes the gate") << true << 5 << 300;
+    // Within a touch of the press (20 pixels) a gesture is a tap, however slow.
+    QTest::newRow("slow drag just past a touch on a button closes the gate") << false << 25 << 300;
+    QTest::newRow("slow drag just past a touch on a link closes the gate") << true << 25 << 300;
     QTest::newRow("quick long drag on a button") << false << 30 << 0;
     QTest::newRow("quick long drag on a link") << true << 30 << 0;
 }

@@ -37,8 +37,8 @@ void ExtendsClass::ajouterBoutonRetour()
 {
     const int largeur = largeurEcran / 3;
     const int hauteur = int(hauteurTitre() * 1.1);
-    m_zoneRetour = UtilBtTransparent::BoutonRetourTransparent(
-        [this] { cliqueBoutonRetour(); }, largeur, hauteur, singleton->tablette);
+    m_zoneRetour = UtilBtTransparent::BoutonRetourTransparent([this] { demanderRetour(); }, largeur,
+                                                              hauteur, singleton->tablette);
     addChild(m_zoneRetour);
     m_zoneRetour->setPos(0, 0);
 }

@@ -22,8 +22,14 @@ class Main;
 class RecordingUrlOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl &url) override { opened.append(url); }
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return opens;
+    }
     QList<QUrl> opened;
+    /// False plays a desktop with no browser and no mail program.
+    bool opens = true;
 };
 
 /// Everything a ui test needs, installed while it lives: a stage of the given logical screen
