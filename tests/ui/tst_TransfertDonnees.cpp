@@ -8,6 +8,7 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
@@ -58,17 +59,25 @@ struct PageInformation
         return nullptr;
     }
 
-    BoiteDeDialogue *dialogue() const { return childrenOf<BoiteDeDialogue>(page).value(0); }
+    BoiteDeDialogue *question() const { return childrenOf<BoiteDeDialogue>(page).value(0); }
+    BoiteMessage *message() const { return BoiteMessage::ouverteSur(page); }
+    bool dialogue() const { return question() || message(); }
 
     QString texteDuDialogue() const
     {
-        return dialogue() ? dialogue()->question()->getText() : QString();
+        if (question())
+            return question()->question()->getText();
+        return message() ? message()->message()->getText() : QString();
     }
 
+    /// "Oui" or "Non" to the question, or "OK" to the message.
     void repondre(bool oui)
     {
         QVERIFY(dialogue());
-        harness.clickOn(oui ? dialogue()->bt1 : dialogue()->bt2);
+        if (question())
+            harness.clickOn(oui ? question()->bt1 : question()->bt2);
+        else
+            harness.clickOn(message()->boutonOk());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -102,7 +111,7 @@ private slots:
         o.harness.backupFiles().pick(zip);
         QCOMPARE(o.texteDuDialogue(),
                  QStringLiteral("Vos données sont enregistrées dans le fichier choisi."));
-        QVERIFY(!o.dialogue()->bt2->isVisible());
+        QVERIFY(o.message());
         o.repondre(true);
         QVERIFY(!o.dialogue());
 

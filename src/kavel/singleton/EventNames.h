@@ -40,9 +40,7 @@ inline const QString erreur = QStringLiteral("erreur");                       //
 inline const QString confirmation = QStringLiteral("confirmation");           // Oui/Non
 inline const QString adresseNonOuverte = QStringLiteral("adresseNonOuverte"); // the address
 inline const QString lireStageText = QStringLiteral("lireStageText");         // empty
-inline const QString texteStageText = QStringLiteral("texteStageText");   // the open field's text
-inline const QString importerDonnees = QStringLiteral("importerDonnees"); // Oui/Non
-inline const QString messageDonnees = QStringLiteral("messageDonnees");   // OK
+inline const QString texteStageText = QStringLiteral("texteStageText"); // the open field's text
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);
