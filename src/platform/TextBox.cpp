@@ -77,12 +77,6 @@ QFont TextBox::fontFor(const Format &format)
     // on first use, then every glyph) and keeps glyph shapes and advances the same at every
     // size the screens scale to.
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Latin text is laid out straight from the font's character map, without HarfBuzz:
-    // building its tables for every font size was most of a page's layout. The app's font has
-    // no ligatures, and French needs no mark positioning; only its kerning pairs (about one
-    // pixel, in pairs such as "Vo" or "Av") are given up. Scripts that need shaping to be
-    // legible (Arabic, the Indian scripts...) are still shaped.
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
