@@ -34,8 +34,8 @@ set(PERMISD_CORE_SOURCES
     kavel/fichier/StoredText.h
     MesClass/LecturePage.cpp
     MesClass/LecturePage.h
-    MesClass/NomPage.cpp
-    MesClass/NomPage.h
+    kavel/ExtendsClass/NomPage.cpp
+    kavel/ExtendsClass/NomPage.h
     platform/AppDataStorageFolder.cpp
     platform/AppDataStorageFolder.h
     platform/Clock.h

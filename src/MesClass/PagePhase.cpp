@@ -5,9 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "Main.h"
 #include "MesClass/LecturePage.h"
-#include "MesClass/NomPage.h"
 #include "MesClass/PageBilan.h"
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageOral.h"
@@ -15,7 +13,9 @@
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageTrel1.h"
+#include "MesClass/ReglagesApp.h"
 #include "MesClass/TransfertDonnees.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -292,7 +292,7 @@ void PagePhase::boutonCliquer(QObject *cible)
         ouvrirRevisionErreurs();
         return;
     case 13:
-        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs));
+        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + ReglagesApp::adresseAuteurs));
         return;
     case 14:
     case 15:

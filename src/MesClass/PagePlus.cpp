@@ -1,7 +1,7 @@
 #include "MesClass/PagePlus.h"
 
-#include "MesClass/NomPage.h"
 #include "MesClass/ObjetAjout.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/GestionCamera/GestionCameraRoll.h"
 #include "kavel/GestionCamera/GestionCameraUI.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"

@@ -5,6 +5,7 @@
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePhase.h"
 #include "MesClass/PagePlus.h"
+#include "MesClass/ReglagesApp.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -633,7 +634,7 @@ void TestPagePhase::boutonExterieur()
     PagePhase *page =
         o.ouvrir(QStringLiteral("essai"), QStringLiteral("<bouton2>Site officiel</bouton2>"));
     o.harness.clickOn(childrenOf<BoutonCouleur>(page->conteneur).first());
-    QCOMPARE(o.harness.urls().opened, QList<QUrl>{QUrl(Main::adresseExterieure)});
+    QCOMPARE(o.harness.urls().opened, QList<QUrl>{QUrl(ReglagesApp::adresseExterieure)});
     QCOMPARE(o.dessus(), page);
 }
 

@@ -6,6 +6,7 @@
 #include "MesClass/PageIndex.h"
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePhase.h"
+#include "MesClass/ReglagesApp.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -169,8 +170,8 @@ void TestParcoursDuGuide::lienDesAuteurs()
                 page->scrollView->setContentOffsetWithAdjustment(
                     SizeInt(0, -(texte->y() + y - 100)), false);
                 harness.stage().clickAt(boite->mapToScene(QPointF(x, y)));
-                QCOMPARE(harness.urls().opened,
-                         QList<QUrl>{QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs)});
+                QCOMPARE(harness.urls().opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") +
+                                                                 ReglagesApp::adresseAuteurs)});
                 QCOMPARE(app->pageCourante(), page);
                 return;
             }

@@ -14,6 +14,7 @@
 #include "MesClass/FeuilleBilan.h"
 #include "MesClass/FichierErreurs.h"
 #include "MesClass/FichierNotes.h"
+#include "MesClass/ReglagesApp.h"
 #include "MesClass/BoutonItem.h"
 #include "MesClass/ItemBilan.h"
 #include "MesClass/ObjetAjout.h"
@@ -482,12 +483,12 @@ void tst_TravailGarde::adresseSansProgramme_data()
     QTest::addColumn<QString>("texte");
     QTest::newRow("the road-safety button")
         << u"<bouton2>Sécurité routière</bouton2>"_s << u"Sécurité routière"_s
-        << Main::adresseExterieure
+        << ReglagesApp::adresseExterieure
         << u"Aucun navigateur n'a pu ouvrir ce lien. Le voici, à copier :"_s;
-    QTest::newRow("the mail button")
-        << u"<bt1 typepage='13' lien=''>Écrire</bt1>"_s << u"Écrire"_s << Main::adresseAuteurs
-        << u"Aucune messagerie n'a pu s'ouvrir. Écrivez-nous à "
-           "cette adresse :"_s;
+    QTest::newRow("the mail button") << u"<bt1 typepage='13' lien=''>Écrire</bt1>"_s << u"Écrire"_s
+                                     << ReglagesApp::adresseAuteurs
+                                     << u"Aucune messagerie n'a pu s'ouvrir. Écrivez-nous à "
+                                        "cette adresse :"_s;
 }
 
 void tst_TravailGarde::adresseSansProgramme()
@@ -529,7 +530,7 @@ void tst_TravailGarde::lienDeContactSansMessagerie()
     h.urls().opens = false;
     auto *page = pousser(h, new PagePhase(u"information"_s));
     // The shipped information page's contact link: found where its text carries the address.
-    const QUrl adresse(u"mailto:"_s + Main::adresseAuteurs);
+    const QUrl adresse(u"mailto:"_s + ReglagesApp::adresseAuteurs);
     QPointF lien;
     bool trouve = false;
     trouver<tondra::AireDeTexte>(page->conteneur, [&](tondra::AireDeTexte *aire) {
@@ -551,7 +552,7 @@ void tst_TravailGarde::lienDeContactSansMessagerie()
     QCOMPARE(h.urls().opened, QList<QUrl>{adresse});
     BoiteMessage *boite = message(page);
     QVERIFY(boite);
-    QCOMPARE(boite->adresse()->getText(), Main::adresseAuteurs);
+    QCOMPARE(boite->adresse()->getText(), ReglagesApp::adresseAuteurs);
 }
 
 void tst_TravailGarde::photoSansAppareil()

@@ -2,7 +2,7 @@
 
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/UtilBtTransparent.h"
-#include "MesClass/NomPage.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
