@@ -302,9 +302,9 @@ void tst_QuestionBankContent::chaqueReponseTapeeEstNoteeCommePrevu()
     QVERIFY(position <= m_banque.questions().size());
     const QuestionEcrite &question = m_banque.questions().at(position - 1);
     StringEgalite matcher;
-    QCOMPARE(
-        StringEgalite::estJuste(matcher, tape, question.reponse, question.solution, question.nan),
-        accepter);
+    QCOMPARE(StringEgalite::estJuste(matcher, tape, question.reponse, question.solution,
+                                     question.nan, question.question),
+             accepter);
 }
 
 void tst_QuestionBankContent::leSommaireOuvreLesVingtFichesDeLaBanque()

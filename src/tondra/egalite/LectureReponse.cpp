@@ -146,6 +146,51 @@ QString sansMotsAvantLeNombre(const QString &texte)
     return texte;
 }
 
+// The bound words of an answer, upper bounds that hold a lower one's words first ("pas plus
+// de" before "plus de"). "min" and "dès" are left out: they also read "minutes" and "des".
+void bornesDite(const QString &texte, bool *auMoins, bool *auPlus)
+{
+    static const QList<QStringView> hautes = {u"ne doit pas depasser",
+                                              u"ne pas depasser",
+                                              u"pas au dela de",
+                                              u"pas plus de",
+                                              u"pas plus d",
+                                              u"jamais plus de",
+                                              u"au plus",
+                                              u"au maximum",
+                                              u"maximum",
+                                              u"maxi",
+                                              u"max",
+                                              u"jusqu a",
+                                              u"jusqu au",
+                                              u"moins de",
+                                              u"moins d",
+                                              u"inferieur a",
+                                              u"inferieure a"};
+    static const QList<QStringView> basses = {
+        u"au moins", u"au minimum", u"minimum",    u"mini",      u"a partir de", u"a partir d",
+        u"plus de",  u"plus d",     u"au dela de", u"au dela d", u"superieur a", u"superieure a"};
+    const MotsTapes mots(texte);
+    qsizetype i = 0;
+    while (i < mots.size()) {
+        qsizetype longueur = 0;
+        for (const QStringView phrase : hautes)
+            if (mots.lit(i, phrase, u"'’-")) {
+                *auPlus = true;
+                longueur = phrase.count(u' ') + 1;
+                break;
+            }
+        if (longueur == 0)
+            for (const QStringView phrase : basses)
+                if (mots.lit(i, phrase, u"'’-")) {
+                    *auMoins = true;
+                    longueur = phrase.count(u' ') + 1;
+                    break;
+                }
+        i += longueur > 0 ? longueur : 1;
+    }
+}
+
 bool nieLesMots(const QString &texte)
 {
     const MotsTapes mots(texte);
@@ -183,10 +228,30 @@ LectureReponse::LectureReponse(const QString &tapee)
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
         if (m_alternatives.size() > alternativesMax)
             break;
-        const QString lue = sansMotsAvantLeNombre(NombresEnLettres::enChiffres(alternative));
+        const QString enChiffres = NombresEnLettres::enChiffres(alternative);
+        bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
+        const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
         m_alternatives.append(StringEgalite::normaliser(lue));
     }
+}
+
+LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
+{
+    const MotsTapes mots(question);
+    bool auMoins = false;
+    bool auPlus = false;
+    for (qsizetype i = 0; i < mots.size(); ++i) {
+        const QStringView mot = mots.plie(i);
+        auMoins = auMoins || mot.startsWith(u"minima") || mot == u"minimum" ||
+                  mots.lit(i, u"au moins", u"");
+        auPlus = auPlus || mot.startsWith(u"maxima") || mot == u"maximum" ||
+                 mots.lit(i, u"au plus", u"") || mots.lit(i, u"pas depasser", u"") ||
+                 mots.lit(i, u"jusqu a combien", u"'’");
+    }
+    if (auMoins == auPlus)
+        return Borne::aucune;
+    return auMoins ? Borne::auMoins : Borne::auPlus;
 }
 
 bool LectureReponse::estOuiNon(const QString &attendu)
