@@ -103,7 +103,7 @@ bool commenceParUnChiffre(QStringView texte)
 
 // Words that may stand before a figure without changing what it says: "dans 5 jours",
 // "sous 7 jours", "au minimum 3", "plus de 8", "ne pas dépasser 50 km/h", "le 15". The bound
-// they name is not checked against the question: the figure and its unit are what is marked.
+// they name is read apart (bornesDite) and set against the question's by the marking.
 QString sansMotsAvantLeNombre(const QString &texte)
 {
     // Longer phrases stand before the shorter ones they begin with.
@@ -238,17 +238,14 @@ LectureReponse::LectureReponse(const QString &tapee)
 
 LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
 {
-    const MotsTapes mots(question);
-    bool auMoins = false;
-    bool auPlus = false;
-    for (qsizetype i = 0; i < mots.size(); ++i) {
-        const QStringView mot = mots.plie(i);
-        auMoins = auMoins || mot.startsWith(u"minima") || mot == u"minimum" ||
-                  mots.lit(i, u"au moins", u"");
-        auPlus = auPlus || mot.startsWith(u"maxima") || mot == u"maximum" ||
-                 mots.lit(i, u"au plus", u"") || mots.lit(i, u"pas depasser", u"") ||
-                 mots.lit(i, u"jusqu a combien", u"'’");
-    }
+    if (question.isEmpty())
+        return Borne::aucune;
+    const QString texte = MotsTapes::plier(question);
+    const bool auMoins =
+        texte.contains(u"minima") || texte.contains(u"minimum") || texte.contains(u"au moins");
+    const bool auPlus = texte.contains(u"maxima") || texte.contains(u"maximum") ||
+                        texte.contains(u"au plus") || texte.contains(u"pas depasser") ||
+                        texte.contains(u"jusqu'a combien") || texte.contains(u"jusqu’a combien");
     if (auMoins == auPlus)
         return Borne::aucune;
     return auMoins ? Borne::auMoins : Borne::auPlus;
