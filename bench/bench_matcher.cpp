@@ -73,7 +73,7 @@ void marquerUneFiche(benchmark::State &state)
             const Saisie &saisie = saisies[numero + BanqueQuestions::nombreFiches * i];
             const QuestionEcrite &q = fiche.at(i);
             justes += StringEgalite::estJuste(matcher, i % 2 == 0 ? saisie.juste : saisie.faux,
-                                              q.reponse, q.solution, q.nan)
+                                              q.reponse, q.solution, q.nan, q.question)
                           ? 1
                           : 0;
         }
@@ -111,8 +111,8 @@ void marquerDesReponsesHostiles(benchmark::State &state)
         const int numero = tour++ % BanqueQuestions::nombreFiches + 1;
         echantillons.demarrer();
         for (const QuestionEcrite &q : questions.fiche(numero))
-            benchmark::DoNotOptimize(
-                StringEgalite::estJuste(matcher, hostile, q.reponse, q.solution, q.nan));
+            benchmark::DoNotOptimize(StringEgalite::estJuste(matcher, hostile, q.reponse,
+                                                             q.solution, q.nan, q.question));
         for (const QString &motif : motifs) {
             benchmark::DoNotOptimize(
                 StringEgalite::estJuste(matcher, hostile, QString(), motif, false));

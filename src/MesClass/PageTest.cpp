@@ -251,8 +251,9 @@ void PageTest::cliqueBtValider()
     compteurBonneReponse = 0;
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     for (int i = 0; i < question.size(); ++i) {
-        const bool juste = StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(),
-                                                   reponse1.at(i), solution.at(i), tabNaN.at(i));
+        const bool juste =
+            StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(), reponse1.at(i),
+                                    solution.at(i), tabNaN.at(i), question.at(i)->getQuestion());
         question.at(i)->setCouleurCarre(juste);
         if (juste)
             ++compteurBonneReponse;

@@ -19,6 +19,8 @@ private slots:
     void ouiNon();
     void notation_data();
     void notation();
+    void bornes_data();
+    void bornes();
 };
 
 void tst_LectureReponse::nombresEnLettres_data()
@@ -208,6 +210,37 @@ void tst_LectureReponse::notation()
     QFETCH(bool, juste);
     StringEgalite matcher;
     QCOMPARE(StringEgalite::estJuste(matcher, tapee, reponse, solution, false), juste);
+}
+
+void tst_LectureReponse::bornes_data()
+{
+    QTest::addColumn<QString>("tapee");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("juste");
+    const QString minimal = u"Quel âge minimal faut-il avoir ?"_s;
+    const QString maximal = u"Quelle vitesse ne faut-il pas dépasser ?"_s;
+    QTest::newRow("a lower bound for a minimum") << u"au moins 24 ans"_s << minimal << true;
+    QTest::newRow("after the figure") << u"24 ans minimum"_s << minimal << true;
+    QTest::newRow("an upper bound for a minimum") << u"moins de 24 ans"_s << minimal << false;
+    QTest::newRow("maximum after the figure for a minimum")
+        << u"24 ans maximum"_s << minimal << false;
+    QTest::newRow("an upper bound for a maximum") << u"pas plus de 24 ans"_s << maximal << true;
+    QTest::newRow("a lower bound for a maximum") << u"plus de 24 ans"_s << maximal << false;
+    QTest::newRow("no bound named") << u"24 ans"_s << maximal << true;
+    QTest::newRow("min is minutes, not a bound") << u"24 ans 0 min"_s << maximal << true;
+    QTest::newRow("a question without a bound takes either")
+        << u"moins de 24 ans"_s << u"Quel âge ?"_s << true;
+    QTest::newRow("no question given") << u"moins de 24 ans"_s << QString() << true;
+}
+
+void tst_LectureReponse::bornes()
+{
+    QFETCH(QString, tapee);
+    QFETCH(QString, question);
+    QFETCH(bool, juste);
+    StringEgalite matcher;
+    QCOMPARE(StringEgalite::estJuste(matcher, tapee, u"24 ans"_s, u"24&an"_s, false, question),
+             juste);
 }
 
 QTEST_GUILESS_MAIN(tst_LectureReponse)

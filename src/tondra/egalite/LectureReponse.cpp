@@ -103,7 +103,7 @@ bool commenceParUnChiffre(QStringView texte)
 
 // Words that may stand before a figure without changing what it says: "dans 5 jours",
 // "sous 7 jours", "au minimum 3", "plus de 8", "ne pas dépasser 50 km/h", "le 15". The bound
-// they name is not checked against the question: the figure and its unit are what is marked.
+// they name is read apart (bornesDite) and set against the question's by the marking.
 QString sansMotsAvantLeNombre(const QString &texte)
 {
     // Longer phrases stand before the shorter ones they begin with.
@@ -146,6 +146,51 @@ QString sansMotsAvantLeNombre(const QString &texte)
     return texte;
 }
 
+// The bound words of an answer, upper bounds that hold a lower one's words first ("pas plus
+// de" before "plus de"). "min" and "dès" are left out: they also read "minutes" and "des".
+void bornesDite(const QString &texte, bool *auMoins, bool *auPlus)
+{
+    static const QList<QStringView> hautes = {u"ne doit pas depasser",
+                                              u"ne pas depasser",
+                                              u"pas au dela de",
+                                              u"pas plus de",
+                                              u"pas plus d",
+                                              u"jamais plus de",
+                                              u"au plus",
+                                              u"au maximum",
+                                              u"maximum",
+                                              u"maxi",
+                                              u"max",
+                                              u"jusqu a",
+                                              u"jusqu au",
+                                              u"moins de",
+                                              u"moins d",
+                                              u"inferieur a",
+                                              u"inferieure a"};
+    static const QList<QStringView> basses = {
+        u"au moins", u"au minimum", u"minimum",    u"mini",      u"a partir de", u"a partir d",
+        u"plus de",  u"plus d",     u"au dela de", u"au dela d", u"superieur a", u"superieure a"};
+    const MotsTapes mots(texte);
+    qsizetype i = 0;
+    while (i < mots.size()) {
+        qsizetype longueur = 0;
+        for (const QStringView phrase : hautes)
+            if (mots.lit(i, phrase, u"'’-")) {
+                *auPlus = true;
+                longueur = phrase.count(u' ') + 1;
+                break;
+            }
+        if (longueur == 0)
+            for (const QStringView phrase : basses)
+                if (mots.lit(i, phrase, u"'’-")) {
+                    *auMoins = true;
+                    longueur = phrase.count(u' ') + 1;
+                    break;
+                }
+        i += longueur > 0 ? longueur : 1;
+    }
+}
+
 bool nieLesMots(const QString &texte)
 {
     const MotsTapes mots(texte);
@@ -183,10 +228,27 @@ LectureReponse::LectureReponse(const QString &tapee)
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
         if (m_alternatives.size() > alternativesMax)
             break;
-        const QString lue = sansMotsAvantLeNombre(NombresEnLettres::enChiffres(alternative));
+        const QString enChiffres = NombresEnLettres::enChiffres(alternative);
+        bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
+        const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
         m_alternatives.append(StringEgalite::normaliser(lue));
     }
+}
+
+LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
+{
+    if (question.isEmpty())
+        return Borne::aucune;
+    const QString texte = MotsTapes::plier(question);
+    const bool auMoins =
+        texte.contains(u"minima") || texte.contains(u"minimum") || texte.contains(u"au moins");
+    const bool auPlus = texte.contains(u"maxima") || texte.contains(u"maximum") ||
+                        texte.contains(u"au plus") || texte.contains(u"pas depasser") ||
+                        texte.contains(u"jusqu'a combien") || texte.contains(u"jusqu’a combien");
+    if (auMoins == auPlus)
+        return Borne::aucune;
+    return auMoins ? Borne::auMoins : Borne::auPlus;
 }
 
 bool LectureReponse::estOuiNon(const QString &attendu)

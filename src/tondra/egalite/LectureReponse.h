@@ -27,6 +27,23 @@ public:
     /// "non" before a word. A lone "pas" (the initials of "protéger, alerter, secourir") is none.
     bool nie() const { return m_nie; }
 
+    /// The bound a question asks for, read in its text: "âge minimal", "au moins quel
+    /// pourcentage" ask a lower bound; "vitesse maximale", "au plus", "ne faut-il pas
+    /// dépasser", "jusqu'à combien" an upper one.
+    enum class Borne
+    {
+        aucune,
+        auMoins,
+        auPlus
+    };
+    static Borne borneDemandee(const QString &question);
+    /// The answer names a bound of that kind: "au moins 24 ans", "24 ans minimum", "plus de 8"
+    /// say auMoins; "au plus 16", "16 maximum", "moins de 18 ans", "pas plus de 50" say auPlus.
+    bool dit(Borne borne) const
+    {
+        return borne == Borne::auMoins ? m_ditAuMoins : borne == Borne::auPlus && m_ditAuPlus;
+    }
+
     /// True for the answers "oui", "non", "vrai" and "faux" (any case).
     static bool estOuiNon(const QString &attendu);
     /// The answer begins with `attendu` (one of the above; "jamais" also says "non", "c'est
@@ -39,4 +56,6 @@ private:
     QString m_entiere;
     QStringList m_alternatives;
     bool m_nie = false;
+    bool m_ditAuMoins = false;
+    bool m_ditAuPlus = false;
 };

@@ -252,7 +252,8 @@ QString StringEgalite::normaliser(const QString &reponseTapee)
 }
 
 bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee,
-                             const QString &reponse, const QString &solution, bool nan)
+                             const QString &reponse, const QString &solution, bool nan,
+                             const QString &question)
 {
     const LectureReponse lecture(reponseTapee);
     if (solution.isEmpty()) {
@@ -266,6 +267,11 @@ bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee
         return false;
     // A denial is wrong unless the expected answer itself denies.
     if (lecture.nie() && !LectureReponse(reponse).nie())
+        return false;
+    const LectureReponse::Borne demandee = LectureReponse::borneDemandee(question);
+    if ((demandee == LectureReponse::Borne::auMoins &&
+         lecture.dit(LectureReponse::Borne::auPlus)) ||
+        (demandee == LectureReponse::Borne::auPlus && lecture.dit(LectureReponse::Borne::auMoins)))
         return false;
     for (const QString &alternative : lecture.alternatives())
         if (!matcher.egalite(alternative, solution, nan))

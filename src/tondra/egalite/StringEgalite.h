@@ -34,8 +34,11 @@ public:
     /// or answers an expected "oui"/"non"/"vrai"/"faux" (perhaps with its reason). With one:
     /// the answer does not deny (unless `reponse` does) and each of its alternatives meets
     /// `solution`.
+    /// `question`, when given, is the question's text: an answer whose bound contradicts the
+    /// one the question asks for ("moins de 24 ans" for an "âge minimal") is wrong.
     static bool estJuste(StringEgalite &matcher, const QString &reponseTapee,
-                         const QString &reponse, const QString &solution, bool nan);
+                         const QString &reponse, const QString &solution, bool nan,
+                         const QString &question = {});
 
 private:
     QString m_reponse;
