@@ -49,6 +49,11 @@ public:
     /// Height of the laid-out content, as given to the scroll view.
     int hauteurContenu() const { return m_hauteurContenu; }
 
+    /// The message shown when a sheet could not be stored, for the reason given.
+    static QString messageEchec(const QString &raison);
+    /// The message shown once when the list of saved sheets was damaged and started afresh.
+    static QString messageListeMiseDeCote();
+
 protected:
     void quitterPage() override;
 
@@ -60,6 +65,8 @@ private:
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void ouvrirDialogue();
     void sauvegarder();
+    /// One above the highest sheet number stored under this sheet's prefix (0 for none).
+    int numeroApresFeuilles() const;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     FeuilleBilan m_feuille;

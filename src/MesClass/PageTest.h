@@ -58,6 +58,9 @@ public:
     /// True once the question file has been laid out.
     bool estCharge() const { return m_charge; }
 
+    static QString messageEchecErreurs(const QString &raison);
+    static QString messageErreursMisesDeCote();
+
 protected:
     /// Builds the page; the subclass then calls chargerFichier().
     PageTest();
@@ -72,8 +75,10 @@ private:
     void dispatchStage(const QString &nom, const QString &valeur);
     void ouvrirChamp(int index);
     void mouseClique(TexteTestTrel *ligne);
-    /// Starts writing the wrong answers to the mistakes file, on a thread of its own.
-    std::future<bool> enregistrerErreur();
+    /// Starts writing the wrong answers to the mistakes file, on a thread of its own; gives
+    /// what the user must be told (a failed save, a damaged file started afresh), empty when
+    /// all went well.
+    std::future<QString> enregistrerErreur();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     bool m_charge = false;

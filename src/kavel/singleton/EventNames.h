@@ -37,6 +37,8 @@ inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTrait
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
 inline const QString erreur = QStringLiteral("erreur"); // a French message
+// A save below the top page failed: the top page tells the user (a French message).
+inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);
