@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -197,6 +198,23 @@ std::optional<QString> StorageFolder::keepAside(const QString &fileName)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool StorageFolder::isTemporaryName(const QString &fileName)
+{
+    static const QRegularExpression temporary(QStringLiteral("\\.tmp[0-9a-z]+$"));
+    return temporary.match(fileName).hasMatch();
+}
+
+int StorageFolder::removeLeftovers()
+{
+    int removed = 0;
+    for (const QString &name : fileNames()) {
+        if (isTemporaryName(name) && entry(name) == Entry::RegularFile &&
+            ::unlink(nativePath(filePath(name)).constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 QStringList StorageFolder::fileNames()

@@ -64,6 +64,12 @@ public:
     std::optional<QString> keepAside(const QString &fileName);
     /// The name keepAside() gives to the n-th file kept aside under that name (n from 1).
     static QString asideName(const QString &fileName, int n);
+    /// Whether the name is that of a fresh copy a save was writing ("name.tmp" and letters):
+    /// one is left only when the app was stopped in the middle of a save.
+    static bool isTemporaryName(const QString &fileName);
+    /// Removes the fresh copies left by saves that never finished (the files they were to
+    /// replace are whole). Returns how many were removed.
+    int removeLeftovers();
     /// The names of everything in the folder (links, folders and pipes included), sorted.
     QStringList fileNames();
     /// Removes the file, or the link itself (never what it points to).

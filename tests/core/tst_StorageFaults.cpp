@@ -156,6 +156,19 @@ private slots:
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"passwd"});
     }
 
+    void theCopiesOfSavesThatNeverFinishedAreRemoved()
+    {
+        TempStorage storage;
+        StorageFolder &folder = CoreServices::storage();
+        QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml"), stored("<data/>")));
+        QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml.tmpk3j9a"), "<da"));
+        QVERIFY(!folder.writeAtomically(QStringLiteral("phase1img3.jpg.tmp0"), "\xff\xd8"));
+        QVERIFY(QDir(storage.path()).mkdir(QStringLiteral("perc1.xml.tmpab")));
+        QCOMPARE(folder.removeLeftovers(), 2);
+        QCOMPARE(folder.fileNames(), (QStringList{"perc1.xml.tmpab", "sauvEcrit.xml"}));
+        QVERIFY(!StorageFolder::isTemporaryName(QStringLiteral("sauvEcrit.xml")));
+    }
+
     void readsAreBoundedByTheFormat()
     {
         TempStorage storage;
