@@ -2,9 +2,11 @@
 #include "TempStorage.h"
 
 #include "kavel/fichier/StoredText.h"
+#include "platform/AppDataStorageFolder.h"
 #include "platform/CoreServices.h"
 #include "platform/StorageFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,6 +169,27 @@ private slots:
         QCOMPARE(folder.removeLeftovers(), 2);
         QCOMPARE(folder.fileNames(), (QStringList{"perc1.xml.tmpab", "sauvEcrit.xml"}));
         QVERIFY(!StorageFolder::isTemporaryName(QStringLiteral("sauvEcrit.xml")));
+    }
+
+    void theAppsFolderRemovesThemOnItsFirstUse()
+    {
+        QTemporaryDir home;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("permisd"));
+        QCoreApplication::setApplicationName(QStringLiteral("permisd"));
+        const QString where = home.filePath(QStringLiteral("permisd/permisd"));
+        QVERIFY(QDir().mkpath(where));
+        {
+            QFile leftover(where + QStringLiteral("/sauvEcrit.xml.tmpz8"));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+        }
+        AppDataStorageFolder folder;
+        QCOMPARE(folder.path(), where);
+        QVERIFY(folder.fileNames().isEmpty());
+        QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml"), stored("<data/>")));
+        QCOMPARE(folder.fileNames(), QStringList{"sauvEcrit.xml"});
+        qputenv("XDG_DATA_HOME", previous);
     }
 
     void readsAreBoundedByTheFormat()

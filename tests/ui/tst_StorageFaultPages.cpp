@@ -454,6 +454,54 @@ private slots:
         QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files), QStringList{"fichier-systeme"});
     }
 
+    void somethingElseInPlaceOfASheetOrAPhotoIsNeverOpened_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("dommage");
+        for (const char *fichier : {"perc0.xml", "phase1img0.jpg"})
+            for (const char *dommage : {"lien", "zero", "tube", "dossier"})
+                QTest::addRow("%s, %s", fichier, dommage) << fichier << dommage;
+    }
+
+    void somethingElseInPlaceOfASheetOrAPhotoIsNeverOpened()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, dommage);
+        UiTestHarness h;
+        QTemporaryDir ailleurs;
+        const QString dehors = ailleurs.filePath(QStringLiteral("photo.jpg"));
+        photo(40, 30).save(dehors);
+        const QByteArray octetsDehors = [&dehors] {
+            QFile f(dehors);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        abimer(fichier, dommage, dehors);
+        QElapsedTimer montre;
+        montre.start();
+        if (fichier == u"perc0.xml") {
+            // A saved sheet is only read: it opens empty.
+            h.startApp();
+            auto *page = new PageBilan(fichier);
+            etat()->dispatchChangerPage.dispatch(page);
+            h.waitForLoads();
+            QVERIFY(!page->estConstruite());
+        } else {
+            // The note shows its stand-in, not the picture the link points to.
+            QVERIFY(LoadSaveFichierUTF().saveFichier(
+                QStringLiteral("phase1plus.xml"),
+                FichierNotes::ecrire({{true, QStringLiteral("phase1img0.jpg"), 0}})));
+            Notes t(h);
+            PagePlus *page = t.ouvrir();
+            QCOMPARE(page->tabObjet.size(), 1);
+            QCOMPARE(page->tabObjet.at(0)->getImage().width(), 256);
+        }
+        QVERIFY(montre.elapsed() < 5000);
+        QCOMPARE(stockage().entry(fichier), StorageFolder::Entry::NotAFile);
+        QFile f(dehors);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), octetsDehors);
+    }
+
     void aSheetNumberOutOfRangeIsLeftOut()
     {
         UiTestHarness h(320, 1400);
@@ -489,6 +537,30 @@ private slots:
         t.attendre();
         QCOMPARE(page->tabObjet.size(), 1);
         QCOMPARE(t.stockees().size(), 1);
+    }
+
+    void theMessageShowsAcrossTheBottomAndATapHidesIt_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::newRow("320x480") << QSize(320, 480);
+        QTest::newRow("1080x1920") << QSize(1080, 1920);
+    }
+
+    void theMessageShowsAcrossTheBottomAndATapHidesIt()
+    {
+        QFETCH(QSize, ecran);
+        UiTestHarness h(ecran.width(), ecran.height());
+        Notes t(h);
+        PagePlus *page = t.ouvrir();
+        t.ajouterTexte(QStringLiteral("Rétroviseurs réglés avant le départ."));
+        const QString message = PagePlus::messageEchec(StorageFolder::noSpaceReason());
+        page->afficherMessage(message);
+        h.saveRender(
+            QStringLiteral("storage-message-%1x%2").arg(ecran.width()).arg(ecran.height()));
+        QCOMPARE(page->messageAffiche(), message);
+        // Tapped away at the very bottom of the screen, where it lies.
+        h.stage().clickAt(QPointF(ecran.width() / 2.0, ecran.height() - 3));
+        QCOMPARE(page->messageAffiche(), QString());
     }
 
     void aPhotoTheAppCannotOpenIsRefusedWithAMessage_data()
