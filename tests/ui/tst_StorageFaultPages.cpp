@@ -1,5 +1,6 @@
 #include "ContenuEcrit.h"
 #include "FakeTextField.h"
+#include "OutilsEcrit.h"
 #include "StorageFaults.h"
 #include "UiTestHarness.h"
 
@@ -14,6 +15,7 @@
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageTrel1.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -337,6 +339,37 @@ private slots:
         QCOMPARE(notes.size(), 2);
         QVERIFY(notes.at(1).image);
         QCOMPARE(stockage().entry(notes.at(1).contenu), StorageFolder::Entry::RegularFile);
+    }
+
+    void theEndOfATestOnAFullDiskIsToldOnTheTestPage()
+    {
+        UiTestHarness h;
+        ContenuEcrit contenu;
+        SmallDisk disque(512);
+        if (!disque.active())
+            QSKIP(disque.skipReason());
+        h.startApp();
+        auto *menu = new PageEcrit(PageEcrit::modeTest);
+        etat()->dispatchChangerPage.dispatch(menu);
+        h.waitForLoads();
+        const QMap<QString, QByteArray> avant = etatDuDossier();
+        h.clickOn(menu->bouton2.at(2));
+        h.waitForLoads();
+        auto *test = qobject_cast<PageTest *>(dynamic_cast<Main *>(h.root())->pageCourante());
+        QVERIFY(test);
+        // Two rows right: a score and eight mistakes to store, on a disk with no room left.
+        for (int i = 0; i < 2; ++i)
+            test->question.at(i)->setInputReponse(
+                ContenuEcrit::bonneReponse(ContenuEcrit::position(3, i)));
+        disque.fill();
+        OutilsEcrit::toucher(h, test, test->boutonValider);
+        QCOMPARE(test->compteurBonneReponse, 2);
+        const QStringList lignes = test->messageAffiche().split(u'\n');
+        QVERIFY2(lignes.contains(QStringLiteral(
+                     "Le score n'a pas pu être enregistré : espace disque insuffisant.")),
+                 qPrintable(test->messageAffiche()));
+        QVERIFY(lignes.contains(PageTest::messageEchecErreurs(StorageFolder::noSpaceReason())));
+        QCOMPARE(etatDuDossier(), avant);
     }
 
     void aReadOnlyFolderIsToldOnTheNotesPage()

@@ -19,7 +19,12 @@ BandeauMessage::BandeauMessage(int largeur, int hauteurEcran, int taillePolice)
 
 void BandeauMessage::afficher(const QString &message)
 {
-    m_texte->setText2(message);
+    // Two failures of one action (the score and the mistakes of a test) are both told.
+    const QString affiche = BandeauMessage::message();
+    const QString texte = affiche.isEmpty() || affiche.split(u'\n').contains(message)
+                              ? (affiche.isEmpty() ? message : affiche)
+                              : affiche + u'\n' + message;
+    m_texte->setText2(texte);
     const int marge = int(m_texte->x());
     const qreal hauteur = m_texte->textBox()->boxHeight() + 2 * marge;
     graphics().clear();

@@ -10,7 +10,7 @@ class AireDeTexte;
 
 /// @brief A message across the bottom of a page, in white on dark red: a save that failed, or
 /// a stored file that was damaged and started afresh. It stays until tapped; a new message
-/// replaces the one shown.
+/// goes below the ones shown, once.
 class BandeauMessage final : public Container
 {
     Q_OBJECT
