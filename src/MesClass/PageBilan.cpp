@@ -19,7 +19,10 @@
 #include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/AvisTemporaire.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "platform/ContentLoader.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
@@ -72,6 +75,7 @@ bool prefixeSur(const QString &prefixe)
 PageBilan::PageBilan(const QString &nomFichier)
 {
     m_fichier = new LoadSaveFichierUTF(this);
+    m_confirmation = new DemandeConfirmation(this);
     const int hauteurBarre = hauteurTitre();
     singleton->hauteurVue = hauteurEcran - hauteurBarre;
 
@@ -292,13 +296,44 @@ void PageBilan::calculpoints()
 void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur)
 {
     if (evenement == EventNames::calculPoints) {
+        m_modifiee = true;
         calculpoints();
     } else if (evenement == EventNames::boitededialogue && boiteDeDialogue &&
                boiteDeDialogue->isVisible()) {
         boiteDeDialogue->setVisible(false);
-        if (valeur == u"Oui")
-            sauvegarder();
+        if (valeur != u"Oui")
+            return;
+        if (sauvegarder()) {
+            m_modifiee = false;
+            if (!m_avis)
+                m_avis = new AvisTemporaire;
+            addChild(m_avis);
+            m_avis->afficher(texteSauvegarde());
+        } else {
+            BoiteMessage::afficher(this, m_raisonEchec.isEmpty() ? texteEchec()
+                                                                 : messageEchec(m_raisonEchec));
+        }
     }
+}
+
+void PageBilan::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    if (boiteDeDialogue && boiteDeDialogue->isVisible()) {
+        // Escape on the save question answers it "Non".
+        boiteDeDialogue->setVisible(false);
+        return;
+    }
+    if (m_modifiee) {
+        m_confirmation->demander(texteQuitter(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
 }
 
 void PageBilan::ouvrirDialogue()
@@ -309,13 +344,14 @@ void PageBilan::ouvrirDialogue()
     boiteDeDialogue->setVisible(true);
 }
 
-void PageBilan::sauvegarder()
+bool PageBilan::sauvegarder()
 {
     if (!prefixeSur(nomFichier)) {
         DebugTrace::write(u"bilan non sauvegardé, nom refusé : "_s + nomFichier);
-        return;
+        return false;
     }
     calculpoints();
+    m_raisonEchec.clear();
 
     ListeBilans liste;
     int premierId = 0;
@@ -330,8 +366,8 @@ void PageBilan::sauvegarder()
             afficherMessage(messageListeMiseDeCote());
             premierId = numeroApresFeuilles();
         } else {
-            afficherMessage(messageEchec(u"la liste des bilans est illisible"_s));
-            return;
+            m_raisonEchec = u"la liste des bilans est illisible"_s;
+            return false;
         }
     }
 
@@ -339,8 +375,8 @@ void PageBilan::sauvegarder()
     const QString nomFeuille = ListeBilans::nomFeuille(nomFichier, id);
     if (id > ListeBilans::idMax || nomFeuille == m_nomOuvert) {
         DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + nomFeuille);
-        afficherMessage(messageEchec(u"plus aucun numéro de bilan n'est libre"_s));
-        return;
+        m_raisonEchec = u"plus aucun numéro de bilan n'est libre"_s;
+        return false;
     }
 
     EntreeBilan entree = m_feuille.entreeListe(DateHeure::date(), DateHeure::heure());
@@ -354,20 +390,20 @@ void PageBilan::sauvegarder()
     // that fell off the list: a failed save leaves every stored file as it was.
     if (!m_fichier->saveFichier(nomFeuille,
                                 m_feuille.texteSauvegarde(DateHeure::date(), DateHeure::heure()))) {
-        afficherMessage(messageEchec(m_fichier->raisonEchec()));
-        return;
+        m_raisonEchec = m_fichier->raisonEchec();
+        return false;
     }
     if (!m_fichier->saveFichier(nomListe, liste.texte())) {
-        const QString raison = m_fichier->raisonEchec();
+        m_raisonEchec = m_fichier->raisonEchec();
         // Named by no list, the new sheet would only take room.
         m_fichier->deleteFichier(nomFeuille);
-        afficherMessage(messageEchec(raison));
-        return;
+        return false;
     }
     for (int ancien : anciens)
         m_fichier->deleteFichier(ListeBilans::nomFeuille(nomFichier, ancien));
 
     singleton->dispatcherEvenement.dispatch(EventNames::rechargeSauvegardeBilan, QString());
+    return true;
 }
 
 int PageBilan::numeroApresFeuilles() const
@@ -388,7 +424,8 @@ int PageBilan::numeroApresFeuilles() const
 
 QString PageBilan::messageEchec(const QString &raison)
 {
-    return u"Le bilan n'a pas pu être enregistré : "_s + raison + u'.';
+    return u"Le bilan n'a pas pu être sauvegardé : "_s + raison +
+           u". Vos notes restent affichées."_s;
 }
 
 QString PageBilan::messageListeMiseDeCote()
@@ -398,6 +435,7 @@ QString PageBilan::messageListeMiseDeCote()
 
 void PageBilan::quitterPage()
 {
+    m_confirmation->fermer();
     if (boiteDeDialogue)
         boiteDeDialogue->release();
     libererScrollView(scrollView);

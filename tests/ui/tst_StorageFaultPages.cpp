@@ -25,7 +25,10 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AjoutObjet.h"
+#include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/GestionStageText.h"
 #include "platform/CoreServices.h"
 #include "platform/StorageFolder.h"
@@ -276,10 +279,14 @@ private slots:
         // Nothing deleted, nothing half-listed: every stored file as it was, and the user told.
         QCOMPARE(etatDuDossier(), avant);
         QVERIFY(listeCoherente());
-        QCOMPARE(page->messageAffiche(), PageBilan::messageEchec(StorageFolder::noSpaceReason()));
-        QCOMPARE(page->messageAffiche(),
-                 QStringLiteral("Le bilan n'a pas pu être enregistré : espace disque "
-                                "insuffisant."));
+        BoiteMessage *message = BoiteMessage::ouverteSur(page);
+        QVERIFY(message);
+        QCOMPARE(message->message()->getText(),
+                 PageBilan::messageEchec(StorageFolder::noSpaceReason()));
+        QCOMPARE(message->message()->getText(),
+                 QStringLiteral("Le bilan n'a pas pu être sauvegardé : espace disque "
+                                "insuffisant. Vos notes restent affichées."));
+        h.clickOn(message->boutonOk());
 
         // Room again: the same sheet saves, and the oldest goes only then.
         disque.unfill();
@@ -358,9 +365,10 @@ private slots:
         auto *test = qobject_cast<PageTest *>(dynamic_cast<Main *>(h.root())->pageCourante());
         QVERIFY(test);
         // Two rows right: a score and eight mistakes to store, on a disk with no room left.
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < test->question.size(); ++i)
             test->question.at(i)->setInputReponse(
-                ContenuEcrit::bonneReponse(ContenuEcrit::position(3, i)));
+                i < 2 ? ContenuEcrit::bonneReponse(ContenuEcrit::position(3, i))
+                      : QStringLiteral("je ne sais pas"));
         disque.fill();
         OutilsEcrit::toucher(h, test, test->boutonValider);
         QCOMPARE(test->compteurBonneReponse, 2);
@@ -567,6 +575,8 @@ private slots:
         t.menu(EventNames::ajoutSupprimer);
         QVERIFY(photo->poubelleVisible());
         h.clickOn(photo->poubelle());
+        QVERIFY(page->confirmation()->estOuverte());
+        h.clickOn(page->confirmation()->dialogue()->bt1); // "Oui"
         t.attendre();
         QCOMPARE(page->tabObjet.size(), 1);
         QCOMPARE(t.stockees().size(), 1);

@@ -40,6 +40,9 @@ public:
     /// raises dispatchBtRetourPage (always last). Pages add their own steps in quitterPage().
     void cliqueBoutonRetour();
     bool estQuittee() const { return m_quittee; }
+    /// What the back zone, Escape and the mouse's back button ask for. A page where leaving
+    /// would lose the user's work asks first, or closes what is open on it; the others leave.
+    virtual void demanderRetour() { cliqueBoutonRetour(); }
 
     /// Tells the user, across the bottom of the page, what they must know (a save that failed,
     /// a damaged file started afresh), until they tap it away.

@@ -36,7 +36,11 @@ inline const QString imageChargerUI = QStringLiteral("imageChargerUI");
 inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTraiter");
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
-inline const QString erreur = QStringLiteral("erreur"); // a French message
+inline const QString erreur = QStringLiteral("erreur");                       // a French message
+inline const QString confirmation = QStringLiteral("confirmation");           // Oui/Non
+inline const QString adresseNonOuverte = QStringLiteral("adresseNonOuverte"); // the address
+inline const QString lireStageText = QStringLiteral("lireStageText");         // empty
+inline const QString texteStageText = QStringLiteral("texteStageText"); // the open field's text
 // A save below the top page failed: the top page tells the user (a French message).
 inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
 
