@@ -74,4 +74,6 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/MotsTapes.h
     tondra/egalite/NombresEnLettres.cpp
     tondra/egalite/NombresEnLettres.h
+    platform/RegularFile.cpp
+    platform/RegularFile.h
 )

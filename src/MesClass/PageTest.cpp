@@ -130,6 +130,11 @@ void PageTest::xmlCharger(const QByteArray &data)
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
 {
+    if (nom == EventNames::echecEnregistrement) {
+        if (!estQuittee())
+            afficherMessage(valeur);
+        return;
+    }
     // Once marked, the answers stay as they were marked: a tap on a row turns its card.
     const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
                        nom == EventNames::questionSuivante;
@@ -264,7 +269,7 @@ void PageTest::cliqueBtValider()
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
     // A test validated with every answer empty was not tried: it records nothing.
-    std::future<bool> erreursEcrites;
+    std::future<QString> erreursEcrites;
     if (!afficherReponse && compteurBonneReponse <= 9 && uneReponseTapee())
         erreursEcrites = enregistrerErreur();
 
@@ -276,8 +281,11 @@ void PageTest::cliqueBtValider()
     if (!afficherReponse)
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
-    if (erreursEcrites.valid())
-        erreursEcrites.wait();
+    if (erreursEcrites.valid()) {
+        const QString message = erreursEcrites.get();
+        if (!message.isEmpty())
+            afficherMessage(message);
+    }
     afficherReponse = false;
     m_corrige = true;
 }
@@ -288,7 +296,19 @@ void PageTest::cliqueBoutonResultat()
     afficherReponse = true;
 }
 
-std::future<bool> PageTest::enregistrerErreur()
+QString PageTest::messageEchecErreurs(const QString &raison)
+{
+    return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
+           QLatin1Char('.');
+}
+
+QString PageTest::messageErreursMisesDeCote()
+{
+    return QStringLiteral("Le fichier des erreurs était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+std::future<QString> PageTest::enregistrerErreur()
 {
     // The rows are read here; reading, merging and writing the file, which touch no widget,
     // go to the other thread.
@@ -300,25 +320,33 @@ std::future<bool> PageTest::enregistrerErreur()
         nouvelles.append({FichierErreurs::identifiant(i, numeroFiche), ligne->getQuestion(),
                           ligne->getImage(), ligne->getReponse2()});
     }
-    auto ecrire = [nouvelles = std::move(nouvelles)] {
+    // Gives what the user must be told, empty when all went well.
+    auto ecrire = [nouvelles = std::move(nouvelles)]() -> QString {
         LoadSaveFichierUTF fichier;
         // Read once: the reader itself tells whether the stored text was a mistakes file.
         const bool existe = fichier.existeFichier(fichierErreurs);
         const std::optional<QByteArray> lu =
             existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
         FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
-        if (existe && !erreurs.estLisible())
+        QString message;
+        if (existe && (!lu || !erreurs.estLisible())) {
             DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
                               fichierErreurs);
+            if (!fichier.mettreDeCote(fichierErreurs))
+                return messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible"));
+            message = messageErreursMisesDeCote();
+        }
         for (const EntreeErreur &erreur : nouvelles)
             erreurs.ajouterErreur(erreur);
-        return fichier.saveOctets(fichierErreurs, erreurs.octets());
+        if (!fichier.saveOctets(fichierErreurs, erreurs.octets()))
+            return messageEchecErreurs(fichier.raisonEchec());
+        return message;
     };
     try {
         return std::async(std::launch::async, ecrire);
     } catch (const std::system_error &) {
         // No thread to be had: written here, then.
-        std::promise<bool> fait;
+        std::promise<QString> fait;
         fait.set_value(ecrire());
         return fait.get_future();
     }

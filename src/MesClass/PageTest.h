@@ -72,6 +72,9 @@ public:
     /// an open answer field closes, keeping its text; typed answers not marked ask first.
     void demanderRetour() override;
 
+    static QString messageEchecErreurs(const QString &raison);
+    static QString messageErreursMisesDeCote();
+
 protected:
     /// Builds the page; the subclass then calls chargerFichier().
     PageTest();
@@ -91,8 +94,10 @@ private:
     /// "Valider" and Enter on the last row: blank answers ask first.
     void demanderValidation();
     void mouseClique(TexteTestTrel *ligne);
-    /// Starts writing the wrong answers to the mistakes file, on a thread of its own.
-    std::future<bool> enregistrerErreur();
+    /// Starts writing the wrong answers to the mistakes file, on a thread of its own; gives
+    /// what the user must be told (a failed save, a damaged file started afresh), empty when
+    /// all went well.
+    std::future<QString> enregistrerErreur();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     bool m_charge = false;

@@ -41,6 +41,8 @@ inline const QString confirmation = QStringLiteral("confirmation");           //
 inline const QString adresseNonOuverte = QStringLiteral("adresseNonOuverte"); // the address
 inline const QString lireStageText = QStringLiteral("lireStageText");         // empty
 inline const QString texteStageText = QStringLiteral("texteStageText"); // the open field's text
+// A save below the top page failed: the top page tells the user (a French message).
+inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);
