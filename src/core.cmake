@@ -55,4 +55,12 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/QuestionEcrite.h
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
+    MesClass/PhaseRepetition.cpp
+    MesClass/PhaseRepetition.h
+    MesClass/TirageFiche.cpp
+    MesClass/TirageFiche.h
+    MesClass/FichierRepetitions.cpp
+    MesClass/FichierRepetitions.h
+    MesClass/DossierEnregistrements.cpp
+    MesClass/DossierEnregistrements.h
 )

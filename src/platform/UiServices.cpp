@@ -5,6 +5,7 @@
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
 #include "platform/QtTextFieldFactory.h"
+#include "platform/QtVoiceRecorder.h"
 
 namespace {
 FrameSource *g_frames = nullptr;
@@ -12,6 +13,7 @@ UrlOpener *g_opener = nullptr;
 NativeTextFieldFactory *g_textFields = nullptr;
 PhotoLibrary *g_library = nullptr;
 CameraApp *g_camera = nullptr;
+VoiceRecorder *g_voiceRecorder = nullptr;
 } // namespace
 
 namespace UiServices {
@@ -71,5 +73,16 @@ CameraApp &camera()
 void setCamera(CameraApp *camera)
 {
     g_camera = camera;
+}
+
+VoiceRecorder &voiceRecorder()
+{
+    static QtVoiceRecorder device;
+    return g_voiceRecorder ? *g_voiceRecorder : device;
+}
+
+void setVoiceRecorder(VoiceRecorder *recorder)
+{
+    g_voiceRecorder = recorder;
 }
 } // namespace UiServices

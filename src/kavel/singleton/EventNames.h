@@ -37,6 +37,9 @@ inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTrait
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
 inline const QString erreur = QStringLiteral("erreur"); // a French message
+// A rehearsal was marked: the card's key and the mark, "oral4 2".
+inline const QString noteRepetition = QStringLiteral("noteRepetition");
+inline const QString eveSupEnregistrement = QStringLiteral("EveSupEnregistrement"); // Oui/Non
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);

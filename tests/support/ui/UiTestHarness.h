@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
+#include "FakeVoiceRecorder.h"
 #include "TraceRecorder.h"
 
 #include "platform/FrameSource.h"
@@ -28,7 +29,7 @@ public:
 /// Everything a ui test needs, installed while it lives: a stage of the given logical screen
 /// with a root container, the shared state reset to those metrics, a test clock, a frame source
 /// stepped by hand, an empty storage folder, recorded addresses, fake text fields, a fake photo
-/// library and camera, and the
+/// library and camera, a fake microphone, and the
 /// shipped content read from the source tree's data/ folder.
 class UiTestHarness final
 {
@@ -46,6 +47,7 @@ public:
     FakeTextFieldFactory &textFields() { return *m_textFields; }
     FakePhotoLibrary &photoLibrary() { return m_library; }
     FakeCameraApp &camera() { return m_camera; }
+    FakeVoiceRecorder &voice() { return m_voice; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
     Main *startApp();
@@ -68,6 +70,7 @@ private:
     RecordingUrlOpener m_urls;
     FakePhotoLibrary m_library;
     FakeCameraApp m_camera;
+    FakeVoiceRecorder m_voice;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
 };
