@@ -209,14 +209,14 @@ void PageRepetition::disposer()
     boutonEnregistrer->setPos(10, y);
     boutonEcouter->setPos(W - 10 - boutonEcouter->width(), y);
     y += boutonEnregistrer->height() + 10 * k;
-    centrer(boutonVoirFiche, 10);
-
+    // What the buttons just did, or why they cannot record, right under them.
     m_texteMicro->setVisible(!m_raisonSansMicro.isEmpty());
     if (m_texteMicro->isVisible())
         gauche(m_texteMicro, 6);
     m_texteEtat->setVisible(!etat().isEmpty());
     if (m_texteEtat->isVisible())
         gauche(m_texteEtat, 6);
+    centrer(boutonVoirFiche, 10);
 
     y += 14 * k;
     gauche(m_titreNote, 8);
@@ -446,6 +446,8 @@ void PageRepetition::verifierMicro()
     }
     if (raison == m_raisonSansMicro && !raison.isEmpty())
         return;
+    if (raison != m_raisonSansMicro)
+        DebugTrace::write(u"micro: "_s + (raison.isEmpty() ? u"disponible"_s : raison));
     m_raisonSansMicro = raison;
     m_texteMicro->setText(raison.toHtmlEscaped());
     colorerBouton(boutonEnregistrer, raison.isEmpty() ? singleton->couleurBouton : grisBouton);
@@ -460,8 +462,10 @@ void PageRepetition::basculerEnregistrement()
         return;
     }
     verifierMicro();
-    if (!m_raisonSansMicro.isEmpty())
+    if (!m_raisonSansMicro.isEmpty()) {
+        montrer(m_texteMicro);
         return;
+    }
     if (m_fiche == 0) {
         direEtat(u"Tirez d'abord une fiche."_s);
         return;
@@ -480,6 +484,7 @@ void PageRepetition::basculerEnregistrement()
     m_cleEnregistree = m_phase.cle(m_fiche);
     m_momentEnregistre = CoreServices::clock().localDateTime();
     if (!micro.startRecording(*chemin)) {
+        DebugTrace::write(u"enregistrement refusé par le micro: "_s + *chemin);
         direEtat(u"L'enregistrement n'a pas pu démarrer."_s);
         return;
     }
@@ -746,6 +751,22 @@ void PageRepetition::direEtat(const QString &texte)
         return;
     m_texteEtat->setText(texte.toHtmlEscaped());
     disposer();
+    if (!texte.isEmpty())
+        montrer(m_texteEtat);
+}
+
+void PageRepetition::montrer(Container *element)
+{
+    if (!scrollView || !element || !element->isVisible())
+        return;
+    // Scrolls just enough for the whole text to be seen under the title bar.
+    const int haut = -scrollView->contentOffset().height;
+    const int vue = scrollView->viewportSize().height;
+    const int bas = int(element->y() + element->height() + 10 * rapportX);
+    if (bas > haut + vue)
+        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -(bas - vue)));
+    else if (element->y() < haut)
+        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(element->y())));
 }
 
 void PageRepetition::colorerBouton(BoutonCouleur *bouton, quint32 couleur)

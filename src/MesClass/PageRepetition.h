@@ -105,6 +105,7 @@ private:
     void reponseSuppression(const QString &evenement, const QString &valeur);
     void voirFiche();
     void direEtat(const QString &texte);
+    void montrer(Container *element);
     void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
     bool cliquable() const;
     QString texteDuree(int secondes) const;
