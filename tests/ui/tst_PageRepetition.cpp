@@ -428,7 +428,7 @@ void TestPageRepetition::ouvertDepuisLesPagesDuGuide()
         BoutonCouleur *bouton = nullptr;
         for (QGraphicsItem *enfant : guide->conteneur->childItems())
             if (auto *b = qobject_cast<BoutonCouleur *>(enfant->toGraphicsObject()))
-                if (b->getText() == QStringLiteral("S'entraîner à voix haute"))
+                if (b->getText() == QStringLiteral("S'entraîner"))
                     bouton = b;
         QVERIFY2(bouton, qPrintable(nom));
         guide->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(bouton->y() - 20)),

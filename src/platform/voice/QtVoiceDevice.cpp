@@ -101,6 +101,10 @@ void QtVoiceDevice::makeRecorder()
     m_session->setRecorder(m_recorder.get());
     m_recorder->setMediaFormat(appFormat());
     m_recorder->setQuality(QMediaRecorder::NormalQuality);
+    // A voice needs neither stereo nor music's rate: half a megabyte a minute.
+    m_recorder->setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
+    m_recorder->setAudioChannelCount(1);
+    m_recorder->setAudioBitRate(64000);
     connect(m_recorder.get(), &QMediaRecorder::errorOccurred, this,
             [this](QMediaRecorder::Error, const QString &text) {
                 m_recordingError =
