@@ -54,6 +54,8 @@ PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bo
 
     m_tic = new Timer(this);
     connect(m_tic, &Timer::timeout, this, [this] { tic(); });
+    // Laid out once, with the card's texts if it opens on one.
+    geler();
     construire();
 
     VoiceRecorder &micro = UiServices::voiceRecorder();
@@ -72,6 +74,7 @@ PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bo
 
     if (numeroFiche >= 1 && numeroFiche <= m_phase.nombreFiches())
         montrerFiche(numeroFiche);
+    degeler();
 }
 
 PageRepetition::~PageRepetition() = default;
@@ -175,8 +178,24 @@ void PageRepetition::construire()
     listerEnregistrements();
 }
 
+void PageRepetition::geler()
+{
+    ++m_gel;
+}
+
+void PageRepetition::degeler()
+{
+    if (m_gel > 0 && --m_gel == 0 && m_aDisposer)
+        disposer();
+}
+
 void PageRepetition::disposer()
 {
+    if (m_gel > 0) {
+        m_aDisposer = true;
+        return;
+    }
+    m_aDisposer = false;
     if (!conteneur || !scrollView)
         return;
     const int W = largeurEcran;
@@ -261,11 +280,13 @@ void PageRepetition::montrerFiche(int numero)
     m_fiche = numero;
     m_tirage.setPrecedent(numero);
     m_question.clear();
+    geler();
     direEtat(QString());
     afficherFiche();
     afficherNote();
     listerEnregistrements();
     demarrerCompte();
+    degeler();
     // The question is the card's own heading: it loads with the card's page.
     chargerPageNommee(m_phase.page(numero, m_resume),
                       [this, numero](const QByteArray &data) { questionChargee(numero, data); });

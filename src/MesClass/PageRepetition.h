@@ -79,7 +79,10 @@ protected:
 
 private:
     void construire();
+    /// Places everything top to bottom; while frozen, only once the outermost change is done.
     void disposer();
+    void geler();
+    void degeler();
     void afficherFiche();
     void questionChargee(int numero, const QByteArray &data);
     void demarrerCompte();
@@ -112,6 +115,8 @@ private:
 
     PhaseRepetition m_phase;
     bool m_resume = false;
+    int m_gel = 0;
+    bool m_aDisposer = false;
     TirageFiche m_tirage;
     FichierRepetitions m_fichier;
     DossierEnregistrements m_dossier;
