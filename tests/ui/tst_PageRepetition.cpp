@@ -89,6 +89,7 @@ private slots:
     void suppressionDemandeConfirmation();
     void sansMicro_data();
     void sansMicro();
+    void accesAuMicroDemandeUneFois();
     void quitterPendantEnregistrementLeGarde();
     void ouvertDepuisLesPagesDuGuide();
     void rendus_data();
@@ -396,6 +397,33 @@ void TestPageRepetition::sansMicro()
     QVERIFY(!page->enregistre());
     r.harness.clock().advance(301000);
     QCOMPARE(page->secondesRestantes(), 0);
+}
+
+void TestPageRepetition::accesAuMicroDemandeUneFois()
+{
+    Repetition r;
+    FakeVoiceRecorder &micro = r.harness.voice();
+    micro.state = VoiceRecorder::Availability::Asking;
+    PageRepetition *page = r.ouvrir(PhaseRepetition::theme(), {}, 3);
+    // The system's question is asked once, whatever the page hears meanwhile.
+    QCOMPARE(micro.accessRequests, 1);
+    QVERIFY(page->raisonSansMicro().contains(QStringLiteral("Autorisez")));
+    r.toucher(page->boutonEnregistrer);
+    QCOMPARE(micro.accessRequests, 1);
+    QVERIFY(micro.started.isEmpty());
+
+    // Granted: the reason goes and recording works.
+    micro.state = VoiceRecorder::Availability::Available;
+    emit micro.availabilityChanged();
+    QVERIFY(page->raisonSansMicro().isEmpty());
+    r.toucher(page->boutonEnregistrer);
+    QCOMPARE(micro.started.size(), 1);
+
+    // The theme is marked 3 to 0.
+    QStringList codes;
+    for (BoutonCouleur *b : std::as_const(page->boutonsNote))
+        codes.append(b->getText());
+    QCOMPARE(codes, (QStringList{"3", "2", "1", "0"}));
 }
 
 void TestPageRepetition::quitterPendantEnregistrementLeGarde()
