@@ -398,6 +398,8 @@ void PageRepetition::afficherCompte()
 void PageRepetition::changerDuree(int pas)
 {
     const QString nom = m_phase.nom();
+    // Another rehearsal may have written the file since this page read it.
+    m_fichier = FichierRepetitions::charger(CoreServices::storage());
     const int avant = m_fichier.duree(nom);
     m_fichier.setDuree(nom, avant + pas * PhaseRepetition::pasDuree);
     const int apres = m_fichier.duree(nom);
@@ -723,6 +725,7 @@ void PageRepetition::noter(const QString &code)
         return;
     }
     const QString cle = m_phase.cle(m_fiche);
+    m_fichier = FichierRepetitions::charger(CoreServices::storage());
     if (!m_fichier.ajouterNote(cle, code, CoreServices::clock().localDateTime()))
         return;
     if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {

@@ -260,12 +260,25 @@ void TestPageRepetition::noteGardeeEtMontreeSurLaTuile()
     QCOMPARE(stocke.derniereNote(QStringLiteral("oral7"))->date.date(), QDate(2026, 12, 22));
     QCOMPARE(r.page->derniereNote()->valeur, QStringLiteral("E"));
 
+    // A rehearsal made meanwhile (the mock exam's theme) reads the file now.
+    auto *theme = new PageRepetition(PhaseRepetition::theme(), 2);
+
     // The tile below already shows it, and a later mark replaces it.
     QVERIFY(MarqueRepetition::de(tuiles.at(6)));
     QCOMPARE(MarqueRepetition::de(tuiles.at(6))->note(), QStringLiteral("E"));
     r.toucher(r.page->boutonsNote.at(1));
     QCOMPARE(MarqueRepetition::de(tuiles.at(6))->note(), QStringLiteral("2"));
     QVERIFY(!MarqueRepetition::de(tuiles.at(5)));
+
+    // Marked afterwards, it keeps the oral's newer mark.
+    MonSingleton::getInstance()->dispatchChangerPage.dispatch(theme);
+    r.harness.waitForLoads();
+    r.page = theme;
+    r.toucher(theme->boutonsNote.at(0));
+    QCOMPARE(FichierRepetitions::charger(r.harness.storage())
+                 .derniereNote(QStringLiteral("oral7"))
+                 ->valeur,
+             QStringLiteral("2"));
 
     // A menu opened later reads it from the file.
     auto *resume = new PageOral(QStringLiteral("indexOrals"));
