@@ -522,6 +522,15 @@ void PageRepetition::enregistrementFini(const QString &chemin, qint64 dureeMs)
         return;
     m_enregistrement = false;
     boutonEnregistrer->setText(u"Enregistrer"_s);
+    // A file that holds no sound (the microphone sent nothing) is no recording to keep.
+    if (dureeMs <= 0 || QFileInfo(chemin).size() < DossierEnregistrements::tailleMinimale) {
+        DebugTrace::write(u"enregistrement vide: "_s + QString::number(dureeMs) + u" ms, "_s +
+                          QString::number(QFileInfo(chemin).size()) + u" octets"_s);
+        m_dossier.nettoyer();
+        direEtat(u"Rien n'a été enregistré : le micro n'a transmis aucun son. Vérifiez qu'il "
+                 u"est branché et qu'aucune autre application ne l'utilise."_s);
+        return;
+    }
     const std::optional<DossierEnregistrements::Enregistrement> garde =
         m_dossier.garder(m_cleEnregistree, m_momentEnregistre);
     if (!garde) {

@@ -342,6 +342,15 @@ void TestPageRepetition::enregistrementIllisibleEcarte()
     QVERIFY(
         !r.harness.trace().lines().filter(QStringLiteral("enregistrement illisible")).isEmpty());
 
+    // One that holds no sound is not kept.
+    micro.octets = 600;
+    r.toucher(page->boutonEnregistrer);
+    micro.finish(0);
+    QVERIFY(page->enregistrements().isEmpty());
+    QVERIFY(page->etat().startsWith(QStringLiteral("Rien n'a été enregistré")));
+    QVERIFY(!QFile::exists(r.dossier().filePath(QStringLiteral("en-cours.m4a"))));
+    micro.octets = 4096;
+
     // A recording that fails leaves nothing behind.
     r.toucher(page->boutonEnregistrer);
     micro.failRecording(QStringLiteral("disk full"));
