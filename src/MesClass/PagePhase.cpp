@@ -5,9 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "Main.h"
 #include "MesClass/LecturePage.h"
-#include "MesClass/NomPage.h"
 #include "MesClass/PageBilan.h"
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageOral.h"
@@ -16,18 +14,20 @@
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageTrel1.h"
+#include "MesClass/ReglagesApp.h"
+#include "MesClass/TransfertDonnees.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
-#include "platform/UiServices.h"
-#include "platform/UrlOpener.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/texte/AireDeTexte.h"
@@ -293,12 +293,18 @@ void PagePhase::boutonCliquer(QObject *cible)
         ouvrirRevisionErreurs();
         return;
     case 13:
-        UiServices::urlOpener().open(QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs));
+        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + ReglagesApp::adresseAuteurs));
         return;
     case 14:
     case 15:
     case 16:
         reinitialisr(action - 13);
+        return;
+    case 30:
+        TransfertDonnees::pour(this)->exporter();
+        return;
+    case 31:
+        TransfertDonnees::pour(this)->importer();
         return;
     case 20:
         ouvrirRepetition(nomFichier);

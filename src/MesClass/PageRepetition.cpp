@@ -11,7 +11,7 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
-#include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/Label.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
@@ -52,6 +52,7 @@ PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bo
     scrollView = creerScrollView(hauteurBarre, singleton->hauteurVue);
     ajouterBoutonRetour();
 
+    m_confirmation = new DemandeConfirmation(this);
     m_tic = new Timer(this);
     connect(m_tic, &Timer::timeout, this, [this] { tic(); });
     // Laid out once, with the card's texts if it opens on one.
@@ -260,7 +261,7 @@ void PageRepetition::disposer()
 
 bool PageRepetition::cliquable() const
 {
-    return singleton->cliquePossible && !estQuittee() && !m_dialogue;
+    return singleton->cliquePossible && !estQuittee() && !m_confirmation->estOuverte();
 }
 
 // ------------------------------------------------------------------ the card
@@ -688,41 +689,33 @@ void PageRepetition::listerEnregistrements()
 
 void PageRepetition::demanderSuppression(int index)
 {
-    if (index < 0 || index >= m_liste.size() || m_dialogue)
-        return;
-    m_aSupprimer = index;
-    const DossierEnregistrements::Enregistrement &e = m_liste.at(index);
-    m_dialogue =
-        new BoiteDeDialogue(u"Supprimer l'enregistrement du "_s + DateHeure::date(e.moment) +
-                            u" à "_s + DateHeure::heure(e.moment) + u" ?"_s);
-    m_dialogue->nom = EventNames::eveSupEnregistrement;
-    addChild(m_dialogue);
-    singleton->dispatcherEvenement.addOnce(this,
-                                           [this](const QString &evenement, const QString &valeur) {
-                                               reponseSuppression(evenement, valeur);
-                                           });
-}
-
-void PageRepetition::reponseSuppression(const QString &evenement, const QString &valeur)
-{
-    if (m_dialogue) {
-        BoiteDeDialogue *dialogue = m_dialogue;
-        m_dialogue = nullptr;
-        dialogue->release();
-        dialogue->setVisible(false);
-        dialogue->deleteLater();
-    }
-    const int index = m_aSupprimer;
-    m_aSupprimer = -1;
-    if (evenement != EventNames::eveSupEnregistrement || valeur != u"Oui"_s || index < 0 ||
-        index >= m_liste.size())
+    if (index < 0 || index >= m_liste.size() || m_confirmation->estOuverte())
         return;
     const DossierEnregistrements::Enregistrement e = m_liste.at(index);
+    m_confirmation->demander(u"Supprimer l'enregistrement du "_s + DateHeure::date(e.moment) +
+                                 u" à "_s + DateHeure::heure(e.moment) + u" ?"_s,
+                             [this, e] { supprimer(e); });
+}
+
+void PageRepetition::supprimer(const DossierEnregistrements::Enregistrement &e)
+{
     if (m_cheminEcoute == e.chemin)
         arreterEcoute();
     if (!m_dossier.supprimer(e))
         DebugTrace::write(u"enregistrement non supprimé: "_s + e.chemin);
     listerEnregistrements();
+}
+
+void PageRepetition::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    // Escape or the back zone first closes the question on screen.
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    cliqueBoutonRetour();
 }
 
 // ------------------------------------------------------------------ marks
@@ -813,6 +806,7 @@ void PageRepetition::colorerBouton(BoutonCouleur *bouton, quint32 couleur)
 void PageRepetition::quitterPage()
 {
     VoiceRecorder &micro = UiServices::voiceRecorder();
+    m_confirmation->fermer();
     arreterEcoute();
     if (m_enregistrement) {
         // The answer being recorded is the candidate's: it is kept once the file is complete,

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class BoiteDeDialogue;
+class DemandeConfirmation;
 class BoutonCouleur;
 class Label;
 class ScrollView;
@@ -74,6 +74,9 @@ public:
     Label *compteur = nullptr;
     QPointer<ScrollView> scrollView;
 
+    /// Escape and the back zone close the question on screen, else leave.
+    void demanderRetour() override;
+
 protected:
     void quitterPage() override;
 
@@ -105,7 +108,7 @@ private:
     void afficherNote();
     void listerEnregistrements();
     void demanderSuppression(int index);
-    void reponseSuppression(const QString &evenement, const QString &valeur);
+    void supprimer(const DossierEnregistrements::Enregistrement &enregistrement);
     void voirFiche();
     void direEtat(const QString &texte);
     void montrer(Container *element);
@@ -137,8 +140,7 @@ private:
     QString m_cheminEcoute;
     QSet<QString> m_illisibles;
     QList<DossierEnregistrements::Enregistrement> m_liste;
-    int m_aSupprimer = -1;
-    QPointer<BoiteDeDialogue> m_dialogue;
+    DemandeConfirmation *m_confirmation = nullptr;
 
     tondra::AireDeTexte *m_texteFiche = nullptr;
     tondra::AireDeTexte *m_texteQuestion = nullptr;

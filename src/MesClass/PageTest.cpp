@@ -6,6 +6,7 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
@@ -18,7 +19,8 @@
 #include <future>
 #include <system_error>
 
-PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
+PageTest::PageTest()
+    : m_fichier(new LoadSaveFichierUTF(this)), m_confirmation(new DemandeConfirmation(this))
 {
     ajouterBoutonRetour();
     const int W = largeurEcran;
@@ -113,7 +115,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
         connect(boutonValider, &Container::clicked, this, [this](const PointerEvent &) {
             if (singleton->cliquePossible)
-                cliqueBtValider();
+                demanderValidation();
         });
         hauteurContenu = p + int(boutonValider->corps().height());
     }
@@ -128,6 +130,13 @@ void PageTest::xmlCharger(const QByteArray &data)
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
 {
+    // Once marked, the answers stay as they were marked: a tap on a row turns its card.
+    const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
+                       nom == EventNames::questionSuivante;
+    if (champ && m_corrige)
+        return;
+    if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
+        m_champOuvert = false;
     if (nom == EventNames::stageText) {
         const int index = EventNames::toInt(valeur) - 1;
         if (index >= 0 && index < question.size()) {
@@ -149,7 +158,7 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
             ouvrirChamp(numeroQuestion);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-            cliqueBtValider();
+            demanderValidation();
         }
     }
 }
@@ -161,11 +170,73 @@ void PageTest::ouvrirChamp(int index)
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
     ligne->setInputReponse(QString());
+    m_champOuvert = true;
+}
+
+void PageTest::fermerChamp()
+{
+    if (!m_champOuvert)
+        return;
+    // The shell hands the field's text back (changerReponse) and hides the field.
+    singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
+    m_champOuvert = false;
+}
+
+bool PageTest::uneReponseTapee() const
+{
+    for (const TexteTestTrel *ligne : question)
+        if (!ligne->getReponse().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QString PageTest::texteAbandon()
+{
+    return QStringLiteral("Abandonner cette fiche ? Les réponses tapées seront perdues.");
+}
+
+QString PageTest::texteReponsesVides(int vides)
+{
+    if (vides == 1)
+        return QStringLiteral("1 réponse est vide. Corriger quand même ?");
+    return QString::number(vides) + QStringLiteral(" réponses sont vides. Corriger quand même ?");
+}
+
+void PageTest::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    fermerChamp();
+    if (!m_corrige && uneReponseTapee()) {
+        m_confirmation->demander(texteAbandon(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
+}
+
+void PageTest::demanderValidation()
+{
+    if (m_confirmation->estOuverte())
+        return;
+    fermerChamp();
+    int vides = 0;
+    for (const TexteTestTrel *ligne : std::as_const(question))
+        if (ligne->getReponse().trimmed().isEmpty())
+            ++vides;
+    if (m_corrige || vides == 0) {
+        cliqueBtValider();
+        return;
+    }
+    m_confirmation->demander(texteReponsesVides(vides), [this] { cliqueBtValider(); });
 }
 
 void PageTest::mouseClique(TexteTestTrel *ligne)
 {
-    if (afficherReponse)
+    if (afficherReponse || (m_corrige && !boutonResultat->isVisible()))
         ligne->reponseVisible();
 }
 
@@ -180,8 +251,9 @@ void PageTest::cliqueBtValider()
     compteurBonneReponse = 0;
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     for (int i = 0; i < question.size(); ++i) {
-        const bool juste = StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(),
-                                                   reponse1.at(i), solution.at(i), tabNaN.at(i));
+        const bool juste =
+            StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(), reponse1.at(i),
+                                    solution.at(i), tabNaN.at(i), question.at(i)->getQuestion());
         question.at(i)->setCouleurCarre(juste);
         if (juste)
             ++compteurBonneReponse;
@@ -191,8 +263,9 @@ void PageTest::cliqueBtValider()
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
+    // A test validated with every answer empty was not tried: it records nothing.
     std::future<bool> erreursEcrites;
-    if (!afficherReponse && compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
+    if (!afficherReponse && compteurBonneReponse <= 9 && uneReponseTapee())
         erreursEcrites = enregistrerErreur();
 
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
@@ -206,6 +279,7 @@ void PageTest::cliqueBtValider()
     if (erreursEcrites.valid())
         erreursEcrites.wait();
     afficherReponse = false;
+    m_corrige = true;
 }
 
 void PageTest::cliqueBoutonResultat()
@@ -252,6 +326,8 @@ std::future<bool> PageTest::enregistrerErreur()
 
 void PageTest::quitterPage()
 {
+    m_confirmation->fermer();
+    m_champOuvert = false;
     // The answer field must not stay over the page below.
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     if (boutonResultat)

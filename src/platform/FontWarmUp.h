@@ -24,9 +24,13 @@ public:
     /// to wind down, which takes a few tenths of a millisecond more.
     void wait();
 
-    /// The reading itself, as the thread runs it. It touches no QObject, so that the thread
-    /// never becomes Qt's main thread.
-    static void readConfiguration();
+    /// The reading itself, as the thread runs it, from the system's configuration file
+    /// (`systemFile`). It touches no QObject, so that the thread never becomes Qt's main thread.
+    static void readConfiguration(const char *systemFile = defaultSystemFile);
+
+    /// Where fontconfig looks when its variables are unset, on every Linux distribution this
+    /// app is packaged for. Asking fontconfig itself would read its whole configuration.
+    static constexpr const char *defaultSystemFile = "/etc/fonts/fonts.conf";
 
 private:
     std::atomic<bool> m_read{false};

@@ -79,9 +79,6 @@ public:
     /// The colour of the text shown (its format's colour when it was set).
     QColor defaultTextColor() const { return m_couleur; }
 
-    /// Plain paragraphs this long or longer are drawn once into a cached picture.
-    static constexpr qsizetype cachedFromLength = 16;
-
     static QStringList appFamilies();
     static QFont fontFor(const Format &format);
 

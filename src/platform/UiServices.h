@@ -5,6 +5,7 @@ class UrlOpener;
 class NativeTextFieldFactory;
 class PhotoLibrary;
 class CameraApp;
+class BackupFileChooser;
 class VoiceRecorder;
 
 /// @brief Where the ui finds the device services: the frame tick, the address opener and the
@@ -25,6 +26,9 @@ void setPhotoLibrary(PhotoLibrary *library);
 
 CameraApp &camera();
 void setCamera(CameraApp *camera);
+
+BackupFileChooser &backupFiles();
+void setBackupFiles(BackupFileChooser *chooser);
 
 /// The microphone and loudspeaker of the rehearsals.
 VoiceRecorder &voiceRecorder();

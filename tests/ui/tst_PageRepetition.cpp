@@ -382,6 +382,13 @@ void TestPageRepetition::suppressionDemandeConfirmation()
     repondre(false);
     QVERIFY(QFile::exists(chemin));
     QCOMPARE(page->enregistrements().size(), 1);
+
+    // Escape while the question shows answers "Non" and stays on the page.
+    r.toucher(page->boutonsSupprimerEnregistrement.first());
+    page->demanderRetour();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(r.app->pageCourante(), page);
+    QVERIFY(QFile::exists(chemin));
     repondre(true);
     QVERIFY(!QFile::exists(chemin));
     QVERIFY(page->enregistrements().isEmpty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeBackupFileChooser.h"
 #include "FakeClock.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
@@ -22,8 +23,14 @@ class Main;
 class RecordingUrlOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl &url) override { opened.append(url); }
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return opens;
+    }
     QList<QUrl> opened;
+    /// False plays a desktop with no browser and no mail program.
+    bool opens = true;
 };
 
 /// Everything a ui test needs, installed while it lives: a stage of the given logical screen
@@ -47,6 +54,7 @@ public:
     FakeTextFieldFactory &textFields() { return *m_textFields; }
     FakePhotoLibrary &photoLibrary() { return m_library; }
     FakeCameraApp &camera() { return m_camera; }
+    FakeBackupFileChooser &backupFiles() { return m_backupFiles; }
     FakeVoiceRecorder &voice() { return m_voice; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
@@ -70,6 +78,7 @@ private:
     RecordingUrlOpener m_urls;
     FakePhotoLibrary m_library;
     FakeCameraApp m_camera;
+    FakeBackupFileChooser m_backupFiles;
     FakeVoiceRecorder m_voice;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
