@@ -126,7 +126,7 @@ void PageRepetition::construire()
     m_texteDuree = new Label(T, 0x000000, u"CENTER"_s);
     conteneur->addChild(m_texteDuree);
 
-    const int demi = (W - 30) / 2;
+    const int demi = int((W - 30 * rapportX) / 2);
     boutonEnregistrer = bouton(u"Enregistrer"_s, demi, T);
     boutonEcouter = bouton(u"Écouter"_s, demi, T);
     boutonVoirFiche = bouton(u"Voir la fiche"_s, int(0.8 * W), T);
@@ -149,7 +149,7 @@ void PageRepetition::construire()
 
     m_titreNote = texte(T, u"left"_s);
     m_titreNote->gras(u"true"_s);
-    m_titreNote->setText(u"Votre note, sur le barème de l'examinateur :"_s);
+    m_titreNote->setText(u"Votre note, sur le barème de l'examinateur :"_s);
     for (const PhaseRepetition::Niveau &niveau : m_phase.bareme()) {
         BoutonCouleur *b = bouton(niveau.code, int(2 * T), int(T * 1.2));
         b->valeur = niveau.code;
@@ -168,7 +168,7 @@ void PageRepetition::construire()
 
     m_titreEnregistrements = texte(T, u"left"_s);
     m_titreEnregistrements->gras(u"true"_s);
-    m_titreEnregistrements->setText(u"Vos enregistrements de cette fiche :"_s);
+    m_titreEnregistrements->setText(u"Vos enregistrements de cette fiche :"_s);
     m_lignesEnregistrements = new Container;
     conteneur->addChild(m_lignesEnregistrements);
 
@@ -221,13 +221,13 @@ void PageRepetition::disposer()
 
     const qreal hauteurLigne = boutonMoins->height();
     // At the edges: the longest duration text ("Durée : 14 min 30 s") fits between them.
-    boutonMoins->setPos(10, y);
-    boutonPlus->setPos(W - 10 - boutonPlus->width(), y);
+    boutonMoins->setPos(10 * k, y);
+    boutonPlus->setPos(W - 10 * k - boutonPlus->width(), y);
     m_texteDuree->setPos(W / 2.0, y + (hauteurLigne - m_texteDuree->height()) / 2);
     y += hauteurLigne + 12 * k;
 
-    boutonEnregistrer->setPos(10, y);
-    boutonEcouter->setPos(W - 10 - boutonEcouter->width(), y);
+    boutonEnregistrer->setPos(10 * k, y);
+    boutonEcouter->setPos(W - 10 * k - boutonEcouter->width(), y);
     y += boutonEnregistrer->height() + 10 * k;
     // What the buttons just did, or why they cannot record, right under them.
     m_texteMicro->setVisible(!m_raisonSansMicro.isEmpty());
@@ -376,7 +376,7 @@ void PageRepetition::tic()
     afficherCompte();
     if (m_enregistrement) {
         UiServices::voiceRecorder().stopRecording();
-        direEtat(u"Temps écoulé : l'enregistrement s'arrête."_s);
+        direEtat(u"Temps écoulé : l'enregistrement s'arrête."_s);
     } else {
         direEtat(u"Temps écoulé."_s);
     }
@@ -420,7 +420,7 @@ QString PageRepetition::texteDuree(int secondes) const
 {
     const int minutes = secondes / 60;
     const int reste = secondes % 60;
-    QString texte = u"Durée : "_s;
+    QString texte = u"Durée : "_s;
     if (minutes > 0)
         texte += QString::number(minutes) + u" min"_s;
     if (reste > 0)
@@ -542,7 +542,7 @@ void PageRepetition::enregistrementFini(const QString &chemin, qint64 dureeMs)
     DebugTrace::write(u"enregistrement gardé: "_s + QFileInfo(garde->chemin).fileName() + u" ("_s +
                       QString::number(dureeMs) + u" ms) depuis "_s + QFileInfo(chemin).fileName());
     direEtat(u"Enregistrement gardé ("_s + minutesSecondes(int((dureeMs + 500) / 1000)) +
-             u"). Touchez « Écouter » pour vous réécouter."_s);
+             u"). Touchez « Écouter » pour vous réécouter."_s);
     listerEnregistrements();
 }
 
@@ -554,7 +554,7 @@ void PageRepetition::enregistrementEchoue(const QString &erreur)
     boutonEnregistrer->setText(u"Enregistrer"_s);
     m_dossier.nettoyer();
     DebugTrace::write(u"enregistrement échoué: "_s + erreur);
-    direEtat(u"L'enregistrement a échoué : le micro s'est arrêté ou la mémoire est pleine."_s);
+    direEtat(u"L'enregistrement a échoué : le micro s'est arrêté ou la mémoire est pleine."_s);
 }
 
 // ------------------------------------------------------------------ playback
@@ -615,7 +615,7 @@ void PageRepetition::ecouteEchouee(const QString &erreur)
     m_cheminEcoute.clear();
     boutonEcouter->setText(u"Écouter"_s);
     listerEnregistrements();
-    direEtat(u"Cet enregistrement est illisible : il n'est plus proposé."_s);
+    direEtat(u"Cet enregistrement est illisible : il n'est plus proposé."_s);
 }
 
 // ------------------------------------------------------------------ recordings
@@ -693,7 +693,7 @@ void PageRepetition::demanderSuppression(int index)
         return;
     const DossierEnregistrements::Enregistrement e = m_liste.at(index);
     m_confirmation->demander(u"Supprimer l'enregistrement du "_s + DateHeure::date(e.moment) +
-                                 u" à "_s + DateHeure::heure(e.moment) + u" ?"_s,
+                                 u" à "_s + DateHeure::heure(e.moment) + u" ?"_s,
                              [this, e] { supprimer(e); });
 }
 
@@ -755,7 +755,7 @@ void PageRepetition::afficherNote()
     else if (!note)
         texte = u"Pas encore de note pour cette fiche."_s;
     else
-        texte = u"Votre dernière note pour cette fiche : <b>"_s + note->valeur + u"</b>"_s +
+        texte = u"Votre dernière note pour cette fiche : <b>"_s + note->valeur + u"</b>"_s +
                 (note->date.isValid() ? u", le "_s + DateHeure::date(note->date) : QString()) +
                 u"."_s;
     m_texteDerniereNote->setText(texte);

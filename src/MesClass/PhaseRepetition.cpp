@@ -96,7 +96,7 @@ QList<PhaseRepetition::Niveau> PhaseRepetition::bareme() const
         return {{u"3"_s, u"toutes les connaissances attendues"_s},
                 {u"2"_s, u"environ les deux tiers"_s},
                 {u"1"_s, u"environ un tiers"_s},
-                {u"E"_s, u"moins d'un tiers : éliminatoire"_s}};
+                {u"E"_s, u"moins d'un tiers : éliminatoire"_s}};
     return {{u"3"_s, u"tous les éléments traités correctement"_s},
             {u"2"_s, u"un élément erroné ou oublié"_s},
             {u"1"_s, u"plusieurs éléments erronés ou oubliés"_s},
