@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+// Kept because, with AppFontConfiguration, it takes 10 to 17 % off the cold start on an X
+// screen (bench/README.md).
 /// @brief Reads the font configuration on a thread of its own while the app starts.
 ///
 /// On desktop Linux the first text drawn waits for fontconfig to parse its configuration files

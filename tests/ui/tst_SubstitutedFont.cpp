@@ -68,6 +68,9 @@ private slots:
 
 void TestSubstitutedFont::initTestCase()
 {
+#ifndef PERMISD_HAVE_FONTCONFIG
+    QSKIP("built without fontconfig: the system's fonts are not read through a configuration");
+#endif
     if (!QDir(QString::fromUtf8(dossierDejaVu)).exists())
         QSKIP("the DejaVu fonts are not installed (fonts-dejavu-core)");
     if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
