@@ -14,7 +14,7 @@
 #include "MesClass/PagePlus.h"
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
-#include "MesClass/PageTrel1.h"
+#include "MesClass/PageErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -380,7 +380,7 @@ void PagePhase::ouvrirEcrit(const QString &mode)
 
 void PagePhase::ouvrirRevisionErreurs()
 {
-    singleton->dispatchChangerPage.dispatch(new PageTrel1(PageTest::fichierErreurs, true));
+    singleton->dispatchChangerPage.dispatch(new PageErreurs);
 }
 
 void PagePhase::ouvrirNotes()

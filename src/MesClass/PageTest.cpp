@@ -1,6 +1,7 @@
 #include "MesClass/PageTest.h"
 
 #include "MesClass/FichierErreurs.h"
+#include "MesClass/PageErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -9,16 +10,19 @@
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
+#include "platform/Timer.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
+#include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <future>
 #include <system_error>
 
-PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
+PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this))
 {
     ajouterBoutonRetour();
     const int W = largeurEcran;
@@ -34,8 +38,19 @@ PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
     boutonResultat->setPos(W / 2.0 - cote / 2, H / 2.0 - cote / 2);
     boutonResultat->setVisible(false);
     addChild(boutonResultat);
-    connect(boutonResultat, &Container::clicked, this,
-            [this](const PointerEvent &) { cliqueBoutonResultat(); });
+    actionsResultat = new ActionsResultat(singleton->couleurBouton);
+    boutonResultat->addChild(actionsResultat);
+    actionsResultat->setPos(0, ActionsResultat::haut);
+    connect(actionsResultat, &ActionsResultat::corrections, this,
+            [this] { cliqueBoutonResultat(); });
+    connect(actionsResultat, &ActionsResultat::refaire, this, [this] { recommencer(); });
+    connect(actionsResultat, &ActionsResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
+    connect(boutonResultat, &Container::clicked, this, [this](const PointerEvent &evenement) {
+        // A tap on one of the panel's buttons is that button's.
+        if (evenement.target && actionsResultat && actionsResultat->isAncestorOf(evenement.target))
+            return;
+        cliqueBoutonResultat();
+    });
 
     singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
                                             QString::number(f + 10));
@@ -44,8 +59,16 @@ PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
     debutEpreuve = qreal(CoreServices::clock().nowMs());
     afficherReponse = false;
 
+    // The time runs on a strip under the title bar; the rows scroll under the strip.
     const int hauteurBarre = hauteurTitre();
-    scrollView = creerScrollView(hauteurBarre, hauteurEcran - hauteurBarre);
+    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
+    addChild(chrono);
+    chrono->setPos(0, hauteurBarre);
+    const int haut = hautDesLignes();
+    scrollView = creerScrollView(haut, hauteurEcran - haut);
+
+    connect(m_tickChrono, &Timer::timeout, this, [this] { avancerChrono(); });
+    m_tickChrono->start(1000, true);
 
     singleton->dispatcherEvenement.add(
         this, [this](const QString &nom, const QString &valeur) { dispatchStage(nom, valeur); });
@@ -74,13 +97,10 @@ void PageTest::xmlCharger(const QByteArray &data)
     const int f = singleton->taillePolice;
     const int hauteurBarre = hauteurTitre();
 
-    int p = 0;
     const QList<QuestionEcrite> questions = questionsDeLaPage(banque);
     for (const QuestionEcrite &q : questions) {
         auto *ligne = new TexteTestTrel(q.question, int(question.size()) + 1, q.image, W);
         conteneur->addChild(ligne);
-        ligne->setPos(0, p);
-        ligne->setPosy(p + hauteurBarre);
         connect(ligne, &Container::clicked, this,
                 [this, ligne](const PointerEvent &) { mouseClique(ligne); });
         if (!q.reponse.isEmpty())
@@ -89,7 +109,6 @@ void PageTest::xmlCharger(const QByteArray &data)
         reponse1.append(q.reponse.toLower());
         solution.append(q.solution);
         tabNaN.append(q.nan);
-        p += ligne->hauteur();
     }
 
     if (!banque.titre().isEmpty())
@@ -107,23 +126,44 @@ void PageTest::xmlCharger(const QByteArray &data)
         });
     }
 
-    int hauteurContenu = p;
     if (!question.isEmpty()) {
         conteneur->addChild(boutonValider);
-        boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
         connect(boutonValider, &Container::clicked, this, [this](const PointerEvent &) {
             if (singleton->cliquePossible)
                 cliqueBtValider();
         });
+    }
+    disposerLignes();
+    addChild(boutonResultat);
+    m_charge = true;
+}
+
+int PageTest::hautDesLignes() const
+{
+    return hauteurTitre() + (chrono ? int(chrono->hauteur()) : 0);
+}
+
+void PageTest::disposerLignes()
+{
+    const int W = largeurEcran;
+    const int haut = hautDesLignes();
+    int p = 0;
+    for (TexteTestTrel *ligne : std::as_const(question)) {
+        ligne->setPos(0, p);
+        ligne->setPosy(p + haut);
+        p += ligne->hauteur();
+    }
+    int hauteurContenu = p;
+    if (!question.isEmpty()) {
+        boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
         hauteurContenu = p + int(boutonValider->corps().height());
     }
     if (bouton2)
         hauteurContenu = qMax(hauteurContenu, int(bouton2->y() + bouton2->corps().height()));
 
     scrollView->setContentSize(SizeInt(W, hauteurContenu + hauteurEcran / 2));
+    conteneur->graphics().clear();
     conteneur->graphics().fillRect(QRectF(0, 0, W, hauteurContenu), 0xFFFFFF, 0);
-    addChild(boutonResultat);
-    m_charge = true;
 }
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
@@ -175,36 +215,52 @@ QString PageTest::texteTemps(int secondes)
     return QStringLiteral("Temps : %1min %2sec").arg(minutes).arg(secondes - 60 * minutes);
 }
 
+QString PageTest::identifiantLigne(int index) const
+{
+    return FichierErreurs::identifiant(index, numeroFiche);
+}
+
 void PageTest::cliqueBtValider()
 {
     compteurBonneReponse = 0;
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    QList<SuiviErreurs::Resultat> resultats;
+    resultats.reserve(question.size());
     for (int i = 0; i < question.size(); ++i) {
-        const bool juste = StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(),
+        TexteTestTrel *ligne = question.at(i);
+        const bool juste = StringEgalite::estJuste(stringEgalite, ligne->getReponse(),
                                                    reponse1.at(i), solution.at(i), tabNaN.at(i));
-        question.at(i)->setCouleurCarre(juste);
+        ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
+        resultats.append(
+            {{identifiantLigne(i), ligne->getQuestion(), ligne->getImage(), ligne->getReponse2()},
+             juste,
+             ligne->getReponse()});
     }
+    disposerLignes();
 
     // Outside reveal mode the mistakes file is written on a thread of its own, started as soon
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
     std::future<bool> erreursEcrites;
-    if (!afficherReponse && compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
-        erreursEcrites = enregistrerErreur();
+    if (!afficherReponse)
+        erreursEcrites = enregistrerErreur(std::move(resultats),
+                                           compteurBonneReponse >= 1 && compteurBonneReponse <= 9);
 
+    m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
+    chrono->afficher(finEpreuve);
     boutonResultat->setText(QString::number(compteurBonneReponse) + QStringLiteral("/10"));
     boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
     boutonResultat->setVisible(true);
 
-    if (!afficherReponse)
+    if (!afficherReponse && rapporteScore())
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
-    if (erreursEcrites.valid())
-        erreursEcrites.wait();
+    if (erreursEcrites.valid() && erreursEcrites.get())
+        singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
     afficherReponse = false;
 }
 
@@ -214,31 +270,65 @@ void PageTest::cliqueBoutonResultat()
     afficherReponse = true;
 }
 
-std::future<bool> PageTest::enregistrerErreur()
+void PageTest::recommencer()
 {
-    // The rows are read here; reading, merging and writing the file, which touch no widget,
-    // go to the other thread.
-    QList<EntreeErreur> nouvelles;
-    for (int i = 0; i < question.size(); ++i) {
-        const TexteTestTrel *ligne = question.at(i);
-        if (ligne->getCouleurCarre())
-            continue;
-        nouvelles.append({FichierErreurs::identifiant(i, numeroFiche), ligne->getQuestion(),
-                          ligne->getImage(), ligne->getReponse2()});
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    for (TexteTestTrel *ligne : std::as_const(question)) {
+        ligne->setInputReponse(QString());
+        ligne->effacerCorrection();
     }
-    auto ecrire = [nouvelles = std::move(nouvelles)] {
+    disposerLignes();
+    scrollView->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
+    boutonResultat->setVisible(false);
+    afficherReponse = false;
+    compteurBonneReponse = 0;
+    numeroQuestion = 0;
+    debutEpreuve = qreal(CoreServices::clock().nowMs());
+    chrono->afficher(0);
+    m_tickChrono->start(1000, true);
+}
+
+void PageTest::avancerChrono()
+{
+    chrono->afficher(int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000));
+}
+
+void PageTest::ouvrirMesErreurs()
+{
+    singleton->dispatchChangerPage.dispatch(new PageErreurs);
+}
+
+std::future<bool> PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
+                                              bool enregistrerFausses)
+{
+    // The rows were read by the caller; reading, merging and writing the files, which touch no
+    // widget, go to the other thread.
+    auto ecrire = [resultats = std::move(resultats), enregistrerFausses] {
         LoadSaveFichierUTF fichier;
         // Read once: the reader itself tells whether the stored text was a mistakes file.
         const bool existe = fichier.existeFichier(fichierErreurs);
-        const std::optional<QByteArray> lu =
-            existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
-        FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
+        const QByteArray lu =
+            existe ? fichier.loadOctets(fichierErreurs).value_or(QByteArray()) : QByteArray();
+        FichierErreurs erreurs = FichierErreurs::lireOctets(lu);
         if (existe && !erreurs.estLisible())
             DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
                               fichierErreurs);
-        for (const EntreeErreur &erreur : nouvelles)
-            erreurs.ajouterErreur(erreur);
-        return fichier.saveOctets(fichierErreurs, erreurs.octets());
+        const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+        const QByteArray suiviLu = PageErreurs::lireSuivi();
+        SuiviErreurs suivi = SuiviErreurs::lireOctets(suiviLu);
+        suivi.appliquer(erreurs, resultats, enregistrerFausses);
+
+        bool change = false;
+        const QByteArray octetsErreurs = erreurs.octets();
+        if (!existe || octetsErreurs != lu) {
+            // No file and no mistake: nothing to write.
+            if (existe || !erreurs.entrees().isEmpty())
+                change = fichier.saveOctets(fichierErreurs, octetsErreurs);
+        }
+        const QByteArray octetsSuivi = suivi.octets();
+        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()))
+            change = fichier.saveOctets(nomSuivi, octetsSuivi) || change;
+        return change;
     };
     try {
         return std::async(std::launch::async, ecrire);
@@ -260,6 +350,9 @@ void PageTest::quitterPage()
         QObject::disconnect(boutonValider, nullptr, this, nullptr);
     if (bouton2)
         QObject::disconnect(bouton2, nullptr, this, nullptr);
+    if (actionsResultat)
+        QObject::disconnect(actionsResultat, nullptr, this, nullptr);
+    m_tickChrono->stop();
     for (TexteTestTrel *ligne : std::as_const(question))
         QObject::disconnect(ligne, nullptr, this, nullptr);
     libererScrollView(scrollView);

@@ -6,17 +6,21 @@
 #include <QPointer>
 #include <QString>
 
+#include "MesClass/SuiviErreurs.h"
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
 
 #include <future>
 
+class ActionsResultat;
 class BanqueQuestions;
 class BoutonCouleur;
 class BoutonResultat;
+class ChronoEpreuve;
 class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
+class Timer;
 
 /// @brief What both written-test pages share: the rows in a scroll view, the typing loop through
 /// the native field, the marking with its timer and result panel, the reveal mode and the record
@@ -54,6 +58,16 @@ public:
     void cliqueBoutonResultat();
     /// The time text of the panel: «Temps : 2min 5sec».
     static QString texteTemps(int secondes);
+    /// A fresh attempt at the same questions: answers, marks and time start again.
+    void recommencer();
+
+    /// What the result panel offers next: "Corrections", "Refaire", "Mes erreurs".
+    QPointer<ActionsResultat> actionsResultat;
+    /// The time run so far, on the title bar.
+    QPointer<ChronoEpreuve> chrono;
+
+    /// Top of the scrolling rows on the page: under the title bar and the time strip.
+    int hautDesLignes() const;
 
     /// True once the question file has been laid out.
     bool estCharge() const { return m_charge; }
@@ -65,6 +79,10 @@ protected:
     void chargerFichier(const QString &nom);
     /// The questions of this page, in page order, from the file read.
     virtual QList<QuestionEcrite> questionsDeLaPage(const BanqueQuestions &banque) const = 0;
+    /// The identifier the mistakes file keeps for a row: "index-fiche".
+    virtual QString identifiantLigne(int index) const;
+    /// Whether the score goes to the written-test menu's history.
+    virtual bool rapporteScore() const { return true; }
     void quitterPage() override;
 
 private:
@@ -72,9 +90,16 @@ private:
     void dispatchStage(const QString &nom, const QString &valeur);
     void ouvrirChamp(int index);
     void mouseClique(TexteTestTrel *ligne);
-    /// Starts writing the wrong answers to the mistakes file, on a thread of its own.
-    std::future<bool> enregistrerErreur();
+    /// Puts the rows under one another again (a correction line changes a row's height).
+    void disposerLignes();
+    void avancerChrono();
+    void ouvrirMesErreurs();
+    /// Starts writing the marked rows to the mistakes file and its follow-up, on a thread of
+    /// its own; the future tells whether either file changed.
+    std::future<bool> enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
+                                        bool enregistrerFausses);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    Timer *m_tickChrono = nullptr;
     bool m_charge = false;
 };

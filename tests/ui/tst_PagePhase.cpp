@@ -431,8 +431,8 @@ void TestPagePhase::codesAction_data()
                                                               << "Ecrit";
     QTest::newRow("12 opens the review of the mistakes") << "12"
                                                          << ""
-                                                         << "PageTrel1"
-                                                         << "Aucune erreur";
+                                                         << "PageErreurs"
+                                                         << "Mes erreurs (0)";
 }
 
 void TestPagePhase::codesAction()

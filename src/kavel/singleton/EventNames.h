@@ -36,7 +36,9 @@ inline const QString imageChargerUI = QStringLiteral("imageChargerUI");
 inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTraiter");
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
-inline const QString erreur = QStringLiteral("erreur"); // a French message
+inline const QString erreur = QStringLiteral("erreur");                         // a French message
+inline const QString erreursModifiees = QStringLiteral("erreursModifiees");     // empty
+inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit"); // 0 to 10
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);

@@ -1,9 +1,12 @@
 #include "tondra/question/TexteTestTrel.h"
 
+#include <cmath>
+
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
+#include "platform/TextBox.h"
 
 TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                              int largeur, QGraphicsItem *parent)
@@ -34,6 +37,7 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     addChild(m_carre);
     m_carre->setPos(0, 0);
 
+    m_hauteurSansCorrection = hauteurLigne;
     terminer(hauteurLigne);
 }
 
@@ -58,4 +62,55 @@ void TexteTestTrel::setCouleurCarre(bool valeur)
 {
     m_couleurBoolean = valeur;
     m_carre->setCouleur(valeur);
+}
+
+void TexteTestTrel::afficherCorrection(bool juste)
+{
+    setCouleurCarre(juste);
+    m_champ->setCouleurTexte(juste ? couleurJuste : couleurFausse);
+    if (juste || reponse().isEmpty()) {
+        if (m_correction)
+            m_correction->setVisible(false);
+        changerHauteur(m_hauteurSansCorrection);
+        m_carre->setHauteur(m_hauteurSansCorrection);
+        return;
+    }
+    if (!m_correction) {
+        m_correction = new TextBox;
+        TextBox::Format format;
+        format.size = MonSingleton::getInstance()->taillePolice;
+        format.bold = true;
+        format.colour = couleurJuste;
+        format.alignment = Qt::AlignHCenter;
+        format.breakLongWords = true;
+        m_correction->setTextFormat(format);
+        m_correction->setBoxWidth(m_champ->largeur(), true);
+        addChild(m_correction);
+        m_correction->setPos(xReponse, m_champ->y() + m_champ->hauteur() + 2);
+    }
+    m_correction->setPlain(QStringLiteral("Réponse attendue : ") + reponse());
+    m_correction->setVisible(true);
+    const int hauteurLigne =
+        m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
+    changerHauteur(hauteurLigne);
+    m_carre->setHauteur(hauteurLigne);
+}
+
+void TexteTestTrel::effacerCorrection()
+{
+    m_champ->setCouleurTexte(InputTexteTrel::couleurSaisie);
+    if (m_correction)
+        m_correction->setVisible(false);
+    changerHauteur(m_hauteurSansCorrection);
+    m_carre->setHauteur(m_hauteurSansCorrection);
+    m_carre->effacer();
+    m_couleurBoolean = false;
+    // A card left on its answer rests on the question again.
+    if (!reponse().isEmpty() && etape() != 1)
+        setReponse(reponse());
+}
+
+bool TexteTestTrel::correctionVisible() const
+{
+    return m_correction && m_correction->isVisible();
 }

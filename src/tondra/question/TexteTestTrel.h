@@ -4,6 +4,7 @@
 
 class CarreCouleur;
 class InputTexteTrel;
+class TextBox;
 
 /// @brief One row of the test page: the question's number, its text and picture, the answer
 /// line that opens the native text field when tapped ("stageText"), the result square and the
@@ -29,6 +30,18 @@ public:
     void setCouleurCarre(bool valeur);
     bool getCouleurCarre() const { return m_couleurBoolean; }
 
+    /// Colours of a marked typed answer.
+    static constexpr quint32 couleurJuste = 0x1B7F2A;
+    static constexpr quint32 couleurFausse = 0xCC0000;
+    /// After marking: the typed answer turns green or red and, under a wrong one, the
+    /// expected answer is shown; the row grows to hold it (the page lays its rows out again).
+    void afficherCorrection(bool juste);
+    /// Back to an unmarked row, for a fresh attempt.
+    void effacerCorrection();
+    /// The line under a wrong answer, nullptr until one was needed.
+    TextBox *ligneCorrection() const { return m_correction; }
+    bool correctionVisible() const;
+
     int inputReponseY = 0;
     int posiY = 0;
 
@@ -43,4 +56,6 @@ private:
     bool m_couleurBoolean = false;
     InputTexteTrel *m_champ = nullptr;
     CarreCouleur *m_carre = nullptr;
+    TextBox *m_correction = nullptr;
+    int m_hauteurSansCorrection = 0;
 };

@@ -1,0 +1,275 @@
+#include <QtTest>
+
+#include "OutilsEcrit.h"
+#include "UiTestHarness.h"
+
+#include "Main.h"
+#include "MesClass/PageEcrit.h"
+#include "MesClass/PageErreurs.h"
+#include "MesClass/PageTest2.h"
+#include "MesClass/PageTestErreurs.h"
+#include "MesClass/SuiviErreurs.h"
+#include "kavel/barrehaut/BarreHautCouleur2.h"
+#include "kavel/bouton/BoutonCouleur.h"
+#include "platform/TextBox.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
+#include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/question/ActionsResultat.h"
+#include "tondra/question/BoutonResultat.h"
+#include "tondra/question/CarreCouleur.h"
+#include "tondra/question/ChronoEpreuve.h"
+#include "tondra/question/InputTexteTrel.h"
+#include "tondra/question/LigneErreur.h"
+#include "tondra/question/TexteTestTrel.h"
+
+using namespace Qt::StringLiterals;
+using namespace OutilsEcrit;
+
+// From a marked test to learning from it, through the real shell: the corrections on the
+// page, the result panel's next steps, the mistakes that leave the list once known, and the
+// test of mistakes.
+class tst_ApprendreDesErreurs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void corrigerPuisRefaire();
+    void testerSesErreurs();
+    void chronoPendantLEpreuve();
+
+private:
+    PageEcrit *ouvrirMenu(UiTestHarness &harness, Main *app);
+    PageTest2 *ouvrirFiche(UiTestHarness &harness, Main *app, PageEcrit *menu, int indexTuile);
+    QStringList reponses(PageTest *page, const QList<int> &fausses) const;
+    void retour(UiTestHarness &harness, Main *app);
+
+    BanqueQuestions m_banque;
+};
+
+void tst_ApprendreDesErreurs::initTestCase()
+{
+    QFile fichier(UiTestHarness::sourceDataDir() + u"/permis.xml"_s);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    m_banque = BanqueQuestions::lire(fichier.readAll());
+}
+
+PageEcrit *tst_ApprendreDesErreurs::ouvrirMenu(UiTestHarness &harness, Main *app)
+{
+    harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+    }));
+    harness.waitForLoads();
+    harness.clickOn(trouver<BoutonCouleur>(
+        app->pageCourante(), [](BoutonCouleur *bouton) { return bouton->getText() == u"Test"_s; }));
+    harness.waitForLoads();
+    return qobject_cast<PageEcrit *>(app->pageCourante());
+}
+
+PageTest2 *tst_ApprendreDesErreurs::ouvrirFiche(UiTestHarness &harness, Main *app, PageEcrit *menu,
+                                                int indexTuile)
+{
+    harness.clickOn(menu->bouton2.at(indexTuile));
+    harness.waitForLoads();
+    return qobject_cast<PageTest2 *>(app->pageCourante());
+}
+
+QStringList tst_ApprendreDesErreurs::reponses(PageTest *page, const QList<int> &fausses) const
+{
+    QStringList tapees;
+    for (int i = 0; i < page->question.size(); ++i)
+        tapees += fausses.contains(i) ? u"zzz"_s : page->question.at(i)->getReponse2();
+    return tapees;
+}
+
+void tst_ApprendreDesErreurs::retour(UiTestHarness &harness, Main *app)
+{
+    harness.stage().clickAt(QPointF(20, app->pageCourante()->hauteurTitre() / 2.0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_ApprendreDesErreurs::corrigerPuisRefaire()
+{
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    QVERIFY(menu);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 2);
+    QVERIFY(page);
+
+    // Three wrong answers: red, each with the expected answer under it; the others green.
+    const QList<int> fausses{3, 6, 8};
+    repondre(harness, page, reponses(page, fausses));
+    QCOMPARE(page->boutonResultat->texteScore(), u"7/10"_s);
+    for (int i = 0; i < 10; ++i) {
+        TexteTestTrel *ligne = page->question.at(i);
+        const bool fausse = fausses.contains(i);
+        QCOMPARE(ligne->champReponse()->couleurTexte(),
+                 fausse ? TexteTestTrel::couleurFausse : TexteTestTrel::couleurJuste);
+        QCOMPARE(ligne->correctionVisible(), fausse);
+        if (fausse)
+            QCOMPARE(ligne->ligneCorrection()->plainText(),
+                     u"Réponse attendue : "_s + m_banque.fiche(3).at(i).reponse);
+        // The rows still stand one under the other, and the field opens where the row is.
+        if (i > 0)
+            QCOMPARE(ligne->y(),
+                     page->question.at(i - 1)->y() + page->question.at(i - 1)->hauteur());
+        QCOMPARE(ligne->posiY, int(ligne->y()) + page->hautDesLignes() + ligne->inputReponseY);
+    }
+    QVERIFY(page->actionsResultat->isVisible());
+    harness.saveRender(u"corrections-resultat"_s);
+
+    // "Mes erreurs" from the panel: the three mistakes with the answer typed and the fiche.
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (3)"_s);
+    QCOMPARE(erreurs->lignes.size(), 3);
+    const LigneErreur *premiere = erreurs->lignes.first();
+    QCOMPARE(premiere->texteOrigine()->plainText(), u"Fiche N°3 · question 9"_s);
+    QCOMPARE(premiere->texteQuestion()->plainText(), m_banque.fiche(3).at(8).question);
+    QCOMPARE(premiere->texteTapee()->plainText(), u"Votre réponse : zzz"_s);
+    QCOMPARE(premiere->texteAttendue()->plainText(),
+             u"Réponse attendue : "_s + m_banque.fiche(3).at(8).reponse);
+    harness.saveRender(u"corrections-mes-erreurs"_s);
+    retour(harness, app);
+    QCOMPARE(app->pageCourante(), page);
+
+    // "Corrections" closes the panel on the corrected page; a tap turns a card over.
+    harness.clickOn(page->actionsResultat->boutonCorrections());
+    QVERIFY(!page->boutonResultat->isVisible());
+    QVERIFY(page->afficherReponse);
+    harness.saveRender(u"corrections-page"_s);
+
+    // "Refaire": a fresh attempt, now all right but row 7. Rows 4 and 9 are right once.
+    page->cliqueBtValider();
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    QVERIFY(!page->boutonResultat->isVisible());
+    for (TexteTestTrel *ligne : std::as_const(page->question)) {
+        QVERIFY(ligne->getReponse().isEmpty());
+        QVERIFY(!ligne->correctionVisible());
+        QCOMPARE(ligne->champReponse()->couleurTexte(), InputTexteTrel::couleurSaisie);
+        QVERIFY(!ligne->carre()->estRouge() && !ligne->carre()->estVert());
+    }
+    repondre(harness, page, reponses(page, {6}));
+    QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
+    const SuiviErreurs suivi =
+        SuiviErreurs::lireOctets(lireStocke(u"sauvSuiviErreurs.xml"_s).toUtf8());
+    QCOMPARE(suivi.justes(u"3-3"_s), 1);
+    QCOMPARE(suivi.justes(u"8-3"_s), 1);
+    QCOMPARE(suivi.justes(u"6-3"_s), 0);
+
+    // Right a second time: those two leave the list; the one wrong again stays at the top.
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    repondre(harness, page, reponses(page, {}));
+    QCOMPARE(page->boutonResultat->texteScore(), u"10/10"_s);
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (1)"_s);
+    QCOMPARE(erreurs->entrees.first().id, u"6-3"_s);
+    retour(harness, app);
+
+    // A second right answer to row 7 since it was wrong takes the last one off: the page says
+    // so and offers the written tests.
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    repondre(harness, page, reponses(page, {}));
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (0)"_s);
+    QVERIFY(erreurs->lignes.isEmpty());
+    QVERIFY(erreurs->phraseVide);
+    QVERIFY(erreurs->boutonEcrit);
+    harness.saveRender(u"corrections-mes-erreurs-vide"_s);
+    harness.clickOn(erreurs->boutonEcrit);
+    harness.waitForLoads();
+    QVERIFY(qobject_cast<PageEcrit *>(app->pageCourante()));
+
+    // Every attempt went to the fiche's history.
+    QVERIFY(
+        lireStocke(u"sauvEcrit.xml"_s)
+            .contains(
+                u"<score>7</score>\n    <score>9</score>\n    <score>10</score>\n    <score>10</score>\n  </fiche>"_s));
+    QVERIFY(app->estCoherent());
+}
+
+void tst_ApprendreDesErreurs::testerSesErreurs()
+{
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 4);
+    QVERIFY(page);
+    repondre(harness, page, reponses(page, {0, 2, 5}));
+    page->cliqueBoutonResultat();
+    retour(harness, app);
+    page = ouvrirFiche(harness, app, menu, 9);
+    repondre(harness, page, reponses(page, {1}));
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    QCOMPARE(erreurs->lignes.size(), 4);
+    const QString historique = lireStocke(u"sauvEcrit.xml"_s);
+
+    // The test takes the mistakes oldest first, each marked with its bank solution.
+    harness.clickOn(erreurs->boutonTester);
+    harness.waitForLoads();
+    auto *test = qobject_cast<PageTestErreurs *>(app->pageCourante());
+    QVERIFY(test);
+    QCOMPARE(test->titre->getTitre(), u"Test de mes erreurs"_s);
+    QStringList ids;
+    for (const EntreeErreur &entree : test->entrees())
+        ids += entree.id;
+    QCOMPARE(ids, (QStringList{u"0-5"_s, u"2-5"_s, u"5-5"_s, u"1-10"_s}));
+    QCOMPARE(test->question.size(), 4);
+    QCOMPARE(test->question.at(3)->getQuestion(), m_banque.fiche(10).at(1).question);
+
+    // Two right twice over leave the list; the fiches' history is not touched.
+    QStringList tapees = reponses(test, {0, 1});
+    tapees[1] = u"autre"_s;
+    repondre(harness, test, tapees);
+    QCOMPARE(test->boutonResultat->texteScore(), u"2/10"_s);
+    harness.saveRender(u"corrections-test-erreurs"_s);
+    harness.clickOn(test->actionsResultat->boutonRefaire());
+    repondre(harness, test, tapees);
+    QCOMPARE(lireStocke(u"sauvEcrit.xml"_s), historique);
+    retour(harness, app);
+    QCOMPARE(app->pageCourante(), erreurs);
+    QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (2)"_s);
+    QCOMPARE(erreurs->entrees.at(0).id, u"2-5"_s);
+    QCOMPARE(erreurs->entrees.at(1).id, u"0-5"_s);
+    QCOMPARE(erreurs->lignes.at(0)->texteTapee()->plainText(), u"Votre réponse : autre"_s);
+    QVERIFY(app->estCoherent());
+}
+
+void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
+{
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 0);
+    QVERIFY(page->chrono->isVisible());
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 0:00"_s);
+    harness.clock().advance(125000);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 2:05"_s);
+    harness.clock().advance(360000 - 125000);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 6:00"_s);
+    QCOMPARE(page->chrono->couleurTexte(), 0x000000u);
+    harness.clock().advance(1000);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 6:01"_s);
+    QCOMPARE(page->chrono->couleurTexte(), 0xCC0000u);
+    harness.saveRender(u"corrections-chrono"_s);
+    // Marked, it stops at the test's time; a fresh attempt starts again from nothing.
+    page->cliqueBtValider();
+    harness.clock().advance(5000);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 6:01"_s);
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 0:00"_s);
+    QCOMPARE(page->chrono->couleurTexte(), 0x000000u);
+}
+
+QTEST_MAIN(tst_ApprendreDesErreurs)
+#include "tst_ApprendreDesErreurs.moc"
