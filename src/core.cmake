@@ -57,4 +57,6 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/StringEgalite.h
     MesClass/SuiviErreurs.cpp
     MesClass/SuiviErreurs.h
+    MesClass/ReponsesAdmises.cpp
+    MesClass/ReponsesAdmises.h
 )

@@ -136,10 +136,26 @@ void PageEcrit::sauvegarderScore(int score)
     dessinerPoints(m_historique);
 }
 
+void PageEcrit::corrigerScore(int score)
+{
+    const QByteArray stocke = lireHistorique();
+    if (stocke != m_octetsHistorique)
+        retenirHistorique(stocke);
+    m_historique.corrigerDernierScore(numeroFiche, score);
+    const QByteArray octets = m_historique.octets();
+    if (m_fichier->saveOctets(fichierNom, octets))
+        m_octetsHistorique = octets;
+    else
+        retenirHistorique(lireHistorique());
+    dessinerPoints(m_historique);
+}
+
 void PageEcrit::gestionEvenement(const QString &nom, const QString &valeur)
 {
     if (nom == EventNames::sauvegardeScoreEcrit)
         sauvegarderScore(EventNames::toInt(valeur));
+    else if (nom == EventNames::corrigerScoreEcrit)
+        corrigerScore(EventNames::toInt(valeur));
 }
 
 void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)

@@ -38,6 +38,8 @@ public:
 
     /// Records a test's score for the fiche tapped last, then redraws every tile's dots.
     void sauvegarderScore(int score);
+    /// Replaces the newest score of the fiche tapped last (a refused answer counted as right).
+    void corrigerScore(int score);
     bool estCharge() const { return m_charge; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "MesClass/PageTest.h"
 
+#include "MesClass/DocumentStocke.h"
 #include "MesClass/FichierErreurs.h"
 #include "MesClass/PageErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -17,10 +18,15 @@
 #include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
+#include "tondra/question/ConfirmationAdmission.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <future>
 #include <system_error>
+
+#include <pugixml.hpp>
+
+#include "kavel/fichier/XmlTexte.h"
 
 PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this))
 {
@@ -101,8 +107,14 @@ void PageTest::xmlCharger(const QByteArray &data)
     for (const QuestionEcrite &q : questions) {
         auto *ligne = new TexteTestTrel(q.question, int(question.size()) + 1, q.image, W);
         conteneur->addChild(ligne);
-        connect(ligne, &Container::clicked, this,
-                [this, ligne](const PointerEvent &) { mouseClique(ligne); });
+        connect(ligne, &Container::clicked, this, [this, ligne](const PointerEvent &evenement) {
+            // "Compter comme juste" is a button of its own on the row.
+            if (!ligne->boutonAdmission() || evenement.target != ligne->boutonAdmission())
+                mouseClique(ligne);
+        });
+        const int index = int(question.size());
+        connect(ligne, &TexteTestTrel::admissionDemandee, this,
+                [this, index] { demanderAdmission(index); });
         if (!q.reponse.isEmpty())
             ligne->setReponse(q.reponse);
         question.append(ligne);
@@ -135,6 +147,11 @@ void PageTest::xmlCharger(const QByteArray &data)
     }
     disposerLignes();
     addChild(boutonResultat);
+    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
+        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
+            pugi::xml_document document;
+            return XmlTexte::lireData(document, octets);
+        }));
     m_charge = true;
 }
 
@@ -229,7 +246,8 @@ void PageTest::cliqueBtValider()
     for (int i = 0; i < question.size(); ++i) {
         TexteTestTrel *ligne = question.at(i);
         const bool juste = StringEgalite::estJuste(stringEgalite, ligne->getReponse(),
-                                                   reponse1.at(i), solution.at(i), tabNaN.at(i));
+                                                   reponse1.at(i), solution.at(i), tabNaN.at(i)) ||
+                           m_admises.estAdmise(ligne->getQuestion(), ligne->getReponse());
         ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
@@ -244,6 +262,8 @@ void PageTest::cliqueBtValider()
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
+    fermerConfirmation();
+    m_marquageEnregistre = !afficherReponse;
     std::future<bool> erreursEcrites;
     if (!afficherReponse)
         erreursEcrites = enregistrerErreur(std::move(resultats),
@@ -273,6 +293,8 @@ void PageTest::cliqueBoutonResultat()
 void PageTest::recommencer()
 {
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    fermerConfirmation();
+    m_marquageEnregistre = false;
     for (TexteTestTrel *ligne : std::as_const(question)) {
         ligne->setInputReponse(QString());
         ligne->effacerCorrection();
@@ -286,6 +308,75 @@ void PageTest::recommencer()
     debutEpreuve = qreal(CoreServices::clock().nowMs());
     chrono->afficher(0);
     m_tickChrono->start(1000, true);
+}
+
+void PageTest::demanderAdmission(int index)
+{
+    if (index < 0 || index >= question.size() || confirmationAdmission)
+        return;
+    const TexteTestTrel *ligne = question.at(index);
+    QString tapee = ligne->getReponse();
+    if (tapee.size() > ReponsesAdmises::longueurMax)
+        tapee = tapee.left(ReponsesAdmises::longueurMax) + QStringLiteral("…");
+    confirmationAdmission = new ConfirmationAdmission(tapee, ligne->getReponse2(), largeurEcran,
+                                                      hauteurEcran, singleton->taillePolice);
+    addChild(confirmationAdmission);
+    connect(confirmationAdmission, &ConfirmationAdmission::acceptee, this, [this, index] {
+        fermerConfirmation();
+        admettre(index);
+    });
+    connect(confirmationAdmission, &ConfirmationAdmission::refusee, this,
+            [this] { fermerConfirmation(); });
+}
+
+void PageTest::fermerConfirmation()
+{
+    if (!confirmationAdmission)
+        return;
+    ConfirmationAdmission *confirmation = confirmationAdmission;
+    confirmationAdmission = nullptr;
+    QObject::disconnect(confirmation, nullptr, this, nullptr);
+    confirmation->setVisible(false);
+    // Its button is still delivering the tap that brought us here.
+    confirmation->deleteLater();
+}
+
+void PageTest::admettre(int index)
+{
+    if (index < 0 || index >= question.size())
+        return;
+    TexteTestTrel *ligne = question.at(index);
+    if (ligne->getCouleurCarre())
+        return;
+
+    // Kept first: the same typed form is accepted for this question from now on.
+    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()))
+        m_fichier->saveOctets(QString::fromLatin1(ReponsesAdmises::nomFichier), m_admises.octets());
+
+    ligne->afficherCorrection(true);
+    disposerLignes();
+    ++compteurBonneReponse;
+    boutonResultat->setText(QString::number(compteurBonneReponse) + QStringLiteral("/10"));
+    if (!m_marquageEnregistre)
+        return;
+
+    if (rapporteScore())
+        singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
+                                                QString::number(compteurBonneReponse));
+    // The row was not a mistake after all: it leaves the list this test put it in.
+    const QString id = identifiantLigne(index);
+    const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+    if (!m_fichier->existeFichier(fichierErreurs))
+        return;
+    FichierErreurs erreurs =
+        FichierErreurs::lireOctets(m_fichier->loadOctets(fichierErreurs).value_or(QByteArray()));
+    if (!erreurs.contient(id))
+        return;
+    SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
+    suivi.retirer(erreurs, id);
+    m_fichier->saveOctets(fichierErreurs, erreurs.octets());
+    m_fichier->saveOctets(nomSuivi, suivi.octets());
+    singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
 }
 
 void PageTest::avancerChrono()
@@ -352,6 +443,7 @@ void PageTest::quitterPage()
         QObject::disconnect(bouton2, nullptr, this, nullptr);
     if (actionsResultat)
         QObject::disconnect(actionsResultat, nullptr, this, nullptr);
+    fermerConfirmation();
     m_tickChrono->stop();
     for (TexteTestTrel *ligne : std::as_const(question))
         QObject::disconnect(ligne, nullptr, this, nullptr);

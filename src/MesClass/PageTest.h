@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "MesClass/ReponsesAdmises.h"
 #include "MesClass/SuiviErreurs.h"
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
@@ -17,6 +18,7 @@ class BanqueQuestions;
 class BoutonCouleur;
 class BoutonResultat;
 class ChronoEpreuve;
+class ConfirmationAdmission;
 class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
@@ -66,6 +68,14 @@ public:
     /// The time run so far, on the title bar.
     QPointer<ChronoEpreuve> chrono;
 
+    /// Asks, typed and expected answers side by side, whether the row's refused answer is to
+    /// count as right.
+    void demanderAdmission(int index);
+    /// The row's answer counts as right: score, history, mistakes and the kept claims follow.
+    void admettre(int index);
+    /// The question of demanderAdmission while it is asked.
+    QPointer<ConfirmationAdmission> confirmationAdmission;
+
     /// Top of the scrolling rows on the page: under the title bar and the time strip.
     int hautDesLignes() const;
 
@@ -99,7 +109,12 @@ private:
     std::future<bool> enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
                                         bool enregistrerFausses);
 
+    void fermerConfirmation();
+
     LoadSaveFichierUTF *m_fichier = nullptr;
     Timer *m_tickChrono = nullptr;
+    ReponsesAdmises m_admises;
+    /// Whether the last marking went to the history and the mistakes (not one in reveal mode).
+    bool m_marquageEnregistre = false;
     bool m_charge = false;
 };

@@ -7,7 +7,9 @@
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageErreurs.h"
 #include "MesClass/PageTest2.h"
+#include "MesClass/HistoriqueScores.h"
 #include "MesClass/PageTestErreurs.h"
+#include "MesClass/ReponsesAdmises.h"
 #include "MesClass/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -18,6 +20,7 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/ChronoEpreuve.h"
+#include "tondra/question/ConfirmationAdmission.h"
 #include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/LigneErreur.h"
 #include "tondra/question/TexteTestTrel.h"
@@ -36,6 +39,7 @@ private slots:
     void initTestCase();
     void corrigerPuisRefaire();
     void testerSesErreurs();
+    void compterCommeJuste();
     void chronoPendantLEpreuve();
 
 private:
@@ -241,6 +245,76 @@ void tst_ApprendreDesErreurs::testerSesErreurs()
     QCOMPARE(erreurs->entrees.at(0).id, u"2-5"_s);
     QCOMPARE(erreurs->entrees.at(1).id, u"0-5"_s);
     QCOMPARE(erreurs->lignes.at(0)->texteTapee()->plainText(), u"Votre réponse : autre"_s);
+    QVERIFY(app->estCoherent());
+}
+
+void tst_ApprendreDesErreurs::compterCommeJuste()
+{
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 2);
+    QStringList tapees = reponses(page, {3, 6, 8});
+    tapees[3] = u"  Ma Réponse "_s;
+    repondre(harness, page, tapees);
+    QCOMPARE(page->boutonResultat->texteScore(), u"7/10"_s);
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    QCOMPARE(app->pageCourante()->titre->getTitre(), u"Mes erreurs (3)"_s);
+    retour(harness, app);
+    harness.clickOn(page->actionsResultat->boutonCorrections());
+
+    // Only the wrong rows offer the claim.
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(page->question.at(i)->admissionVisible(), i == 3 || i == 6 || i == 8);
+    TexteTestTrel *ligne = page->question.at(3);
+    const QString attendue = m_banque.fiche(3).at(3).reponse;
+
+    // The question shows both answers side by side; "Annuler" changes nothing.
+    toucher(harness, page, ligne->boutonAdmission());
+    QVERIFY(page->confirmationAdmission);
+    QCOMPARE(page->confirmationAdmission->texteTapee()->plainText(), tapees[3]);
+    QCOMPARE(page->confirmationAdmission->texteAttendue()->plainText(), attendue);
+    QCOMPARE(page->confirmationAdmission->texteTapee()->mapToScene(QPointF()).y(),
+             page->confirmationAdmission->texteAttendue()->mapToScene(QPointF()).y());
+    QCOMPARE(ligne->etape(), 1);
+    harness.saveRender(u"corrections-compter-juste"_s);
+    harness.clickOn(page->confirmationAdmission->boutonNon());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!page->confirmationAdmission);
+    QCOMPARE(page->boutonResultat->texteScore(), u"7/10"_s);
+    QVERIFY(!ligne->getCouleurCarre());
+
+    // "Compter juste": the row turns right, the score, the history's newest entry and the
+    // mistakes follow, and the typed form is kept for that question.
+    toucher(harness, page, ligne->boutonAdmission());
+    harness.clickOn(page->confirmationAdmission->boutonOui());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ligne->getCouleurCarre());
+    QVERIFY(!ligne->correctionVisible());
+    QVERIFY(!ligne->admissionVisible());
+    QCOMPARE(ligne->champReponse()->couleurTexte(), TexteTestTrel::couleurJuste);
+    QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    const HistoriqueScores historique = HistoriqueScores::lire(lireStocke(u"sauvEcrit.xml"_s), 20);
+    QCOMPARE(historique.scores(2), QList<int>{8});
+    QCOMPARE(historique.points(2), (QList<int>{0, 0, 0, 0, 1}));
+    const ReponsesAdmises admises =
+        ReponsesAdmises::lireOctets(lireStocke(u"sauvReponsesAdmises.xml"_s).toUtf8());
+    QVERIFY(admises.estAdmise(ligne->getQuestion(), u"mA RÉPONSE"_s));
+    QVERIFY(!admises.estAdmise(page->question.at(6)->getQuestion(), u"ma réponse"_s));
+    page->boutonResultat->setVisible(true);
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (2)"_s);
+    QVERIFY(!erreurs->entrees.first().id.startsWith(u"3-"_s) &&
+            !erreurs->entrees.last().id.startsWith(u"3-"_s));
+    retour(harness, app);
+
+    // Next time the same typed form is right for that question.
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    repondre(harness, page, tapees);
+    QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    QVERIFY(page->question.at(3)->getCouleurCarre());
     QVERIFY(app->estCoherent());
 }
 

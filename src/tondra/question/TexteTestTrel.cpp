@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "tondra/question/CarreCouleur.h"
@@ -71,6 +72,8 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (juste || reponse().isEmpty()) {
         if (m_correction)
             m_correction->setVisible(false);
+        if (m_admission)
+            m_admission->setVisible(false);
         changerHauteur(m_hauteurSansCorrection);
         m_carre->setHauteur(m_hauteurSansCorrection);
         return;
@@ -90,8 +93,28 @@ void TexteTestTrel::afficherCorrection(bool juste)
     }
     m_correction->setPlain(QStringLiteral("Réponse attendue : ") + reponse());
     m_correction->setVisible(true);
-    const int hauteurLigne =
-        m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
+    int hauteurLigne = m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
+    // A blank answer has nothing to claim.
+    const bool admissible = !getReponse().trimmed().isEmpty();
+    if (admissible && !m_admission) {
+        const int f = MonSingleton::getInstance()->taillePolice;
+        m_admission = new BoutonCouleur(QStringLiteral("Compter comme juste"),
+                                        qMin(m_champ->largeur(), 12 * f), 0xFFFFFF, 0x005A96,
+                                        int(0.8 * f), true);
+        addChild(m_admission);
+        connect(m_admission, &Container::clicked, this, [this](const PointerEvent &) {
+            if (MonSingleton::getInstance()->cliquePossible)
+                emit admissionDemandee();
+        });
+    }
+    if (m_admission) {
+        m_admission->setVisible(admissible);
+        if (admissible) {
+            m_admission->setPos(xReponse + (m_champ->largeur() - m_admission->corps().width()) / 2,
+                                hauteurLigne);
+            hauteurLigne += int(std::ceil(m_admission->corps().height())) + 6;
+        }
+    }
     changerHauteur(hauteurLigne);
     m_carre->setHauteur(hauteurLigne);
 }
@@ -101,6 +124,8 @@ void TexteTestTrel::effacerCorrection()
     m_champ->setCouleurTexte(InputTexteTrel::couleurSaisie);
     if (m_correction)
         m_correction->setVisible(false);
+    if (m_admission)
+        m_admission->setVisible(false);
     changerHauteur(m_hauteurSansCorrection);
     m_carre->setHauteur(m_hauteurSansCorrection);
     m_carre->effacer();
@@ -113,4 +138,9 @@ void TexteTestTrel::effacerCorrection()
 bool TexteTestTrel::correctionVisible() const
 {
     return m_correction && m_correction->isVisible();
+}
+
+bool TexteTestTrel::admissionVisible() const
+{
+    return m_admission && m_admission->isVisible();
 }

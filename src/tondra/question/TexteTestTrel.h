@@ -2,6 +2,7 @@
 
 #include "tondra/question/LigneCarte.h"
 
+class BoutonCouleur;
 class CarreCouleur;
 class InputTexteTrel;
 class TextBox;
@@ -41,6 +42,10 @@ public:
     /// The line under a wrong answer, nullptr until one was needed.
     TextBox *ligneCorrection() const { return m_correction; }
     bool correctionVisible() const;
+    /// "Compter comme juste", under the expected answer of a wrong row that holds an answer;
+    /// nullptr until one was needed.
+    BoutonCouleur *boutonAdmission() const { return m_admission; }
+    bool admissionVisible() const;
 
     int inputReponseY = 0;
     int posiY = 0;
@@ -48,6 +53,10 @@ public:
     int numeroQuestion() const { return m_numeroQuestion; }
     InputTexteTrel *champReponse() const { return m_champ; }
     CarreCouleur *carre() const { return m_carre; }
+
+signals:
+    /// The candidate asks for the refused answer to count as right.
+    void admissionDemandee();
 
 private:
     QString m_question;
@@ -57,5 +66,6 @@ private:
     InputTexteTrel *m_champ = nullptr;
     CarreCouleur *m_carre = nullptr;
     TextBox *m_correction = nullptr;
+    BoutonCouleur *m_admission = nullptr;
     int m_hauteurSansCorrection = 0;
 };
