@@ -59,4 +59,10 @@ set(PERMISD_CORE_SOURCES
     MesClass/SuiviErreurs.h
     MesClass/ReponsesAdmises.cpp
     MesClass/ReponsesAdmises.h
+    MesClass/JournalProgres.cpp
+    MesClass/JournalProgres.h
+    MesClass/StatistiquesProgres.cpp
+    MesClass/StatistiquesProgres.h
+    MesClass/ExamenBlanc.cpp
+    MesClass/ExamenBlanc.h
 )

@@ -44,6 +44,10 @@ public:
     QString nomListe = QStringLiteral("liste.xml");
     int miniPoint = 0;
 
+    /// Marks a phase line (index among the phase lines) as soon as the sheet is built, as a
+    /// mock exam does for the written test.
+    void marquerPhase(int indexLigne, int valeur);
+
     /// True once the sheet document has been laid out.
     bool estConstruite() const { return m_construite; }
     /// Height of the laid-out content, as given to the scroll view.
@@ -76,4 +80,5 @@ private:
     int m_posDansTab = 0;
     int m_hauteurContenu = 0;
     bool m_construite = false;
+    QList<QPair<int, int>> m_marquesAVenir;
 };

@@ -4,7 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include "MesClass/DocumentStocke.h"
 #include "MesClass/HistoriqueScores.h"
+#include "MesClass/JournalProgres.h"
 #include "MesClass/PageTest1.h"
 #include "MesClass/PageTest2.h"
 #include "MesClass/PageTrel1.h"
@@ -15,7 +17,9 @@
 #include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "platform/Clock.h"
 #include "platform/ContentLoader.h"
+#include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
@@ -115,8 +119,25 @@ void PageEcrit::traiterXml()
 
 void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 {
-    for (int i = 0; i < bouton2.size(); ++i)
+    for (int i = 0; i < bouton2.size(); ++i) {
         bouton2.at(i)->dessinerPoint(historique.points(i));
+        const QList<int> scores = historique.scores(i);
+        bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
+    }
+}
+
+void PageEcrit::noterProgres(int score, bool correction)
+{
+    const QString nom = QString::fromLatin1(JournalProgres::nomFichier);
+    JournalProgres journal =
+        JournalProgres::lireOctets(DocumentStocke::lire(nom, [](const QByteArray &octets) {
+            return JournalProgres::lireOctets(octets).estLisible();
+        }));
+    if (correction)
+        journal.corrigerDernier(numeroFiche, score);
+    else
+        journal.ajouter(CoreServices::clock().localDateTime(), numeroFiche, score);
+    m_fichier->saveOctets(nom, journal.octets());
 }
 
 void PageEcrit::sauvegarderScore(int score)
@@ -127,6 +148,7 @@ void PageEcrit::sauvegarderScore(int score)
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
     m_historique.enregistrerScore(numeroFiche, score);
+    noterProgres(score, false);
     // The dots show what is stored: the history in hand once written, else the file as it stays.
     const QByteArray octets = m_historique.octets();
     if (m_fichier->saveOctets(fichierNom, octets))
@@ -142,6 +164,7 @@ void PageEcrit::corrigerScore(int score)
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
     m_historique.corrigerDernierScore(numeroFiche, score);
+    noterProgres(score, true);
     const QByteArray octets = m_historique.octets();
     if (m_fichier->saveOctets(fichierNom, octets))
         m_octetsHistorique = octets;

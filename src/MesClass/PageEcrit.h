@@ -53,6 +53,8 @@ private:
     void boutonCliquer(BoutonIndexCouleur *tuile);
     void gestionEvenement(const QString &nom, const QString &valeur);
     QByteArray lireHistorique() const;
+    /// Adds to or corrects the dated journal of tests that the progress page charts.
+    void noterProgres(int score, bool correction);
     void retenirHistorique(const QByteArray &octets);
 
     LoadSaveFichierUTF *m_fichier = nullptr;

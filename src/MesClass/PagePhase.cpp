@@ -15,6 +15,8 @@
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageErreurs.h"
+#include "MesClass/PageExamenBlanc.h"
+#include "MesClass/PageProgres.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -298,6 +300,12 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 15:
     case 16:
         reinitialisr(action - 13);
+        return;
+    case 17:
+        singleton->dispatchChangerPage.dispatch(new PageProgres);
+        return;
+    case 18:
+        singleton->dispatchChangerPage.dispatch(new PageExamenBlanc);
         return;
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));

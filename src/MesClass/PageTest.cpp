@@ -379,6 +379,11 @@ void PageTest::admettre(int index)
     singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
 }
 
+void PageTest::compterARebours(int secondes)
+{
+    chrono->setCompteARebours(secondes);
+}
+
 void PageTest::avancerChrono()
 {
     chrono->afficher(int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000));

@@ -62,6 +62,8 @@ public:
     static QString texteTemps(int secondes);
     /// A fresh attempt at the same questions: answers, marks and time start again.
     void recommencer();
+    /// The time strip counts down from `secondes` instead of up (a mock exam's written test).
+    void compterARebours(int secondes);
 
     /// What the result panel offers next: "Corrections", "Refaire", "Mes erreurs".
     QPointer<ActionsResultat> actionsResultat;

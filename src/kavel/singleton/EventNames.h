@@ -39,6 +39,7 @@ inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile")
 inline const QString erreur = QStringLiteral("erreur");                         // a French message
 inline const QString erreursModifiees = QStringLiteral("erreursModifiees");     // empty
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit"); // 0 to 10
+inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);

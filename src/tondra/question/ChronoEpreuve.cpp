@@ -34,8 +34,22 @@ void ChronoEpreuve::afficher(int secondes)
     TextBox::Format format = m_texte->textFormat();
     format.colour = secondes <= m_limite ? 0x000000 : 0xCC0000;
     m_texte->setTextFormat(format);
-    m_texte->setPlain(QStringLiteral("Temps : ") + texte(secondes));
+    if (m_compteARebours < 0)
+        m_texte->setPlain(QStringLiteral("Temps : ") + texte(secondes));
+    else if (secondes <= m_compteARebours)
+        m_texte->setPlain(QStringLiteral("Reste : ") + texte(m_compteARebours - secondes));
+    else
+        m_texte->setPlain(QStringLiteral("Dépassé : ") + texte(secondes - m_compteARebours));
     m_texte->setPos(0, (m_hauteur - m_texte->boxHeight()) / 2);
+}
+
+void ChronoEpreuve::setCompteARebours(int secondes)
+{
+    m_compteARebours = secondes;
+    m_limite = secondes;
+    const int affiche = m_affiche;
+    m_affiche = -1;
+    afficher(affiche);
 }
 
 QString ChronoEpreuve::texteAffiche() const

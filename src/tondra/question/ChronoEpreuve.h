@@ -16,6 +16,9 @@ public:
                   QGraphicsItem *parent = nullptr);
 
     void afficher(int secondes);
+    /// From now on shows the time left of `secondes` («Reste : 5:12»), then the time over,
+    /// in red («Dépassé : 0:12»).
+    void setCompteARebours(int secondes);
     /// «2:05»: minutes and two-digit seconds.
     static QString texte(int secondes);
 
@@ -29,4 +32,5 @@ private:
     qreal m_hauteur;
     int m_limite;
     int m_affiche = -1;
+    int m_compteARebours = -1;
 };
