@@ -1,6 +1,8 @@
 #include "MesClass/PageEcrit.h"
 
+#include <future>
 #include <string_view>
+#include <system_error>
 
 #include <pugixml.hpp>
 
@@ -126,18 +128,30 @@ void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
     }
 }
 
-void PageEcrit::noterProgres(int score, bool correction)
+std::future<void> PageEcrit::noterProgres(int score, bool correction)
 {
-    const QString nom = QString::fromLatin1(JournalProgres::nomFichier);
-    JournalProgres journal =
-        JournalProgres::lireOctets(DocumentStocke::lire(nom, [](const QByteArray &octets) {
-            return JournalProgres::lireOctets(octets).estLisible();
-        }));
-    if (correction)
-        journal.corrigerDernier(numeroFiche, score);
-    else
-        journal.ajouter(CoreServices::clock().localDateTime(), numeroFiche, score);
-    m_fichier->saveOctets(nom, journal.octets());
+    // The journal touches no widget: it is read, updated and written on a thread of its own
+    // while the history is written here, so the two waits for the disk overlap.
+    auto noter = [score, correction, fiche = numeroFiche,
+                  quand = CoreServices::clock().localDateTime()] {
+        const QString nom = QString::fromLatin1(JournalProgres::nomFichier);
+        JournalProgres journal;
+        DocumentStocke::lire(nom, [&journal](const QByteArray &octets) {
+            journal = JournalProgres::lireOctets(octets);
+            return journal.estLisible();
+        });
+        if (correction)
+            journal.corrigerDernier(fiche, score);
+        else
+            journal.ajouter(quand, fiche, score);
+        LoadSaveFichierUTF().saveOctets(nom, journal.octets());
+    };
+    try {
+        return std::async(std::launch::async, noter);
+    } catch (const std::system_error &) {
+        noter();
+        return {};
+    }
 }
 
 void PageEcrit::sauvegarderScore(int score)
@@ -148,7 +162,7 @@ void PageEcrit::sauvegarderScore(int score)
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
     m_historique.enregistrerScore(numeroFiche, score);
-    noterProgres(score, false);
+    const std::future<void> journal = noterProgres(score, false);
     // The dots show what is stored: the history in hand once written, else the file as it stays.
     const QByteArray octets = m_historique.octets();
     if (m_fichier->saveOctets(fichierNom, octets))
@@ -164,7 +178,7 @@ void PageEcrit::corrigerScore(int score)
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
     m_historique.corrigerDernierScore(numeroFiche, score);
-    noterProgres(score, true);
+    const std::future<void> journal = noterProgres(score, true);
     const QByteArray octets = m_historique.octets();
     if (m_fichier->saveOctets(fichierNom, octets))
         m_octetsHistorique = octets;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 class BoutonIndexCouleur;
@@ -53,8 +54,9 @@ private:
     void boutonCliquer(BoutonIndexCouleur *tuile);
     void gestionEvenement(const QString &nom, const QString &valeur);
     QByteArray lireHistorique() const;
-    /// Adds to or corrects the dated journal of tests that the progress page charts.
-    void noterProgres(int score, bool correction);
+    /// Adds to or corrects the dated journal of tests that the progress page charts; done when
+    /// the returned future is (its destructor waits).
+    std::future<void> noterProgres(int score, bool correction);
     void retenirHistorique(const QByteArray &octets);
 
     LoadSaveFichierUTF *m_fichier = nullptr;

@@ -1,10 +1,10 @@
 #include "MesClass/PageProgres.h"
 
 #include "MesClass/DocumentStocke.h"
+#include "MesClass/FichierErreurs.h"
 #include "MesClass/HistoriqueScores.h"
 #include "MesClass/JournalProgres.h"
 #include "MesClass/PageEcrit.h"
-#include "MesClass/PageErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -50,10 +50,13 @@ PageProgres::PageProgres()
     titreDeSection(QStringLiteral("Scores au fil des tests"));
     const QString nomJournal = QString::fromLatin1(JournalProgres::nomFichier);
     QList<int> scores;
-    const QList<JournalProgres::Test> tests =
-        JournalProgres::lireOctets(DocumentStocke::lire(nomJournal, [](const QByteArray &octets) {
-            return JournalProgres::lireOctets(octets).estLisible();
-        })).tests();
+    // Read once: the reader's own parse tells whether the file is a journal.
+    JournalProgres journal;
+    DocumentStocke::lire(nomJournal, [&journal](const QByteArray &octets) {
+        journal = JournalProgres::lireOctets(octets);
+        return journal.estLisible();
+    });
+    const QList<JournalProgres::Test> tests = journal.tests();
     for (const JournalProgres::Test &test : tests)
         scores.append(test.score);
     graphique = new GraphiqueScores(scores, W - f, int(0.55 * W), f);
@@ -93,47 +96,68 @@ PageProgres::PageProgres()
 
 TextBox *PageProgres::ajouterTexte(const QString &markup, qreal taille)
 {
-    const int f = singleton->taillePolice;
+    TextBox *boite = nouveauTexte(taille, false, 0x000000);
+    boite->setMarkup(markup);
+    placer(boite);
+    return boite;
+}
+
+TextBox *PageProgres::ajouterTexte(const QString &texte, qreal taille, bool gras, quint32 couleur)
+{
+    TextBox *boite = nouveauTexte(taille, gras, couleur);
+    boite->setPlain(texte);
+    placer(boite);
+    return boite;
+}
+
+TextBox *PageProgres::nouveauTexte(qreal taille, bool gras, quint32 couleur)
+{
     auto *boite = new TextBox;
     TextBox::Format format;
     format.size = taille;
+    format.bold = gras;
+    format.colour = couleur;
     format.breakLongWords = true;
     boite->setTextFormat(format);
-    boite->setBoxWidth(largeurEcran - f, true);
-    boite->setMarkup(markup);
+    boite->setBoxWidth(largeurEcran - singleton->taillePolice, true);
+    return boite;
+}
+
+void PageProgres::placer(TextBox *boite)
+{
+    const int f = singleton->taillePolice;
     conteneur->addChild(boite);
     boite->setPos(f / 2.0, m_p);
     m_p += int(std::ceil(boite->boxHeight())) + f / 2;
-    return boite;
 }
 
 void PageProgres::titreDeSection(const QString &texte)
 {
-    TextBox *boite =
-        ajouterTexte(QStringLiteral("<b>") + texte.toHtmlEscaped() + QStringLiteral("</b>"),
-                     1.15 * singleton->taillePolice);
-    TextBox::Format format = boite->textFormat();
-    format.colour = 0x005A96;
-    boite->setTextFormat(format);
-    boite->setMarkup(boite->markupText());
+    // Plain one-paragraph texts are laid out the fast way.
+    ajouterTexte(texte, 1.15 * singleton->taillePolice, true, 0x005A96);
 }
 
 void PageProgres::banqueChargee(const QByteArray &data)
 {
     if (estQuittee())
         return;
-    QStringList ids;
-    for (const EntreeErreur &entree : PageErreurs::lireErreurs())
-        ids.append(entree.id);
+    LoadSaveFichierUTF fichier;
+    const QString nom = QString::fromLatin1(FichierErreurs::nomFichier);
+    const QStringList ids =
+        fichier.existeFichier(nom)
+            ? FichierErreurs::lireOctets(fichier.loadOctets(nom).value_or(QByteArray()))
+                  .identifiants()
+                  .values()
+            : QStringList();
     erreursParTheme =
         StatistiquesProgres::erreursParTheme(StatistiquesProgres::themesDeLaBanque(data), ids);
-    QStringList lignesThemes;
+    const qreal taille = 0.85 * singleton->taillePolice;
+    if (erreursParTheme.isEmpty())
+        parTheme.append(
+            ajouterTexte(QStringLiteral("Aucune erreur à revoir."), taille, false, 0x000000));
     for (const auto &[theme, nombre] : std::as_const(erreursParTheme))
-        lignesThemes.append(
-            QStringLiteral("%1 : <b>%2</b>").arg(theme.toHtmlEscaped()).arg(nombre));
-    parTheme = ajouterTexte(lignesThemes.isEmpty() ? QStringLiteral("Aucune erreur à revoir.")
-                                                   : lignesThemes.join(QStringLiteral("<br>")),
-                            0.85 * singleton->taillePolice);
+        parTheme.append(ajouterTexte(QStringLiteral("%1 : %2").arg(theme).arg(nombre), taille,
+                                     false, 0x000000));
     finir();
     m_charge = true;
 }

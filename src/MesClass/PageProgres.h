@@ -25,8 +25,8 @@ public:
     GraphiqueScores *graphique = nullptr;
     QList<LigneFicheProgres *> lignes;
     TextBox *jamaisPassees = nullptr;
-    /// The mistakes by theme, once the bank has arrived.
-    TextBox *parTheme = nullptr;
+    /// The mistakes by theme, a line each, once the bank has arrived.
+    QList<TextBox *> parTheme;
     QList<QPair<QString, int>> erreursParTheme;
     QPointer<ScrollView> scrollView;
 
@@ -37,6 +37,10 @@ protected:
 
 private:
     TextBox *ajouterTexte(const QString &markup, qreal taille);
+    TextBox *ajouterTexte(const QString &texte, qreal taille, bool gras, quint32 couleur);
+    TextBox *nouveauTexte(qreal taille, bool gras, quint32 couleur);
+    /// Puts the text under what is laid out.
+    void placer(TextBox *boite);
     void titreDeSection(const QString &texte);
     void banqueChargee(const QByteArray &data);
     void finir();

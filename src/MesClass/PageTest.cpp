@@ -416,15 +416,30 @@ std::future<bool> PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resu
 
         bool change = false;
         const QByteArray octetsErreurs = erreurs.octets();
-        if (!existe || octetsErreurs != lu) {
-            // No file and no mistake: nothing to write.
-            if (existe || !erreurs.entrees().isEmpty())
-                change = fichier.saveOctets(fichierErreurs, octetsErreurs);
-        }
+        // No file and no mistake: nothing to write.
+        const bool aEcrire =
+            (!existe || octetsErreurs != lu) && (existe || !erreurs.entrees().isEmpty());
+        auto ecrireErreurs = [&] {
+            return aEcrire && fichier.saveOctets(fichierErreurs, octetsErreurs);
+        };
         const QByteArray octetsSuivi = suivi.octets();
-        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()))
-            change = fichier.saveOctets(nomSuivi, octetsSuivi) || change;
-        return change;
+        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty())) {
+            // The follow-up is written beside the mistakes, the two waits overlapping.
+            std::future<bool> suiviEcrit;
+            auto ecrireSuivi = [nomSuivi, octetsSuivi] {
+                return LoadSaveFichierUTF().saveOctets(nomSuivi, octetsSuivi);
+            };
+            try {
+                suiviEcrit = std::async(std::launch::async, ecrireSuivi);
+            } catch (const std::system_error &) {
+                change = ecrireSuivi() || change;
+            }
+            change = ecrireErreurs() || change;
+            if (suiviEcrit.valid())
+                change = suiviEcrit.get() || change;
+            return change;
+        }
+        return ecrireErreurs() || change;
     };
     try {
         return std::async(std::launch::async, ecrire);

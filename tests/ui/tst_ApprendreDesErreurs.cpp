@@ -41,6 +41,8 @@ private slots:
     void testerSesErreurs();
     void compterCommeJuste();
     void chronoPendantLEpreuve();
+    void captures_data();
+    void captures();
 
 private:
     PageEcrit *ouvrirMenu(UiTestHarness &harness, Main *app);
@@ -343,6 +345,50 @@ void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
     harness.clickOn(page->actionsResultat->boutonRefaire());
     QCOMPARE(page->chrono->texteAffiche(), u"Temps : 0:00"_s);
     QCOMPARE(page->chrono->couleurTexte(), 0x000000u);
+}
+
+void tst_ApprendreDesErreurs::captures_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::newRow("phone 320x480") << 320 << 480;
+    QTest::newRow("tall phone 1080x1920") << 1080 << 1920;
+}
+
+// The corrected test, its result panel and "Mes erreurs" at the smallest and a large screen,
+// for the user guide; every text stays inside the screen.
+void tst_ApprendreDesErreurs::captures()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    const QString taille = u"-%1x%2"_s.arg(largeur).arg(hauteur);
+    UiTestHarness harness(largeur, hauteur);
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 2);
+    QVERIFY(page);
+    harness.clock().advance(287000);
+    QStringList tapees = reponses(page, {3, 6, 8});
+    tapees[8] = u"90 km/h"_s;
+    repondre(harness, page, tapees);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 4:47"_s);
+    harness.saveRender(u"guide-resultat"_s + taille);
+    harness.clickOn(page->actionsResultat->boutonCorrections());
+    TexteTestTrel *fausse = page->question.at(8);
+    const QPointF haut = fausse->mapToItem(page->conteneur, QPointF(0, 0));
+    page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(haut.y()) + 10), false);
+    harness.frames().step(2);
+    QVERIFY(fausse->correctionVisible());
+    QVERIFY(fausse->ligneCorrection()->boxWidth() <= largeur);
+    harness.saveRender(u"guide-corrections"_s + taille);
+    page->boutonResultat->setVisible(true);
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    for (const LigneErreur *ligne : std::as_const(erreurs->lignes))
+        QVERIFY(ligne->mapToScene(ligne->contentBounds()).boundingRect().right() <= largeur + 1);
+    harness.saveRender(u"guide-mes-erreurs"_s + taille);
 }
 
 QTEST_MAIN(tst_ApprendreDesErreurs)

@@ -36,6 +36,8 @@ private slots:
     void progres();
     void examenBlanc_data();
     void examenBlanc();
+    void captures_data();
+    void captures();
 
 private:
     PagePhase *ouvrirEcrit(UiTestHarness &harness, Main *app);
@@ -134,7 +136,10 @@ void tst_ExamenEtProgres::progres()
         erreurs += nombre;
     }
     QCOMPARE(erreurs, 4);
-    QVERIFY(progres->parTheme->plainText().contains(u" : "_s));
+    QCOMPARE(progres->parTheme.size(), progres->erreursParTheme.size());
+    QCOMPARE(progres->parTheme.first()->plainText(),
+             u"%1 : %2"_s.arg(progres->erreursParTheme.first().first)
+                 .arg(progres->erreursParTheme.first().second));
     harness.saveRender(u"progres"_s);
     QVERIFY(app->estCoherent());
 }
@@ -229,6 +234,80 @@ void tst_ExamenEtProgres::examenBlanc()
     if (justes == 7)
         harness.saveRender(u"examen-blanc-bilan"_s);
     QVERIFY(app->estCoherent());
+}
+
+void tst_ExamenEtProgres::captures_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::newRow("phone 320x480") << 320 << 480;
+    QTest::newRow("tall phone 1080x1920") << 1080 << 1920;
+}
+
+// The progress page, the mock exam and its sheet at the smallest and a large screen, for the
+// user guide.
+void tst_ExamenEtProgres::captures()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    const QString taille = u"-%1x%2"_s.arg(largeur).arg(hauteur);
+    UiTestHarness harness(largeur, hauteur);
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    QVERIFY(ouvrirEcrit(harness, app));
+    toucherBouton(harness, app, u"Test"_s);
+    auto *menu = qobject_cast<PageEcrit *>(app->pageCourante());
+    QVERIFY(menu);
+    const QList<std::pair<int, int>> tests{{0, 6},  {0, 8}, {1, 9}, {2, 7},
+                                           {2, 10}, {5, 4}, {0, 10}};
+    for (const auto &[tuile, justes] : tests) {
+        harness.clickOn(menu->bouton2.at(tuile));
+        harness.waitForLoads();
+        auto *page = qobject_cast<PageTest2 *>(app->pageCourante());
+        QVERIFY(page);
+        repondre(harness, page, reponses(page, justes));
+        retour(harness, app);
+    }
+    harness.saveRender(u"guide-menu-scores"_s + taille);
+    retour(harness, app);
+    toucherBouton(harness, app, u"Progrès"_s);
+    auto *progres = qobject_cast<PageProgres *>(app->pageCourante());
+    QVERIFY(progres);
+    QCOMPARE(progres->statistiques.fichesPassees(), 4);
+    harness.saveRender(u"guide-progres"_s + taille);
+    progres->scrollView->setContentOffsetWithAdjustment(
+        SizeInt(0, -int(progres->jamaisPassees->y()) + hauteur / 2), false);
+    harness.frames().step(2);
+    harness.saveRender(u"guide-progres-bas"_s + taille);
+    retour(harness, app);
+
+    toucherBouton(harness, app, u"Examen blanc"_s);
+    auto *examen = qobject_cast<PageExamenBlanc *>(app->pageCourante());
+    QVERIFY(examen);
+    harness.saveRender(u"guide-examen-blanc"_s + taille);
+    harness.clickOn(examen->boutonSuite);
+    harness.waitForLoads();
+    auto *test = qobject_cast<PageTest2 *>(app->pageCourante());
+    QVERIFY(test);
+    harness.clock().advance(134000);
+    harness.saveRender(u"guide-examen-ecrit"_s + taille);
+    repondre(harness, test, reponses(test, 8));
+    retour(harness, app);
+    harness.saveRender(u"guide-examen-suite"_s + taille);
+    harness.clickOn(examen->boutonSuite);
+    harness.clock().advance(42000);
+    harness.saveRender(u"guide-examen-theme"_s + taille);
+    harness.clickOn(qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    harness.clickOn(examen->boutonSuite);
+    harness.clickOn(qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    harness.clickOn(examen->boutonSuite);
+    harness.waitForLoads();
+    auto *feuille = qobject_cast<PageBilan *>(app->pageCourante());
+    QVERIFY(feuille);
+    QCOMPARE(feuille->tabItemBilan.first()->valeur, 2);
+    harness.saveRender(u"guide-examen-bilan"_s + taille);
 }
 
 QTEST_MAIN(tst_ExamenEtProgres)

@@ -43,12 +43,27 @@ LigneFicheProgres::LigneFicheProgres(int numero, const QList<int> &points, int d
     const qreal marge = f / 2;
     TextBox *nom = texte(QStringLiteral("N°%1").arg(numero), 0.9 * f, 0x000000, true);
     addChild(nom);
-    const qreal hauteurLigne = std::ceil(nom->boxHeight() + marge);
-    nom->setPos(marge, (hauteurLigne - nom->boxHeight()) / 2);
 
-    // The dots, newest at the left, in a fixed column.
+    // The scores take what is left right of the dots, on two lines where one is too short.
     const qreal rayon = f / 3.2;
     const qreal x0 = marge + 2.6 * f;
+    const qreal xScores = x0 + 13 * rayon + marge;
+    const QString scores =
+        dernier < 0 ? QStringLiteral("jamais passée")
+                    : QStringLiteral("dernier %1/10 · meilleur %2/10").arg(dernier).arg(meilleur);
+    m_scores = texte(scores, 0.8 * f, dernier < 0 ? 0x777777 : 0x000000, false);
+    TextBox::Format format = m_scores->textFormat();
+    format.alignment = Qt::AlignRight;
+    m_scores->setTextFormat(format);
+    m_scores->setBoxWidth(largeur - marge - xScores, true);
+    m_scores->setPlain(scores);
+    addChild(m_scores);
+
+    const qreal hauteurLigne = std::ceil(std::max(nom->boxHeight(), m_scores->boxHeight()) + marge);
+    nom->setPos(marge, (hauteurLigne - nom->boxHeight()) / 2);
+    m_scores->setPos(xScores, (hauteurLigne - m_scores->boxHeight()) / 2);
+
+    // The dots, newest at the left, in a fixed column.
     for (int i = 0; i < 5; ++i) {
         const qsizetype source = 4 - i;
         const int v = source < points.size() ? points.at(source) : 0;
@@ -57,18 +72,12 @@ LigneFicheProgres::LigneFicheProgres(int numero, const QList<int> &points, int d
             graphics().fillCircle(centre, rayon, couleurPoint(v));
             ++m_nombrePoints;
         } else {
-            graphics().fillCircle(centre, rayon / 3, 0xCCCCCC);
+            // An empty slot: a small square reads as a dot and costs no curve.
+            graphics().fillRect(QRectF(centre - QPointF(rayon / 3, rayon / 3),
+                                       QSizeF(2 * rayon / 3, 2 * rayon / 3)),
+                                0xCCCCCC);
         }
     }
-
-    const QString scores =
-        dernier < 0 ? QStringLiteral("jamais passée")
-                    : QStringLiteral("dernier %1/10 · meilleur %2/10").arg(dernier).arg(meilleur);
-    m_scores = texte(scores, 0.8 * f, dernier < 0 ? 0x777777 : 0x000000, false);
-    addChild(m_scores);
-    const qreal xScores = x0 + 13 * rayon + marge;
-    m_scores->setPos(std::max(xScores, largeur - marge - m_scores->textWidth()),
-                     (hauteurLigne - m_scores->boxHeight()) / 2);
     m_hauteur = int(hauteurLigne);
     graphics().line(QPointF(0, m_hauteur), QPointF(largeur, m_hauteur), 0xDDDDDD, 1);
 }

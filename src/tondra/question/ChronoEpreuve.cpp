@@ -7,7 +7,7 @@ ChronoEpreuve::ChronoEpreuve(qreal largeur, qreal hauteur, int limiteSecondes,
     : Container(parent), m_largeur(largeur), m_hauteur(hauteur), m_limite(limiteSecondes)
 {
     graphics().fillRect(QRectF(0, 0, m_largeur, m_hauteur), 0xFFFFFF);
-    graphics().line(QPointF(0, m_hauteur - 0.5), QPointF(m_largeur, m_hauteur - 0.5), 0x999999, 1);
+    graphics().line(QPointF(0, m_hauteur - 0.5), QPointF(m_largeur, m_hauteur - 0.5), 0xD0D0D0, 1);
     m_texte = new TextBox;
     TextBox::Format format;
     format.size = m_hauteur * 0.66;
