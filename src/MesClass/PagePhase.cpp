@@ -14,9 +14,11 @@
 #include "MesClass/PagePlus.h"
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
+#include "MesClass/JournalProgres.h"
 #include "MesClass/PageErreurs.h"
 #include "MesClass/PageExamenBlanc.h"
 #include "MesClass/PageProgres.h"
+#include "MesClass/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -337,6 +339,12 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         const QuestionReinit &q = question(numero);
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
+        // What only makes sense beside that file goes with it: the dated journal of the
+        // tests, the mistakes' follow-up.
+        if (q.nom == evenement && numero == 1)
+            fichier->deleteFichier(QString::fromLatin1(JournalProgres::nomFichier));
+        if (q.nom == evenement && numero == 2)
+            fichier->deleteFichier(QString::fromLatin1(SuiviErreurs::nomFichier));
     }
 }
 

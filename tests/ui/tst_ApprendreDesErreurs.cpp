@@ -41,6 +41,7 @@ private slots:
     void testerSesErreurs();
     void compterCommeJuste();
     void chronoPendantLEpreuve();
+    void fichiersAbimesMisDeCote();
     void captures_data();
     void captures();
 
@@ -345,6 +346,39 @@ void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
     harness.clickOn(page->actionsResultat->boutonRefaire());
     QCOMPARE(page->chrono->texteAffiche(), u"Temps : 0:00"_s);
     QCOMPARE(page->chrono->couleurTexte(), 0x000000u);
+}
+
+// A damaged follow-up, claims file or journal is kept aside under a name of its own and the
+// app starts it afresh; the test still marks, records and shows as usual.
+void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
+{
+    UiTestHarness harness;
+    const QByteArray abime("\x00\x10<data><suivi id=", 20);
+    const QStringList noms{u"sauvSuiviErreurs.xml"_s, u"sauvReponsesAdmises.xml"_s,
+                           u"sauvProgres.xml"_s};
+    for (const QString &nom : noms)
+        QVERIFY(!harness.storage().writeAtomically(nom, abime).has_value());
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 0);
+    QVERIFY(page);
+    repondre(harness, page, reponses(page, {2}));
+    QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
+    for (const QString &nom : {u"sauvSuiviErreurs.xml"_s, u"sauvProgres.xml"_s}) {
+        QString cote = nom;
+        cote.replace(u".xml"_s, u"-illisible.xml"_s);
+        QCOMPARE(harness.storage().read(cote), std::optional<QByteArray>(abime));
+        QVERIFY(lireStocke(nom).startsWith(u"<?xml"_s));
+    }
+    // The claims file was read when the page opened: kept aside too, and nothing claimed.
+    QCOMPARE(harness.storage().read(u"sauvReponsesAdmises-illisible.xml"_s),
+             std::optional<QByteArray>(abime));
+    QVERIFY(!harness.storage().exists(u"sauvReponsesAdmises.xml"_s));
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (1)"_s);
+    QCOMPARE(erreurs->lignes.first()->texteTapee()->plainText(), u"Votre réponse : zzz"_s);
 }
 
 void tst_ApprendreDesErreurs::captures_data()
