@@ -272,7 +272,8 @@ void PageTest::cliqueBtValider()
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
     chrono->afficher(finEpreuve);
-    boutonResultat->setText(QString::number(compteurBonneReponse) + QStringLiteral("/10"));
+    boutonResultat->setText(
+        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
     boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
     boutonResultat->setVisible(true);
 
@@ -356,7 +357,8 @@ void PageTest::admettre(int index)
     ligne->afficherCorrection(true);
     disposerLignes();
     ++compteurBonneReponse;
-    boutonResultat->setText(QString::number(compteurBonneReponse) + QStringLiteral("/10"));
+    boutonResultat->setText(
+        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
     if (!m_marquageEnregistre)
         return;
 

@@ -95,6 +95,8 @@ protected:
     virtual QString identifiantLigne(int index) const;
     /// Whether the score goes to the written-test menu's history.
     virtual bool rapporteScore() const { return true; }
+    /// What the score is out of: a fiche's ten questions.
+    virtual int nombreDeQuestions() const { return 10; }
     void quitterPage() override;
 
 private:

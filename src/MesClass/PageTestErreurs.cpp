@@ -5,7 +5,7 @@
 
 PageTestErreurs::PageTestErreurs(const QList<EntreeErreur> &entrees) : m_entrees(entrees)
 {
-    titre->setTitre(QStringLiteral("Test de mes erreurs"));
+    titre->setTitre(QStringLiteral("Test d'erreurs"));
     chargerFichier(QStringLiteral("permis.xml"));
 }
 

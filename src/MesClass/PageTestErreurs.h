@@ -18,6 +18,8 @@ protected:
     QList<QuestionEcrite> questionsDeLaPage(const BanqueQuestions &banque) const override;
     QString identifiantLigne(int index) const override;
     bool rapporteScore() const override { return false; }
+    /// Up to ten questions: the score is out of the questions asked.
+    int nombreDeQuestions() const override { return int(question.size()); }
 
 private:
     QList<EntreeErreur> m_entrees;

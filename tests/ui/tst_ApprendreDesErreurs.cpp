@@ -225,7 +225,7 @@ void tst_ApprendreDesErreurs::testerSesErreurs()
     harness.waitForLoads();
     auto *test = qobject_cast<PageTestErreurs *>(app->pageCourante());
     QVERIFY(test);
-    QCOMPARE(test->titre->getTitre(), u"Test de mes erreurs"_s);
+    QCOMPARE(test->titre->getTitre(), u"Test d'erreurs"_s);
     QStringList ids;
     for (const EntreeErreur &entree : test->entrees())
         ids += entree.id;
@@ -237,7 +237,7 @@ void tst_ApprendreDesErreurs::testerSesErreurs()
     QStringList tapees = reponses(test, {0, 1});
     tapees[1] = u"autre"_s;
     repondre(harness, test, tapees);
-    QCOMPARE(test->boutonResultat->texteScore(), u"2/10"_s);
+    QCOMPARE(test->boutonResultat->texteScore(), u"2/4"_s);
     harness.saveRender(u"corrections-test-erreurs"_s);
     harness.clickOn(test->actionsResultat->boutonRefaire());
     repondre(harness, test, tapees);
