@@ -34,6 +34,14 @@ void ExamenBlanc::ecritTermine(int bonnesReponses)
     m_etape = pointsEcrit(bonnesReponses) == eliminatoire ? Etape::Arrete : Etape::Theme;
 }
 
+void ExamenBlanc::ecritCorrige(int bonnesReponses)
+{
+    if (m_etape != Etape::Theme && m_etape != Etape::Arrete)
+        return;
+    m_score = bonnesReponses;
+    m_etape = pointsEcrit(bonnesReponses) == eliminatoire ? Etape::Arrete : Etape::Theme;
+}
+
 void ExamenBlanc::themeTermine()
 {
     if (m_etape == Etape::Theme)

@@ -49,6 +49,9 @@ public:
 
     /// The written test is marked: the run goes on to the thème, or stops.
     void ecritTermine(int bonnesReponses);
+    /// A refused answer of the written test was counted as right afterwards: the mark follows,
+    /// as long as the thème has not been passed.
+    void ecritCorrige(int bonnesReponses);
     void themeTermine();
     void oralTermine();
 

@@ -199,13 +199,16 @@ void PageExamenBlanc::gestionEvenement(const QString &nom, const QString &valeur
 {
     using Etape = ExamenBlanc::Etape;
     const Etape avant = examen.etape();
+    const int scoreAvant = examen.scoreEcrit();
     if (nom == EventNames::sauvegardeScoreEcrit)
         examen.ecritTermine(EventNames::toInt(valeur));
+    else if (nom == EventNames::corrigerScoreEcrit)
+        examen.ecritCorrige(EventNames::toInt(valeur));
     else if (nom == EventNames::phaseExamenTerminee && valeur == PagePhaseExamen::phaseTheme)
         examen.themeTermine();
     else if (nom == EventNames::phaseExamenTerminee && valeur == PagePhaseExamen::phaseOral)
         examen.oralTermine();
-    if (examen.etape() != avant) {
+    if (examen.etape() != avant || examen.scoreEcrit() != scoreAvant) {
         vider();
         construire();
     }

@@ -257,9 +257,16 @@ void tst_ApprentissageFichiers::examenQuiSArrete()
     examen.ecritTermine(4);
     QCOMPARE(examen.etape(), ExamenBlanc::Etape::Arrete);
     QCOMPARE(ExamenBlanc::texteNote(examen.pointsDeLEcrit()), u"E"_s);
-    // A second marking of the same test changes nothing.
+    // A second marking of the same test changes nothing; an answer counted as right after
+    // marking does, and may let the run go on.
     examen.ecritTermine(10);
     QCOMPARE(examen.scoreEcrit(), 4);
+    examen.ecritCorrige(5);
+    QCOMPARE(examen.etape(), ExamenBlanc::Etape::Theme);
+    QCOMPARE(examen.pointsDeLEcrit(), 0);
+    examen.themeTermine();
+    examen.ecritCorrige(9);
+    QCOMPARE(examen.scoreEcrit(), 5);
     ExamenBlanc suite(7);
     suite.ecritTermine(7);
     suite.themeTermine();
