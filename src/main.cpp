@@ -1,6 +1,6 @@
 #include "Main.h"
+#include "MesClass/RaccourcisDonnees.h"
 #include "kavel/GestionPage/ScreenMetrics.h"
-#include "platform/BuiltInImages.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
 #include "platform/HeapReuse.h"
@@ -50,6 +50,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Permis D"));
     // Lets the desktop match the window with its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.permisd.PermisD"));
+    // A QIcon built from a file name probes the file with every image plugin.
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(ImageFile::read(QStringLiteral(":/icons/permisd-64.png")))));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Préparation au permis D"));
@@ -61,25 +64,13 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const ScreenMetrics metrics = metricsForThisDevice(parser.value(sizeOption));
-    // Work that needs no font, done while the font reading finishes: the face of the
-    // title-bar buttons, which every page shows.
-    BuiltInImages::get(QStringLiteral("information.png"));
     fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
-    new Main(&stage, metrics);
+    auto *shell = new Main(&stage, metrics);
+    RaccourcisDonnees::installer(&view, shell);
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
-    // The icon is for the desktop's task bar and window list, not for the first frame: decoded
-    // once the window has shown, it is off the start-up's path. A QIcon built from a file name
-    // would probe the file with every image plugin.
-    QObject::connect(
-        &view, &StageView::firstFramePainted, &app,
-        [] {
-            QApplication::setWindowIcon(QIcon(
-                QPixmap::fromImage(ImageFile::read(QStringLiteral(":/icons/permisd-64.png")))));
-        },
-        Qt::QueuedConnection);
     view.show();
     return app.exec();
 }

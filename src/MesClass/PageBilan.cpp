@@ -19,7 +19,10 @@
 #include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/AvisTemporaire.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
 #include "platform/StorageFolder.h"
@@ -71,6 +74,7 @@ bool prefixeSur(const QString &prefixe)
 PageBilan::PageBilan(const QString &nomFichier)
 {
     m_fichier = new LoadSaveFichierUTF(this);
+    m_confirmation = new DemandeConfirmation(this);
     const int hauteurBarre = hauteurTitre();
     singleton->hauteurVue = hauteurEcran - hauteurBarre;
 
@@ -306,13 +310,43 @@ void PageBilan::calculpoints()
 void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur)
 {
     if (evenement == EventNames::calculPoints) {
+        m_modifiee = true;
         calculpoints();
     } else if (evenement == EventNames::boitededialogue && boiteDeDialogue &&
                boiteDeDialogue->isVisible()) {
         boiteDeDialogue->setVisible(false);
-        if (valeur == u"Oui")
-            sauvegarder();
+        if (valeur != u"Oui")
+            return;
+        if (sauvegarder()) {
+            m_modifiee = false;
+            if (!m_avis)
+                m_avis = new AvisTemporaire;
+            addChild(m_avis);
+            m_avis->afficher(texteSauvegarde());
+        } else {
+            BoiteMessage::afficher(this, texteEchec());
+        }
     }
+}
+
+void PageBilan::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    if (boiteDeDialogue && boiteDeDialogue->isVisible()) {
+        // Escape on the save question answers it "Non".
+        boiteDeDialogue->setVisible(false);
+        return;
+    }
+    if (m_modifiee) {
+        m_confirmation->demander(texteQuitter(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
 }
 
 void PageBilan::ouvrirDialogue()
@@ -323,11 +357,11 @@ void PageBilan::ouvrirDialogue()
     boiteDeDialogue->setVisible(true);
 }
 
-void PageBilan::sauvegarder()
+bool PageBilan::sauvegarder()
 {
     if (!prefixeSur(nomFichier)) {
         DebugTrace::write(u"bilan non sauvegardé, nom refusé : "_s + nomFichier);
-        return;
+        return false;
     }
     calculpoints();
 
@@ -339,7 +373,7 @@ void PageBilan::sauvegarder()
         // the sheets it still names.
         if (!texte || !XmlTexte::lireData(document, texte->toUtf8())) {
             DebugTrace::write(u"bilan non sauvegardé, liste illisible : "_s + nomListe);
-            return;
+            return false;
         }
         liste = ListeBilans::lire(*texte);
     }
@@ -348,7 +382,7 @@ void PageBilan::sauvegarder()
     const QString nomFeuille = ListeBilans::nomFeuille(nomFichier, id);
     if (nomFeuille == m_nomOuvert) {
         DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + m_nomOuvert);
-        return;
+        return false;
     }
 
     EntreeBilan entree = m_feuille.entreeListe(DateHeure::date(), DateHeure::heure());
@@ -360,17 +394,21 @@ void PageBilan::sauvegarder()
 
     // The sheet first, then the list that names it, then the sheets that fell off the list:
     // a list entry never names a missing sheet.
-    m_fichier->saveFichier(nomFeuille,
-                           m_feuille.texteSauvegarde(DateHeure::date(), DateHeure::heure()));
-    m_fichier->saveFichier(nomListe, liste.texte());
+    if (!m_fichier->saveFichier(nomFeuille,
+                                m_feuille.texteSauvegarde(DateHeure::date(), DateHeure::heure())))
+        return false;
+    if (!m_fichier->saveFichier(nomListe, liste.texte()))
+        return false;
     for (int ancien : anciens)
         m_fichier->deleteFichier(ListeBilans::nomFeuille(nomFichier, ancien));
 
     singleton->dispatcherEvenement.dispatch(EventNames::rechargeSauvegardeBilan, QString());
+    return true;
 }
 
 void PageBilan::quitterPage()
 {
+    m_confirmation->fermer();
     if (boiteDeDialogue)
         boiteDeDialogue->release();
     libererScrollView(scrollView);

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class AvisTemporaire;
 class BoiteDeDialogue;
+class DemandeConfirmation;
 class ItemBilan;
 class ItemFinal;
 class ItemManoe;
@@ -52,6 +54,21 @@ public:
     bool estConstruite() const { return m_construite; }
     /// Height of the laid-out content, as given to the scroll view.
     int hauteurContenu() const { return m_hauteurContenu; }
+    /// A mark was changed since the sheet was opened or last saved.
+    bool estModifiee() const { return m_modifiee; }
+    DemandeConfirmation *confirmation() const { return m_confirmation; }
+    /// The short notice that tells a save worked.
+    AvisTemporaire *avis() const { return m_avis; }
+
+    static QString texteQuitter() { return QStringLiteral("Quitter sans sauvegarder ?"); }
+    static QString texteSauvegarde() { return QStringLiteral("Bilan sauvegardé."); }
+    static QString texteEchec()
+    {
+        return QStringLiteral("Le bilan n'a pas pu être sauvegardé. Vos notes restent affichées.");
+    }
+
+    /// Leaving with marks not saved asks first.
+    void demanderRetour() override;
 
 protected:
     void quitterPage() override;
@@ -63,7 +80,8 @@ private:
     void imageCharger(const QImage &image);
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void ouvrirDialogue();
-    void sauvegarder();
+    /// False when the sheet could not be stored (nothing of it, or not all of it).
+    bool sauvegarder();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     FeuilleBilan m_feuille;
@@ -80,5 +98,8 @@ private:
     int m_posDansTab = 0;
     int m_hauteurContenu = 0;
     bool m_construite = false;
+    bool m_modifiee = false;
+    DemandeConfirmation *m_confirmation = nullptr;
+    AvisTemporaire *m_avis = nullptr;
     QList<QPair<int, int>> m_marquesAVenir;
 };

@@ -5,15 +5,16 @@
 
 #include <pugixml.hpp>
 
-#include "Main.h"
 #include "MesClass/LecturePage.h"
-#include "MesClass/NomPage.h"
 #include "MesClass/PageBilan.h"
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePlus.h"
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
+#include "MesClass/ReglagesApp.h"
+#include "MesClass/TransfertDonnees.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "MesClass/JournalProgres.h"
 #include "MesClass/PageErreurs.h"
 #include "MesClass/PageExamenBlanc.h"
@@ -25,12 +26,11 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
-#include "platform/UiServices.h"
-#include "platform/UrlOpener.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/texte/AireDeTexte.h"
@@ -296,12 +296,18 @@ void PagePhase::boutonCliquer(QObject *cible)
         ouvrirRevisionErreurs();
         return;
     case 13:
-        UiServices::urlOpener().open(QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs));
+        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + ReglagesApp::adresseAuteurs));
         return;
     case 14:
     case 15:
     case 16:
         reinitialisr(action - 13);
+        return;
+    case 30:
+        TransfertDonnees::pour(this)->exporter();
+        return;
+    case 31:
+        TransfertDonnees::pour(this)->importer();
         return;
     case 17:
         singleton->dispatchChangerPage.dispatch(new PageProgres);

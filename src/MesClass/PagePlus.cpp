@@ -1,7 +1,7 @@
 #include "MesClass/PagePlus.h"
 
-#include "MesClass/NomPage.h"
 #include "MesClass/ObjetAjout.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/GestionCamera/GestionCameraRoll.h"
 #include "kavel/GestionCamera/GestionCameraUI.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -12,6 +12,8 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/AjoutObjet.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/GestionStageText.h"
 #include "platform/BuiltInImages.h"
 #include "platform/CoreServices.h"
@@ -28,6 +30,7 @@ PagePlus::PagePlus(const QString &nomPage)
     m_nomValide = NomPage::estValide(racine) && StorageFolder::isBareName(nomFichier);
 
     m_fichier = new LoadSaveFichierUTF(this);
+    m_confirmation = new DemandeConfirmation(this);
     connect(m_fichier, &LoadSaveFichierUTF::imageNonChargee, this, &PagePlus::imageNonChargee);
 
     const int hauteurBarre = hauteurTitre();
@@ -276,7 +279,10 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         unObjetAjouter = true;
         texteSelectionner(objet->numeroObjet);
     } else if (nom == EventNames::ajoutUnePhoto) {
-        m_camera->chargerImage();
+        if (m_camera->disponible())
+            m_camera->chargerImage();
+        else
+            BoiteMessage::afficher(this, texteSansCamera());
     } else if (nom == EventNames::ajoutUnBiblio) {
         m_roll->chargerImage();
     } else if (nom == EventNames::ajoutModifier) {
@@ -288,14 +294,16 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         bool ok = false;
         const int index = valeur.toInt(&ok);
         if (ok)
-            supprimerObjet(index);
+            demanderSuppression(index);
     } else if (nom == EventNames::changerReponse) {
         validerTexte(valeur);
     } else if (nom == EventNames::validerGestionStageText) {
         // Heard after the shell has hidden the field it validated.
         revenirAuTexteRefuse();
     } else if (nom == GestionStageText::ANNULER_STAGE_TEXT) {
-        annulerTexte();
+        demanderAnnulerTexte();
+    } else if (nom == EventNames::texteStageText) {
+        m_brouillon = valeur;
     } else if (nom == GestionCameraRoll::EVENEMENT_IMAGE) {
         imageRecue(m_roll->imageCharger());
     } else if (nom == GestionCameraUI::EVENEMENT_IMAGE) {
@@ -350,7 +358,62 @@ void PagePlus::texteSelectionner(int index)
     numeroObjet = index;
     m_message->setVisible(false);
     m_editeurTexte->setVisible(true);
-    m_editeurTexte->setText(tabObjet.at(index)->getText());
+    m_texteOuvert = tabObjet.at(index)->getText();
+    m_editeurTexte->setText(m_texteOuvert);
+}
+
+void PagePlus::demanderAnnulerTexte()
+{
+    if (numeroObjet < 0 || m_confirmation->estOuverte())
+        return;
+    // The shell answers at once with the field's text (texteStageText).
+    m_brouillon.clear();
+    singleton->dispatcherEvenement.dispatch(EventNames::lireStageText, QString());
+    const QString brouillon = m_brouillon;
+    if (brouillon == m_texteOuvert) {
+        annulerTexte();
+        return;
+    }
+    // The native field floats above the page: it steps aside while the question shows.
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    m_confirmation->demander(
+        texteAbandonNote(), [this] { annulerTexte(); },
+        [this, brouillon] {
+            if (numeroObjet >= 0)
+                m_editeurTexte->setText(brouillon);
+        });
+}
+
+void PagePlus::demanderSuppression(int index)
+{
+    if (index < 0 || index >= tabObjet.size() || numeroObjet >= 0)
+        return;
+    const bool photo = tabObjet.at(index)->type == ObjetAjout::IMAGE;
+    QPointer<ObjetAjout> objet = tabObjet.at(index);
+    m_confirmation->demander(photo ? texteSupprimerPhoto() : texteSupprimerNote(), [this, objet] {
+        // The notes may have moved while the question showed: the note itself is deleted.
+        if (objet)
+            supprimerObjet(int(tabObjet.indexOf(objet.data())));
+    });
+}
+
+void PagePlus::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    if (numeroObjet >= 0) {
+        demanderAnnulerTexte();
+        return;
+    }
+    if (m_editeurImage->isVisible()) {
+        annulerImage();
+        return;
+    }
+    cliqueBoutonRetour();
 }
 
 void PagePlus::validerTexte(const QString &texte)
@@ -481,6 +544,7 @@ void PagePlus::supprimerObjet(int index)
 
 void PagePlus::quitterPage()
 {
+    m_confirmation->fermer();
     if (bouton)
         QObject::disconnect(bouton, nullptr, this, nullptr);
     // Leaving with the text editor open (the back key) hides the native field too.

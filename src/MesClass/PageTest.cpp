@@ -8,6 +8,7 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
@@ -28,7 +29,9 @@
 
 #include "kavel/fichier/XmlTexte.h"
 
-PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this))
+PageTest::PageTest()
+    : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this)),
+      m_confirmation(new DemandeConfirmation(this))
 {
     ajouterBoutonRetour();
     const int W = largeurEcran;
@@ -142,7 +145,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         conteneur->addChild(boutonValider);
         connect(boutonValider, &Container::clicked, this, [this](const PointerEvent &) {
             if (singleton->cliquePossible)
-                cliqueBtValider();
+                demanderValidation();
         });
     }
     disposerLignes();
@@ -185,6 +188,13 @@ void PageTest::disposerLignes()
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
 {
+    // Once marked, the answers stay as they were marked: a tap on a row turns its card.
+    const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
+                       nom == EventNames::questionSuivante;
+    if (champ && m_corrige)
+        return;
+    if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
+        m_champOuvert = false;
     if (nom == EventNames::stageText) {
         const int index = EventNames::toInt(valeur) - 1;
         if (index >= 0 && index < question.size()) {
@@ -206,7 +216,7 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
             ouvrirChamp(numeroQuestion);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-            cliqueBtValider();
+            demanderValidation();
         }
     }
 }
@@ -218,11 +228,73 @@ void PageTest::ouvrirChamp(int index)
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
     ligne->setInputReponse(QString());
+    m_champOuvert = true;
+}
+
+void PageTest::fermerChamp()
+{
+    if (!m_champOuvert)
+        return;
+    // The shell hands the field's text back (changerReponse) and hides the field.
+    singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
+    m_champOuvert = false;
+}
+
+bool PageTest::uneReponseTapee() const
+{
+    for (const TexteTestTrel *ligne : question)
+        if (!ligne->getReponse().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QString PageTest::texteAbandon()
+{
+    return QStringLiteral("Abandonner cette fiche ? Les réponses tapées seront perdues.");
+}
+
+QString PageTest::texteReponsesVides(int vides)
+{
+    if (vides == 1)
+        return QStringLiteral("1 réponse est vide. Corriger quand même ?");
+    return QString::number(vides) + QStringLiteral(" réponses sont vides. Corriger quand même ?");
+}
+
+void PageTest::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    fermerChamp();
+    if (!m_corrige && uneReponseTapee()) {
+        m_confirmation->demander(texteAbandon(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
+}
+
+void PageTest::demanderValidation()
+{
+    if (m_confirmation->estOuverte())
+        return;
+    fermerChamp();
+    int vides = 0;
+    for (const TexteTestTrel *ligne : std::as_const(question))
+        if (ligne->getReponse().trimmed().isEmpty())
+            ++vides;
+    if (m_corrige || vides == 0) {
+        cliqueBtValider();
+        return;
+    }
+    m_confirmation->demander(texteReponsesVides(vides), [this] { cliqueBtValider(); });
 }
 
 void PageTest::mouseClique(TexteTestTrel *ligne)
 {
-    if (afficherReponse)
+    if (afficherReponse || (m_corrige && !boutonResultat->isVisible()))
         ligne->reponseVisible();
 }
 
@@ -245,9 +317,10 @@ void PageTest::cliqueBtValider()
     resultats.reserve(question.size());
     for (int i = 0; i < question.size(); ++i) {
         TexteTestTrel *ligne = question.at(i);
-        const bool juste = StringEgalite::estJuste(stringEgalite, ligne->getReponse(),
-                                                   reponse1.at(i), solution.at(i), tabNaN.at(i)) ||
-                           m_admises.estAdmise(ligne->getQuestion(), ligne->getReponse());
+        const bool juste =
+            StringEgalite::estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
+                                    solution.at(i), tabNaN.at(i), ligne->getQuestion()) ||
+            m_admises.estAdmise(ligne->getQuestion(), ligne->getReponse());
         ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
@@ -262,12 +335,12 @@ void PageTest::cliqueBtValider()
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
+    // A test validated with every answer empty was not tried: it records nothing.
     fermerConfirmation();
     m_marquageEnregistre = !afficherReponse;
     std::future<bool> erreursEcrites;
-    if (!afficherReponse)
-        erreursEcrites = enregistrerErreur(std::move(resultats),
-                                           compteurBonneReponse >= 1 && compteurBonneReponse <= 9);
+    if (!afficherReponse && uneReponseTapee())
+        erreursEcrites = enregistrerErreur(std::move(resultats), compteurBonneReponse <= 9);
 
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
@@ -283,6 +356,7 @@ void PageTest::cliqueBtValider()
     if (erreursEcrites.valid() && erreursEcrites.get())
         singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
     afficherReponse = false;
+    m_corrige = true;
 }
 
 void PageTest::cliqueBoutonResultat()
@@ -296,6 +370,9 @@ void PageTest::recommencer()
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     fermerConfirmation();
     m_marquageEnregistre = false;
+    // Answering again: the fields open once more.
+    m_corrige = false;
+    m_champOuvert = false;
     for (TexteTestTrel *ligne : std::as_const(question)) {
         ligne->setInputReponse(QString());
         ligne->effacerCorrection();
@@ -455,6 +532,8 @@ std::future<bool> PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resu
 
 void PageTest::quitterPage()
 {
+    m_confirmation->fermer();
+    m_champOuvert = false;
     // The answer field must not stay over the page below.
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     if (boutonResultat)

@@ -19,6 +19,7 @@ class BoutonCouleur;
 class BoutonResultat;
 class ChronoEpreuve;
 class ConfirmationAdmission;
+class DemandeConfirmation;
 class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
@@ -83,6 +84,19 @@ public:
 
     /// True once the question file has been laid out.
     bool estCharge() const { return m_charge; }
+    /// True once the answers were marked: the fields stay closed, a tap turns a row's card.
+    bool estCorrige() const { return m_corrige; }
+    /// The question asked before typed answers are thrown away or blank ones marked.
+    DemandeConfirmation *confirmation() const { return m_confirmation; }
+
+    /// The question before leaving a test with answers typed and not marked.
+    static QString texteAbandon();
+    /// The question before marking with `vides` blank answers.
+    static QString texteReponsesVides(int vides);
+
+    /// Escape, the mouse's back button and the back zone: an open question is answered "Non";
+    /// an open answer field closes, keeping its text; typed answers not marked ask first.
+    void demanderRetour() override;
 
 protected:
     /// Builds the page; the subclass then calls chargerFichier().
@@ -103,6 +117,11 @@ private:
     void xmlCharger(const QByteArray &data);
     void dispatchStage(const QString &nom, const QString &valeur);
     void ouvrirChamp(int index);
+    /// Closes the answer field, its text handed back to its row.
+    void fermerChamp();
+    bool uneReponseTapee() const;
+    /// "Valider" and Enter on the last row: blank answers ask first.
+    void demanderValidation();
     void mouseClique(TexteTestTrel *ligne);
     /// Puts the rows under one another again (a correction line changes a row's height).
     void disposerLignes();
@@ -121,4 +140,7 @@ private:
     /// Whether the last marking went to the history and the mistakes (not one in reveal mode).
     bool m_marquageEnregistre = false;
     bool m_charge = false;
+    bool m_champOuvert = false;
+    bool m_corrige = false;
+    DemandeConfirmation *m_confirmation = nullptr;
 };

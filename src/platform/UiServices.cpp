@@ -1,6 +1,7 @@
 #include "platform/UiServices.h"
 
 #include "platform/DesktopUrlOpener.h"
+#include "platform/FileDialogBackupFileChooser.h"
 #include "platform/FileDialogPhotoLibrary.h"
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
@@ -12,6 +13,7 @@ UrlOpener *g_opener = nullptr;
 NativeTextFieldFactory *g_textFields = nullptr;
 PhotoLibrary *g_library = nullptr;
 CameraApp *g_camera = nullptr;
+BackupFileChooser *g_backupFiles = nullptr;
 } // namespace
 
 namespace UiServices {
@@ -71,5 +73,16 @@ CameraApp &camera()
 void setCamera(CameraApp *camera)
 {
     g_camera = camera;
+}
+
+BackupFileChooser &backupFiles()
+{
+    static FileDialogBackupFileChooser device;
+    return g_backupFiles ? *g_backupFiles : device;
+}
+
+void setBackupFiles(BackupFileChooser *chooser)
+{
+    g_backupFiles = chooser;
 }
 } // namespace UiServices

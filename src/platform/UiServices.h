@@ -5,6 +5,7 @@ class UrlOpener;
 class NativeTextFieldFactory;
 class PhotoLibrary;
 class CameraApp;
+class BackupFileChooser;
 
 /// @brief Where the ui finds the device services: the frame tick, the address opener and the
 /// native text field, the photo library and the camera. The app installs the real ones; tests
@@ -24,4 +25,7 @@ void setPhotoLibrary(PhotoLibrary *library);
 
 CameraApp &camera();
 void setCamera(CameraApp *camera);
+
+BackupFileChooser &backupFiles();
+void setBackupFiles(BackupFileChooser *chooser);
 } // namespace UiServices

@@ -14,7 +14,9 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/AvisTemporaire.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 
@@ -115,6 +117,14 @@ private:
         QVERIFY(page->boiteDeDialogue->isVisible());
         h.clickOn(oui ? page->boiteDeDialogue->bt1 : page->boiteDeDialogue->bt2);
         QVERIFY(!page->boiteDeDialogue->isVisible());
+    }
+
+    static BoiteMessage *trouverMessage(PageBilan *page)
+    {
+        for (QGraphicsItem *enfant : page->childItems())
+            if (auto *m = dynamic_cast<BoiteMessage *>(enfant); m && m->isVisible())
+                return m;
+        return nullptr;
     }
 
     static QList<int> idsListe()
@@ -253,7 +263,8 @@ private slots:
     void tapEndingADragChangesNothing_data()
     {
         QTest::addColumn<int>("distance");
-        QTest::newRow("slow move within the touch distance closes the gate") << 5;
+        // Within 20 pixels of the press a gesture is a tap, however slow.
+        QTest::newRow("slow move just past a touch closes the gate") << 25;
         QTest::newRow("drag beyond the touch distance") << 40;
     }
 
@@ -316,7 +327,8 @@ private slots:
             "de freinage</phase>\n"
             "<phase valeur=\"-2\" elimatoire=\"0\" points=\"1\">Gestes et postures</phase>\n"
             "<total valeur=\"4\">Total général</total>\n"
-            "<p >Categories D: Bon si total &gt; à 13Pts</p>\n"
+            "<p >Catégorie D : favorable si total &gt; 13 points (14/21), aucune note "
+            "éliminatoire et une manœuvre BON.</p>\n"
             "<h1 >Manoeuvre(s)</h1>\n"
             "<manoe valeur=\"0\">M1 :</manoe>\n"
             "<manoe valeur=\"-2\">M2 :</manoe>\n"
@@ -482,6 +494,12 @@ private slots:
         if (construite) {
             sauver(h, page);
             QVERIFY(!h.trace().lines().isEmpty());
+            // The failure is told; "OK" takes the message away.
+            BoiteMessage *message = trouverMessage(page);
+            QVERIFY(message && message->isVisible());
+            QCOMPARE(message->message()->getText(), PageBilan::texteEchec());
+            QVERIFY(!page->avis() || !page->avis()->isVisible());
+            h.clickOn(message->boutonOk());
         } else {
             QVERIFY(page->tabItemBilan.isEmpty());
             QVERIFY(!page->boiteDeDialogue);

@@ -2,7 +2,7 @@
 
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/UtilBtTransparent.h"
-#include "MesClass/NomPage.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
@@ -37,8 +37,8 @@ void ExtendsClass::ajouterBoutonRetour()
 {
     const int largeur = largeurEcran / 3;
     const int hauteur = int(hauteurTitre() * 1.1);
-    m_zoneRetour = UtilBtTransparent::BoutonRetourTransparent(
-        [this] { cliqueBoutonRetour(); }, largeur, hauteur, singleton->tablette);
+    m_zoneRetour = UtilBtTransparent::BoutonRetourTransparent([this] { demanderRetour(); }, largeur,
+                                                              hauteur, singleton->tablette);
     addChild(m_zoneRetour);
     m_zoneRetour->setPos(0, 0);
 }

@@ -39,6 +39,9 @@ public:
     /// raises dispatchBtRetourPage (always last). Pages add their own steps in quitterPage().
     void cliqueBoutonRetour();
     bool estQuittee() const { return m_quittee; }
+    /// What the back zone, Escape and the mouse's back button ask for. A page where leaving
+    /// would lose the user's work asks first, or closes what is open on it; the others leave.
+    virtual void demanderRetour() { cliqueBoutonRetour(); }
 
 protected:
     /// Adds the invisible back zone over the left third of the title bar.

@@ -36,9 +36,13 @@ inline const QString imageChargerUI = QStringLiteral("imageChargerUI");
 inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTraiter");
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
-inline const QString erreur = QStringLiteral("erreur");                         // a French message
-inline const QString erreursModifiees = QStringLiteral("erreursModifiees");     // empty
-inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit"); // 0 to 10
+inline const QString erreur = QStringLiteral("erreur");                       // a French message
+inline const QString confirmation = QStringLiteral("confirmation");           // Oui/Non
+inline const QString adresseNonOuverte = QStringLiteral("adresseNonOuverte"); // the address
+inline const QString lireStageText = QStringLiteral("lireStageText");         // empty
+inline const QString texteStageText = QStringLiteral("texteStageText");     // the open field's text
+inline const QString erreursModifiees = QStringLiteral("erreursModifiees"); // empty
+inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).

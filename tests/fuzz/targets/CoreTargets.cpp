@@ -8,11 +8,12 @@
 #include "MesClass/HistoriqueScores.h"
 #include "MesClass/LecturePage.h"
 #include "MesClass/ListeBilans.h"
-#include "MesClass/NomPage.h"
 #include "MesClass/SommaireEcrit.h"
 #include "kavel/DateHeure/DateHeure.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/fichier/StoredText.h"
 #include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/egalite/LectureReponse.h"
 #include "tondra/egalite/StringEgalite.h"
 
 #include <QDateTime>
@@ -116,8 +117,13 @@ void matcher(const QByteArray &data)
         solution.size() > StringEgalite::longueurMaxSolution)
         FUZZ_CHECK(!une);
     const bool juste = StringEgalite::estJuste(matcher, tapee, solution, solution, nan);
+    // Without a solution the expected answer here is empty: only an answer of nothing but
+    // spaces and sentence punctuation meets it.
+    const LectureReponse lue(tapee);
     if (solution.isEmpty())
-        FUZZ_CHECK(juste == normalisee.isEmpty());
+        FUZZ_CHECK(juste == lue.entiere().isEmpty());
+    for (const QString &alternative : lue.alternatives())
+        FUZZ_CHECK(!alternative.contains(u' '));
 }
 
 void scoreHistory(const QByteArray &data)
