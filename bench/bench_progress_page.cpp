@@ -3,6 +3,7 @@
 // file holding every row of the bank. The page reads the three files, works out what it
 // shows, draws the chart and the twenty fiche rows, loads the bank for the mistakes by theme,
 // and the window's first paint of it is done. The page is then left (untimed) and opened again.
+// Benchmark 8 opens "Mes erreurs" on the same files: 200 mistakes, the first thirty laid out.
 
 #include "support/BenchApp.h"
 #include "support/Echantillons.h"
@@ -12,6 +13,7 @@
 #include "MesClass/HistoriqueScores.h"
 #include "MesClass/JournalProgres.h"
 #include "MesClass/PageEcrit.h"
+#include "MesClass/PageErreurs.h"
 #include "MesClass/PageProgres.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/Utile.h"
@@ -80,6 +82,44 @@ void ouvrirProgres(benchmark::State &state, QSize ecran)
     }
     echantillons.publier(state, 4.0, "50 scores a fiche, 600 dated tests, 200 mistakes");
 }
+
+void ouvrirErreurs(benchmark::State &state, QSize ecran)
+{
+    QFile fichierBanque(QStringLiteral(":/data/permis.xml"));
+    const BanqueQuestions banque = fichierBanque.open(QIODevice::ReadOnly)
+                                       ? BanqueQuestions::lire(fichierBanque.readAll())
+                                       : BanqueQuestions();
+    if (!banque.estValide()) {
+        state.SkipWithError("no bank");
+        return;
+    }
+    BenchApp app(ecran);
+    remplirStockage(banque);
+    app.start();
+    Echantillons echantillons;
+    int incompletes = 0;
+    for (auto _ : state) {
+        echantillons.demarrer();
+        auto *page = new PageErreurs;
+        app.ouvrir(page);
+        app.attendreChargements();
+        app.peindre();
+        echantillons.arreter(state);
+        incompletes += page->entrees.size() == 200 ? 0 : 1;
+        app.retour();
+        app.peindre();
+    }
+    if (incompletes > 0) {
+        state.SkipWithError("the mistakes page did not list the 200 mistakes");
+        return;
+    }
+    echantillons.publier(state, 4.0, "200 mistakes, every row of the bank");
+}
+
+[[maybe_unused]] const auto enregistreErreurs = Ecrans::enregistrer(
+    "8 open mistakes page", ouvrirErreurs, [](benchmark::internal::Benchmark *b) {
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+    });
 
 [[maybe_unused]] const auto enregistre = Ecrans::enregistrer(
     "7 open progress page", ouvrirProgres, [](benchmark::internal::Benchmark *b) {

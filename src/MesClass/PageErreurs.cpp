@@ -76,7 +76,7 @@ void PageErreurs::construire()
     const int W = largeurEcran;
     const int f = singleton->taillePolice;
     entrees = lireErreurs();
-    const SuiviErreurs suivi = SuiviErreurs::lireOctets(lireSuivi());
+    m_suivi = SuiviErreurs::lireOctets(lireSuivi());
     titre->setTitre(QStringLiteral("Mes erreurs (%1)").arg(entrees.size()));
 
     int p = f / 2;
@@ -101,7 +101,7 @@ void PageErreurs::construire()
             if (singleton->cliquePossible)
                 ouvrirEcrit();
         });
-        p += int(boutonEcrit->corps().height());
+        p += int(boutonEcrit->corps().height()) + f / 2;
     } else {
         boutonTester = new BoutonCouleur(QStringLiteral("Tester mes erreurs"), int(0.8 * W),
                                          singleton->couleurBouton, 0xFFFFFF, int(1.5 * f));
@@ -112,17 +112,49 @@ void PageErreurs::construire()
                 tester();
         });
         p += int(boutonTester->corps().height()) + f / 2;
-        for (const EntreeErreur &entree : std::as_const(entrees)) {
-            auto *ligne = new LigneErreur(origine(entree.id), entree.question,
-                                          suivi.derniereTapee(entree.id), entree.reponse, W, f);
-            conteneur->addChild(ligne);
-            ligne->setPos(0, p);
-            p += ligne->hauteur();
-            lignes.append(ligne);
-        }
     }
-    scrollView->setContentSize(SizeInt(W, p));
-    conteneur->graphics().fillRect(QRectF(0, 0, W, p), 0xFFFFFF, 0);
+    m_p = p;
+    ajouterLignes();
+}
+
+void PageErreurs::ajouterLignes()
+{
+    const int W = largeurEcran;
+    const int f = singleton->taillePolice;
+    if (boutonSuivantes) {
+        QObject::disconnect(boutonSuivantes, nullptr, this, nullptr);
+        boutonSuivantes->setVisible(false);
+        boutonSuivantes->deleteLater();
+        boutonSuivantes = nullptr;
+    }
+    // A long list is laid out a page at a time: opening it stays quick.
+    const qsizetype fin = qMin(entrees.size(), lignes.size() + qsizetype(parPage));
+    for (qsizetype i = lignes.size(); i < fin; ++i) {
+        const EntreeErreur &entree = entrees.at(i);
+        auto *ligne = new LigneErreur(origine(entree.id), entree.question,
+                                      m_suivi.derniereTapee(entree.id), entree.reponse, W, f);
+        conteneur->addChild(ligne);
+        ligne->setPos(0, m_p);
+        m_p += ligne->hauteur();
+        lignes.append(ligne);
+    }
+    int bas = m_p;
+    if (lignes.size() < entrees.size()) {
+        bas += f / 2;
+        boutonSuivantes = new BoutonCouleur(
+            QStringLiteral("Voir les suivantes (%1)").arg(entrees.size() - lignes.size()),
+            int(0.8 * W), singleton->couleurBouton, 0xFFFFFF, int(1.2 * f));
+        conteneur->addChild(boutonSuivantes);
+        boutonSuivantes->setPos(W / 2.0 - boutonSuivantes->corps().width() / 2, bas);
+        connect(boutonSuivantes, &Container::clicked, this, [this](const PointerEvent &) {
+            if (singleton->cliquePossible)
+                ajouterLignes();
+        });
+        bas += int(boutonSuivantes->corps().height()) + f / 2;
+    }
+    scrollView->setContentSize(SizeInt(W, bas));
+    conteneur->graphics().clear();
+    conteneur->graphics().fillRect(QRectF(0, 0, W, bas), 0xFFFFFF, 0);
 }
 
 void PageErreurs::vider()
@@ -131,6 +163,9 @@ void PageErreurs::vider()
         QObject::disconnect(boutonTester, nullptr, this, nullptr);
     if (boutonEcrit)
         QObject::disconnect(boutonEcrit, nullptr, this, nullptr);
+    if (boutonSuivantes)
+        QObject::disconnect(boutonSuivantes, nullptr, this, nullptr);
+    boutonSuivantes = nullptr;
     conteneur->deleteChildren();
     conteneur->graphics().clear();
     lignes.clear();

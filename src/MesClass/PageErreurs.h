@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MesClass/EntreeErreur.h"
+#include "MesClass/SuiviErreurs.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
 #include <QByteArray>
@@ -22,6 +23,8 @@ class PageErreurs final : public ExtendsClass
 public:
     /// Questions in one test of mistakes.
     static constexpr int tailleTest = 10;
+    /// Mistakes laid out at a time; "Voir les suivantes" adds as many again.
+    static constexpr int parPage = 30;
 
     PageErreurs();
 
@@ -40,6 +43,8 @@ public:
     /// With no mistake: the sentence and the way to the written tests.
     TextBox *phraseVide = nullptr;
     QPointer<BoutonCouleur> boutonEcrit;
+    /// Under the mistakes laid out so far, while more remain.
+    QPointer<BoutonCouleur> boutonSuivantes;
     QPointer<ScrollView> scrollView;
     QList<EntreeErreur> entrees;
 
@@ -48,7 +53,12 @@ protected:
 
 private:
     void construire();
+    /// Lays out the next page of mistakes under the others.
+    void ajouterLignes();
     void vider();
     void tester();
     void ouvrirEcrit();
+
+    SuiviErreurs m_suivi;
+    int m_p = 0;
 };

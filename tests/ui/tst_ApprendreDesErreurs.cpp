@@ -7,6 +7,7 @@
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageErreurs.h"
 #include "MesClass/PageTest2.h"
+#include "MesClass/FichierErreurs.h"
 #include "MesClass/HistoriqueScores.h"
 #include "MesClass/PageTestErreurs.h"
 #include "MesClass/ReponsesAdmises.h"
@@ -42,6 +43,7 @@ private slots:
     void compterCommeJuste();
     void chronoPendantLEpreuve();
     void fichiersAbimesMisDeCote();
+    void longueListe();
     void captures_data();
     void captures();
 
@@ -379,6 +381,35 @@ void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
     auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (1)"_s);
     QCOMPARE(erreurs->lignes.first()->texteTapee()->plainText(), u"Votre réponse : zzz"_s);
+}
+
+// A long list opens on its first thirty mistakes; "Voir les suivantes" adds the rest.
+void tst_ApprendreDesErreurs::longueListe()
+{
+    UiTestHarness harness;
+    FichierErreurs erreurs;
+    for (int fiche = 1; fiche <= 4; ++fiche)
+        for (int i = 0; i < 9; ++i)
+            erreurs.ajouterErreur({FichierErreurs::identifiant(i, fiche),
+                                   m_banque.fiche(fiche).at(i).question, QString(),
+                                   m_banque.fiche(fiche).at(i).reponse});
+    QVERIFY(LoadSaveFichierUTF().saveOctets(u"sauvQuestMauv.xml"_s, erreurs.octets()));
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    auto *page = ouvrir(harness, new PageErreurs);
+    QCOMPARE(app->pageCourante(), page);
+    QCOMPARE(page->titre->getTitre(), u"Mes erreurs (36)"_s);
+    QCOMPARE(page->lignes.size(), PageErreurs::parPage);
+    QVERIFY(page->boutonSuivantes);
+    QCOMPARE(page->boutonSuivantes->getText(), u"Voir les suivantes (6)"_s);
+    page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(page->boutonSuivantes->y())),
+                                                     false);
+    harness.clickOn(page->boutonSuivantes);
+    QCOMPARE(page->lignes.size(), 36);
+    QVERIFY(!page->boutonSuivantes);
+    QCOMPARE(page->lignes.last()->texteQuestion()->plainText(), m_banque.fiche(1).at(0).question);
+    QVERIFY(page->scrollView->contentSize().height >=
+            int(page->lignes.last()->y() + page->lignes.last()->hauteur()));
 }
 
 void tst_ApprendreDesErreurs::captures_data()
