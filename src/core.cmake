@@ -74,6 +74,8 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/MotsTapes.h
     tondra/egalite/NombresEnLettres.cpp
     tondra/egalite/NombresEnLettres.h
+    platform/RegularFile.cpp
+    platform/RegularFile.h
     MesClass/SuiviErreurs.cpp
     MesClass/SuiviErreurs.h
     MesClass/ReponsesAdmises.cpp

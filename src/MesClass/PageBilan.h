@@ -70,6 +70,11 @@ public:
     /// Leaving with marks not saved asks first.
     void demanderRetour() override;
 
+    /// The message shown when a sheet could not be stored, for the reason given.
+    static QString messageEchec(const QString &raison);
+    /// The message shown once when the list of saved sheets was damaged and started afresh.
+    static QString messageListeMiseDeCote();
+
 protected:
     void quitterPage() override;
 
@@ -80,10 +85,15 @@ private:
     void imageCharger(const QImage &image);
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void ouvrirDialogue();
-    /// False when the sheet could not be stored (nothing of it, or not all of it).
+    /// False when the sheet could not be stored (nothing of it, or not all of it); the reason
+    /// is then in m_raisonEchec.
     bool sauvegarder();
+    /// One above the highest sheet number stored under this sheet's prefix (0 for none).
+    int numeroApresFeuilles() const;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    /// Why the last save failed, in plain French; empty when it failed for no reason to tell.
+    QString m_raisonEchec;
     FeuilleBilan m_feuille;
     /// Where each phase and manoeuvre line stands among the document's children.
     QList<int> m_indexBilan;

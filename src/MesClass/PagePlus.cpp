@@ -21,6 +21,8 @@
 #include "platform/StorageFolder.h"
 #include "scroll/ScrollView.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 PagePlus::PagePlus(const QString &nomPage)
@@ -56,6 +58,8 @@ PagePlus::PagePlus(const QString &nomPage)
     addChild(m_editeurImage);
 
     m_roll = new GestionCameraRoll(this);
+    connect(m_roll, &GestionCameraRoll::imageRefusee, this,
+            [this](const QString &message) { afficherMessage(message); });
     m_camera = new GestionCameraUI(this);
 
     if (!m_nomValide) {
@@ -139,19 +143,9 @@ bool PagePlus::loadFichierXml()
 
 void PagePlus::mettreDeCote()
 {
-    // The user's texts are never lost to the next save: the unreadable file moves aside.
-    StorageFolder &stockage = CoreServices::storage();
-    const std::optional<QByteArray> octets = stockage.read(nomFichier);
-    QString nomDeCote = racine + QStringLiteral("plus-illisible.xml");
-    for (int n = 2; stockage.exists(nomDeCote) && n < 1000; ++n)
-        nomDeCote =
-            racine + QStringLiteral("plus-illisible") + QString::number(n) + QStringLiteral(".xml");
-    const bool copie = octets && !stockage.exists(nomDeCote) &&
-                       !stockage.writeAtomically(nomDeCote, *octets).has_value();
-    if (copie) {
-        stockage.remove(nomFichier);
-        DebugTrace::write(QStringLiteral("notes illisibles mises de côté: ") + nomFichier +
-                          QStringLiteral(" -> ") + nomDeCote);
+    // The user's texts are never lost to the next save: the unreadable file moves aside whole.
+    if (m_fichier->mettreDeCote(nomFichier)) {
+        afficherMessage(messageMisDeCote());
         return;
     }
     m_stockageBloque = true;
@@ -191,9 +185,13 @@ void PagePlus::imageNonChargee(const QString &nomImage)
 {
     if (!m_attenteImage)
         return;
-    // That note stays without picture; the photos after it still load.
+    // That note shows a stand-in, so it can still be seen and deleted; the photos after it
+    // still load.
     DebugTrace::write(QStringLiteral("photo illisible: ") + nomImage);
     m_attenteImage = false;
+    const int position = tabPosition.at(posiImageCharger);
+    if (position >= 0 && position < tabObjet.size())
+        tabObjet.at(position)->setImage(imageManquante());
     ++posiImageCharger;
     chargerImageSuivante();
 }
@@ -245,8 +243,12 @@ QList<FichierNotes::Note> PagePlus::notes() const
 
 bool PagePlus::sauvegardeElements()
 {
-    if (!m_nomValide || m_stockageBloque)
+    if (!m_nomValide)
         return false;
+    if (m_stockageBloque) {
+        afficherMessage(messageEchec(QStringLiteral("le fichier des notes est illisible")));
+        return false;
+    }
     if (tabObjet.isEmpty()) {
         if (m_fichier->existeFichier(nomFichier))
             m_fichier->deleteFichier(nomFichier);
@@ -256,10 +258,42 @@ bool PagePlus::sauvegardeElements()
     if (!FichierNotes::tient(document)) {
         DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
                           nomFichier);
+        afficherMessage(messageEchec(QStringLiteral("les notes de cette page sont pleines")));
         return false;
     }
-    m_fichier->saveFichier(nomFichier, document);
+    if (!m_fichier->saveFichier(nomFichier, document)) {
+        // The notes stay on screen as they are: the next change saves them all again.
+        afficherMessage(messageEchec(m_fichier->raisonEchec()));
+        return false;
+    }
     return true;
+}
+
+QString PagePlus::messageEchec(const QString &raison)
+{
+    return QStringLiteral("La note n'a pas pu être enregistrée : ") + raison + QLatin1Char('.');
+}
+
+QString PagePlus::messageMisDeCote()
+{
+    return QStringLiteral("Le fichier des notes était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+QImage PagePlus::imageManquante() const
+{
+    const int largeur = qMax(40, int(largeurEcran * 0.8));
+    QImage image(largeur, largeur / 2, QImage::Format_RGB32);
+    image.fill(QColor(0xDD, 0xDD, 0xDD));
+    QPainter peintre(&image);
+    peintre.setPen(QColor(0x44, 0x44, 0x44));
+    QFont police = peintre.font();
+    police.setPixelSize(qMax(8, singleton->taillePolice * 4 / 5));
+    peintre.setFont(police);
+    peintre.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    peintre.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Photo introuvable"));
+    return image;
 }
 
 void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
@@ -501,13 +535,20 @@ void PagePlus::validerImage()
             EventNames::erreur, QStringLiteral("Les notes de cette page sont pleines."));
         return;
     }
+    // The picture first: a note never names a photo that is not stored.
+    if (!m_fichier->saveImage(objet->contenu, cadre)) {
+        delete objet;
+        // The framed photo stays in the editor, to be validated again.
+        afficherMessage(QStringLiteral("La photo n'a pas pu être enregistrée : ") +
+                        m_fichier->raisonEchec() + QLatin1Char('.'));
+        return;
+    }
     ++idImage;
     objet->setImage(cadre);
     tabObjet.append(objet);
     unObjetAjouter = true;
     dessinerElements();
     sauvegardeElements();
-    m_fichier->saveImage(objet->contenu, cadre);
     m_editeurImage->setVisible(false);
 }
 
@@ -522,8 +563,6 @@ void PagePlus::supprimerObjet(int index)
     if (index < 0 || index >= tabObjet.size() || numeroObjet >= 0)
         return;
     ObjetAjout *objet = tabObjet.takeAt(index);
-    if (objet->type == ObjetAjout::IMAGE && FichierNotes::estNomImage(racine, objet->contenu))
-        m_fichier->deleteFichier(objet->contenu);
     // The photos still to load keep pointing at their own notes.
     for (int &position : tabPosition) {
         if (position == index)
@@ -539,7 +578,10 @@ void PagePlus::supprimerObjet(int index)
     for (int i = 0; i < tabObjet.size(); ++i)
         tabObjet.at(i)->numeroObjet = i;
     dessinerElements();
-    sauvegardeElements();
+    // Its photo goes only once no stored note names it any more.
+    if (sauvegardeElements() && objet->type == ObjetAjout::IMAGE &&
+        FichierNotes::estNomImage(racine, objet->contenu))
+        m_fichier->deleteFichier(objet->contenu);
 }
 
 void PagePlus::quitterPage()

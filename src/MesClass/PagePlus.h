@@ -60,6 +60,10 @@ public:
 
     /// The message shown when a validated text would make the notes too long to store.
     static QString messageTropLong();
+    /// The message shown when the notes could not be stored, for the reason given.
+    static QString messageEchec(const QString &raison);
+    /// The message shown once when the notes file was damaged and started afresh.
+    static QString messageMisDeCote();
     static QString texteSansCamera()
     {
         return QStringLiteral("Aucun appareil photo n'est disponible.");
@@ -87,6 +91,8 @@ private:
     void chargerImageSuivante();
     void imageChargee();
     void imageNonChargee(const QString &nomImage);
+    /// The stand-in shown for a photo whose file is missing or unreadable.
+    QImage imageManquante() const;
 
     void dessinerElements();
     QList<FichierNotes::Note> notes() const;

@@ -188,6 +188,11 @@ void PageTest::disposerLignes()
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
 {
+    if (nom == EventNames::echecEnregistrement) {
+        if (!estQuittee())
+            afficherMessage(valeur);
+        return;
+    }
     // Once marked, the answers stay as they were marked: a tap on a row turns its card.
     const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
                        nom == EventNames::questionSuivante;
@@ -338,7 +343,7 @@ void PageTest::cliqueBtValider()
     // A test validated with every answer empty was not tried: it records nothing.
     fermerConfirmation();
     m_marquageEnregistre = !afficherReponse;
-    std::future<bool> erreursEcrites;
+    std::future<std::pair<bool, QString>> erreursEcrites;
     if (!afficherReponse && uneReponseTapee())
         erreursEcrites = enregistrerErreur(std::move(resultats), compteurBonneReponse <= 9);
 
@@ -353,8 +358,13 @@ void PageTest::cliqueBtValider()
     if (!afficherReponse && rapporteScore())
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
-    if (erreursEcrites.valid() && erreursEcrites.get())
-        singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+    if (erreursEcrites.valid()) {
+        const auto [change, message] = erreursEcrites.get();
+        if (change)
+            singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+        if (!message.isEmpty())
+            afficherMessage(message);
+    }
     afficherReponse = false;
     m_corrige = true;
 }
@@ -363,6 +373,18 @@ void PageTest::cliqueBoutonResultat()
 {
     boutonResultat->setVisible(false);
     afficherReponse = true;
+}
+
+QString PageTest::messageEchecErreurs(const QString &raison)
+{
+    return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
+           QLatin1Char('.');
+}
+
+QString PageTest::messageErreursMisesDeCote()
+{
+    return QStringLiteral("Le fichier des erreurs était abîmé ; il a été mis de côté et "
+                          "recommencé.");
 }
 
 void PageTest::recommencer()
@@ -428,8 +450,10 @@ void PageTest::admettre(int index)
         return;
 
     // Kept first: the same typed form is accepted for this question from now on.
-    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()))
-        m_fichier->saveOctets(QString::fromLatin1(ReponsesAdmises::nomFichier), m_admises.octets());
+    const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
+    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()) &&
+        DocumentStocke::peutEcrire(nomAdmises))
+        m_fichier->saveOctets(nomAdmises, m_admises.octets());
 
     ligne->afficherCorrection(true);
     disposerLignes();
@@ -454,7 +478,8 @@ void PageTest::admettre(int index)
     SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
     suivi.retirer(erreurs, id);
     m_fichier->saveOctets(fichierErreurs, erreurs.octets());
-    m_fichier->saveOctets(nomSuivi, suivi.octets());
+    if (DocumentStocke::peutEcrire(nomSuivi))
+        m_fichier->saveOctets(nomSuivi, suivi.octets());
     singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
 }
 
@@ -473,21 +498,30 @@ void PageTest::ouvrirMesErreurs()
     singleton->dispatchChangerPage.dispatch(new PageErreurs);
 }
 
-std::future<bool> PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
-                                              bool enregistrerFausses)
+std::future<std::pair<bool, QString>>
+PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses)
 {
     // The rows were read by the caller; reading, merging and writing the files, which touch no
     // widget, go to the other thread.
-    auto ecrire = [resultats = std::move(resultats), enregistrerFausses] {
+    // Gives whether a file changed and what the user must be told, empty when all went well.
+    auto ecrire = [resultats = std::move(resultats),
+                   enregistrerFausses]() -> std::pair<bool, QString> {
         LoadSaveFichierUTF fichier;
         // Read once: the reader itself tells whether the stored text was a mistakes file.
         const bool existe = fichier.existeFichier(fichierErreurs);
-        const QByteArray lu =
-            existe ? fichier.loadOctets(fichierErreurs).value_or(QByteArray()) : QByteArray();
+        const std::optional<QByteArray> luOuRien =
+            existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
+        const QByteArray lu = luOuRien.value_or(QByteArray());
         FichierErreurs erreurs = FichierErreurs::lireOctets(lu);
-        if (existe && !erreurs.estLisible())
+        QString message;
+        if (existe && (!luOuRien || !erreurs.estLisible())) {
             DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
                               fichierErreurs);
+            if (!fichier.mettreDeCote(fichierErreurs))
+                return {false, messageEchecErreurs(
+                                   QStringLiteral("le fichier des erreurs est illisible"))};
+            message = messageErreursMisesDeCote();
+        }
         const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
         const QByteArray suiviLu = PageErreurs::lireSuivi();
         SuiviErreurs suivi = SuiviErreurs::lireOctets(suiviLu);
@@ -499,10 +533,16 @@ std::future<bool> PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resu
         const bool aEcrire =
             (!existe || octetsErreurs != lu) && (existe || !erreurs.entrees().isEmpty());
         auto ecrireErreurs = [&] {
-            return aEcrire && fichier.saveOctets(fichierErreurs, octetsErreurs);
+            if (!aEcrire)
+                return false;
+            if (fichier.saveOctets(fichierErreurs, octetsErreurs))
+                return true;
+            message = messageEchecErreurs(fichier.raisonEchec());
+            return false;
         };
         const QByteArray octetsSuivi = suivi.octets();
-        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty())) {
+        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()) &&
+            DocumentStocke::peutEcrire(nomSuivi)) {
             // The follow-up is written beside the mistakes, the two waits overlapping.
             std::future<bool> suiviEcrit;
             auto ecrireSuivi = [nomSuivi, octetsSuivi] {
@@ -516,15 +556,16 @@ std::future<bool> PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resu
             change = ecrireErreurs() || change;
             if (suiviEcrit.valid())
                 change = suiviEcrit.get() || change;
-            return change;
+            return {change, message};
         }
-        return ecrireErreurs() || change;
+        change = ecrireErreurs() || change;
+        return {change, message};
     };
     try {
         return std::async(std::launch::async, ecrire);
     } catch (const std::system_error &) {
         // No thread to be had: written here, then.
-        std::promise<bool> fait;
+        std::promise<std::pair<bool, QString>> fait;
         fait.set_value(ecrire());
         return fait.get_future();
     }

@@ -98,6 +98,9 @@ public:
     /// an open answer field closes, keeping its text; typed answers not marked ask first.
     void demanderRetour() override;
 
+    static QString messageEchecErreurs(const QString &raison);
+    static QString messageErreursMisesDeCote();
+
 protected:
     /// Builds the page; the subclass then calls chargerFichier().
     PageTest();
@@ -128,9 +131,10 @@ private:
     void avancerChrono();
     void ouvrirMesErreurs();
     /// Starts writing the marked rows to the mistakes file and its follow-up, on a thread of
-    /// its own; the future tells whether either file changed.
-    std::future<bool> enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
-                                        bool enregistrerFausses);
+    /// its own; gives whether either file changed and what the user must be told (a failed
+    /// save, a damaged file started afresh), empty when all went well.
+    std::future<std::pair<bool, QString>> enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
+                                                            bool enregistrerFausses);
 
     void fermerConfirmation();
 

@@ -126,7 +126,9 @@ private slots:
         QCOMPARE(QFileInfo(zip).fileName(), QStringLiteral("permisd-sauvegarde-2026-12-25.zip"));
         const Contenu contenu = donneesCandidat('a');
         QVERIFY(ecrireDossier(source, contenu));
-        // Neither a link nor a pipe is the user's work: neither goes into the archive.
+        // Neither a link, a pipe nor the unfinished copy of a save is the user's work: none goes
+        // into the archive.
+        QVERIFY(ecrireDossier(source, {{QStringLiteral("sauvEcrit.xml.tmpab12"), "copie"}}));
         QVERIFY(QFile::link(QStringLiteral("/etc/hostname"),
                             QDir(source).filePath(QStringLiteral("lien.xml"))));
         QCOMPARE(

@@ -454,6 +454,7 @@ private slots:
         QTest::addColumn<QByteArray>("feuille");
         QTest::addColumn<QString>("ouvrir");
         QTest::addColumn<bool>("construite");
+        QTest::addColumn<bool>("listeRecommencee");
         const QByteArray bonneFeuille = stocke(QStringLiteral(
             "<data><h0 nomfichier=\"perc\" minipoint=\"13\">T</h0><phase valeur=\"1\" "
             "elimatoire=\"0\" points=\"1\">L</phase><total>T</total><manoe>M1</manoe>"
@@ -462,21 +463,25 @@ private slots:
             "<data><bilan date=\"1/1/2024\" heure=\"9h00\" points=\"1\" m1=\"-2\" m2=\"-2\" "
             "bilan=\"INSUFFISANT\" id=\"0\"/></data>"));
         QTest::newRow("a sheet cut short opens empty")
-            << "percliste.xml" << bonneListe << bonneFeuille.left(40) << "perc0.xml" << false;
+            << "percliste.xml" << bonneListe << bonneFeuille.left(40) << "perc0.xml" << false
+            << false;
         QTest::newRow("a sheet that is not XML opens empty")
-            << "percliste.xml" << bonneListe << stocke("<data><phase>") << "perc0.xml" << false;
+            << "percliste.xml" << bonneListe << stocke("<data><phase>") << "perc0.xml" << false
+            << false;
         QTest::newRow("a sheet name that leaves the storage folder is refused")
-            << "percliste.xml" << bonneListe << bonneFeuille << "../perc0.xml" << false;
-        QTest::newRow("a list cut short refuses the save, sheet 0 stays")
-            << "percliste.xml" << bonneListe.left(30) << bonneFeuille << "perc0.xml" << true;
-        QTest::newRow("a list that is not XML refuses the save, sheet 0 stays")
-            << "percliste.xml" << stocke("<data><bilan id=") << bonneFeuille << "perc0.xml" << true;
+            << "percliste.xml" << bonneListe << bonneFeuille << "../perc0.xml" << false << false;
+        QTest::newRow("a list cut short is kept aside, sheet 0 stays")
+            << "percliste.xml" << bonneListe.left(30) << bonneFeuille << "perc0.xml" << true
+            << true;
+        QTest::newRow("a list that is not XML is kept aside, sheet 0 stays")
+            << "percliste.xml" << stocke("<data><bilan id=") << bonneFeuille << "perc0.xml" << true
+            << true;
         QTest::newRow("a prefix that would make a path is refused")
             << "percliste.xml" << bonneListe
             << stocke(QStringLiteral("<data><h0 nomfichier=\"../perc\" minipoint=\"13\">T</h0>"
                                      "<total>T</total><manoe>M1</manoe><manoe>M2</manoe>"
                                      "<final>F</final><bt1>Sauvegarder</bt1></data>"))
-            << "perc0.xml" << true;
+            << "perc0.xml" << true << false;
     }
 
     void damagedFilesNeverCrashNorLoseSheets()
@@ -491,7 +496,14 @@ private slots:
         QVERIFY(!h.storage().writeAtomically(QStringLiteral("perc0.xml"), feuille));
         PageBilan *page = TestPageBilan::ouvrir(h, ouvrir);
         QCOMPARE(page->estConstruite(), construite);
-        if (construite) {
+        QFETCH(bool, listeRecommencee);
+        if (construite && listeRecommencee) {
+            // Saved on a fresh list; the damaged one is told below.
+            sauver(h, page);
+            QVERIFY(!h.trace().lines().isEmpty());
+            QVERIFY(!trouverMessage(page));
+            QVERIFY(page->avis() && page->avis()->isVisible());
+        } else if (construite) {
             sauver(h, page);
             QVERIFY(!h.trace().lines().isEmpty());
             // The failure is told; "OK" takes the message away.
@@ -506,8 +518,20 @@ private slots:
             QVERIFY(!h.trace().lines().isEmpty());
         }
         QCOMPARE(h.storage().read(QStringLiteral("perc0.xml")).value(), feuille);
-        QCOMPARE(h.storage().read(nomListe).value(), liste);
-        QVERIFY(!h.storage().exists(QStringLiteral("perc1.xml")));
+        if (listeRecommencee) {
+            // The damaged list is kept whole under a name of its own; a new list names the new
+            // sheet, numbered past the sheet the old list named. The user is told once.
+            QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), liste);
+            QCOMPARE(idsListe(), QList<int>{1});
+            QVERIFY(h.storage().exists(QStringLiteral("perc1.xml")));
+            QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
+            QCOMPARE(PageBilan::messageListeMiseDeCote(),
+                     QStringLiteral("La liste des bilans était abîmée ; elle a été mise de côté "
+                                    "et recommencée."));
+        } else {
+            QCOMPARE(h.storage().read(nomListe).value(), liste);
+            QVERIFY(!h.storage().exists(QStringLiteral("perc1.xml")));
+        }
         // The page still leaves through its back zone.
         Main *app = dynamic_cast<Main *>(h.root());
         h.stage().clickAt(QPointF(5, 5));

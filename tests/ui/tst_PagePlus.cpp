@@ -612,7 +612,9 @@ void TestPagePlus::fichierIllisibleMisDeCote()
     QVERIFY(page->tabObjet.isEmpty());
     QVERIFY(!t.existe("phase1plus.xml"));
     QCOMPARE(t.harness.storage().read("phase1plus-illisible.xml").value_or(QByteArray()), octets);
-    QVERIFY(t.harness.trace().contains("notes illisibles mises de côté"));
+    QVERIFY(t.harness.trace().contains("fichier illisible mis de côté: phase1plus.xml"));
+    QCOMPARE(page->messageAffiche(),
+             "Le fichier des notes était abîmé ; il a été mis de côté et recommencé.");
     // New notes go to a new file; the kept copy stays as it was.
     t.ajouterTexte("nouvelle");
     QCOMPARE(t.notesStockees().size(), 1);
@@ -630,8 +632,9 @@ void TestPagePlus::photosIllisiblesSautees()
                {true, "phase1img2.jpg", 2}});
     PagePlus *page = t.ouvrir();
     QCOMPARE(page->tabObjet.size(), 4);
-    QVERIFY(page->tabObjet.at(0)->getImage().isNull());
-    QVERIFY(page->tabObjet.at(1)->getImage().isNull());
+    // A missing or unreadable photo shows a stand-in of its own size.
+    QCOMPARE(page->tabObjet.at(0)->getImage().size(), QSize(256, 128));
+    QCOMPARE(page->tabObjet.at(1)->getImage(), page->tabObjet.at(0)->getImage());
     QCOMPARE(page->tabObjet.at(3)->getImage().size(), QSize(120, 80));
     QCOMPARE(page->posiImageCharger, 3);
     QVERIFY(t.harness.trace().contains("photo illisible: phase1img0.jpg"));

@@ -165,7 +165,10 @@ private slots:
         QVERIFY(page->tabItem.isEmpty());
         QVERIFY(!h.trace().lines().isEmpty());
         QVERIFY(h.storage().exists(QStringLiteral("perc0.xml")));
-        QCOMPARE(h.storage().read(QStringLiteral("percliste.xml")).value(), octets);
+        // Kept aside whole, and the user told.
+        QVERIFY(!h.storage().exists(QStringLiteral("percliste.xml")));
+        QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), octets);
+        QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
     }
 
     void tapOpensTheSheet()

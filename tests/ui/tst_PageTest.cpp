@@ -425,6 +425,10 @@ void tst_PageTest::fichierErreursAbime()
     repondre(harness, page, reponsesPour(3, justesSauf({7})));
     QCOMPARE(idsErreurs(), QStringList{u"7-3"_s});
     QVERIFY(harness.trace().contains(u"unreadable mistakes file"_s));
+    // Kept aside whole before the fresh file was written, and the user told on the page.
+    QCOMPARE(LoadSaveFichierUTF().loadFichier(u"sauvQuestMauv-illisible.xml"_s),
+             std::optional<QString>(u"<data><question id="_s));
+    QCOMPARE(page->messageAffiche(), PageTest::messageErreursMisesDeCote());
 }
 
 void tst_PageTest::fichierErreursPlein()

@@ -3,6 +3,7 @@
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/UtilBtTransparent.h"
 #include "kavel/ExtendsClass/NomPage.h"
+#include "kavel/texte/BandeauMessage.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
@@ -31,6 +32,20 @@ ExtendsClass::~ExtendsClass()
 int ExtendsClass::hauteurTitre() const
 {
     return int(titre->hauteur());
+}
+
+void ExtendsClass::afficherMessage(const QString &message)
+{
+    if (!m_bandeau) {
+        m_bandeau = new BandeauMessage(largeurEcran, hauteurEcran, singleton->taillePolice);
+        addChild(m_bandeau);
+    }
+    m_bandeau->afficher(message);
+}
+
+QString ExtendsClass::messageAffiche() const
+{
+    return m_bandeau ? m_bandeau->message() : QString();
 }
 
 void ExtendsClass::ajouterBoutonRetour()

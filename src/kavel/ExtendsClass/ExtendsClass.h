@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class BandeauMessage;
 class BarreHautCouleur2;
 class MonSingleton;
 class QImage;
@@ -43,6 +44,12 @@ public:
     /// would lose the user's work asks first, or closes what is open on it; the others leave.
     virtual void demanderRetour() { cliqueBoutonRetour(); }
 
+    /// Tells the user, across the bottom of the page, what they must know (a save that failed,
+    /// a damaged file started afresh), until they tap it away.
+    void afficherMessage(const QString &message);
+    /// The message shown at the bottom of the page; empty when none.
+    QString messageAffiche() const;
+
 protected:
     /// Adds the invisible back zone over the left third of the title bar.
     void ajouterBoutonRetour();
@@ -65,5 +72,7 @@ protected:
 
 private:
     QPointer<Container> m_zoneRetour;
+    /// Made with the first message.
+    QPointer<BandeauMessage> m_bandeau;
     bool m_quittee = false;
 };

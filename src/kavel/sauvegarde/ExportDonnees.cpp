@@ -4,6 +4,7 @@
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
 #include "kavel/sauvegarde/RaisonEchec.h"
 #include "platform/DebugTrace.h"
+#include "platform/StorageFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,7 +33,8 @@ QList<Source> lister(const QString &dossier)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
-        if (info.isSymLink() || !info.isFile())
+        // An unfinished copy of a save is not the user's work either.
+        if (info.isSymLink() || !info.isFile() || StorageFolder::isTemporaryName(info.fileName()))
             continue;
         const QString relatif = racine.relativeFilePath(info.filePath());
         if (!ManifesteSauvegarde::cheminSur(relatif) ||

@@ -10,8 +10,9 @@ namespace LimitesSauvegarde {
 constexpr qint64 entreesMax = 10000;
 /// One stored file, as declared and as read.
 constexpr qint64 tailleFichierMax = 64LL * 1024 * 1024;
-/// All the stored files together.
-constexpr qint64 tailleTotaleMax = 512LL * 1024 * 1024;
+/// All the stored files together: room for every card's three longest recordings (about
+/// 400 MB) and many photos besides.
+constexpr qint64 tailleTotaleMax = 1024LL * 1024 * 1024;
 /// The manifest itself.
 constexpr qint64 tailleManifesteMax = 4LL * 1024 * 1024;
 /// Folder levels under the storage folder ("enregistrements/carte1.m4a" is two).

@@ -40,8 +40,10 @@ inline const QString erreur = QStringLiteral("erreur");                       //
 inline const QString confirmation = QStringLiteral("confirmation");           // Oui/Non
 inline const QString adresseNonOuverte = QStringLiteral("adresseNonOuverte"); // the address
 inline const QString lireStageText = QStringLiteral("lireStageText");         // empty
-inline const QString texteStageText = QStringLiteral("texteStageText");     // the open field's text
-inline const QString erreursModifiees = QStringLiteral("erreursModifiees"); // empty
+inline const QString texteStageText = QStringLiteral("texteStageText"); // the open field's text
+// A save below the top page failed: the top page tells the user (a French message).
+inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
+inline const QString erreursModifiees = QStringLiteral("erreursModifiees");       // empty
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 

@@ -239,7 +239,7 @@ void sheetList(const QByteArray &data)
 {
     ListeBilans liste = ListeBilans::lire(QString::fromUtf8(data));
     for (const EntreeBilan &e : liste.entrees())
-        FUZZ_CHECK(e.id >= 0);
+        FUZZ_CHECK(e.id >= 0 && e.id <= ListeBilans::idMax);
     const int prochain = liste.prochainId();
     for (const EntreeBilan &e : liste.entrees())
         FUZZ_CHECK(prochain > e.id);
