@@ -1,9 +1,11 @@
 // Benchmark 5: marking a fiche and saving its result, on the real pages: a test page opened
 // from the written-test menu holds ten typed answers; "Valider" marks them (normalised, then
-// compared or matched against their solution expressions), turns the squares and shows the
-// result panel; the menu below hears the score, rewrites sauvEcrit.xml and redraws its dots;
-// the page puts the wrong answers at the front of sauvQuestMauv.xml. The storage starts as a
-// heavy user's: 50 scores on every fiche and a mistakes file holding every row of the bank.
+// compared or matched against their solution expressions), turns the squares, colours the
+// answers, shows the expected answer under each wrong one and lays the rows out again, and
+// shows the result panel; the menu below hears the score, rewrites sauvEcrit.xml and the dated
+// journal and redraws its dots; the page puts the wrong answers at the front of
+// sauvQuestMauv.xml and updates the mistakes' follow-up (right answers since). The storage starts
+// as a heavy user's: 50 scores on every fiche and a mistakes file holding every row of the bank.
 // Each iteration marks the next fiche (seven right answers, three wrong), so the figure is the
 // mean over all twenty and "worst" the slowest one; opening and leaving the page are untimed.
 

@@ -84,4 +84,14 @@ set(PERMISD_CORE_SOURCES
     MesClass/FichierRepetitions.h
     MesClass/DossierEnregistrements.cpp
     MesClass/DossierEnregistrements.h
+    MesClass/SuiviErreurs.cpp
+    MesClass/SuiviErreurs.h
+    MesClass/ReponsesAdmises.cpp
+    MesClass/ReponsesAdmises.h
+    MesClass/JournalProgres.cpp
+    MesClass/JournalProgres.h
+    MesClass/StatistiquesProgres.cpp
+    MesClass/StatistiquesProgres.h
+    MesClass/ExamenBlanc.cpp
+    MesClass/ExamenBlanc.h
 )

@@ -63,6 +63,27 @@ void FichierErreurs::ajouterErreur(const EntreeErreur &entree)
     question.text().set(entree.question.toUtf8().constData());
 }
 
+bool FichierErreurs::contient(const QString &id) const
+{
+    return bool(premierAvecId(m_document->child("data"), "question", id.toUtf8()));
+}
+
+void FichierErreurs::retirer(const QString &id)
+{
+    pugi::xml_node data = m_document->child("data");
+    const QByteArray cle = id.toUtf8();
+    data.remove_child(premierAvecId(data, "question", cle));
+    data.remove_child(premierAvecId(data, "reponse", cle));
+}
+
+QSet<QString> FichierErreurs::identifiants() const
+{
+    QSet<QString> ids;
+    for (const pugi::xml_node &question : m_document->child("data").children("question"))
+        ids.insert(QString::fromUtf8(question.attribute("id").value()));
+    return ids;
+}
+
 QList<EntreeErreur> FichierErreurs::entrees() const
 {
     QList<EntreeErreur> liste;

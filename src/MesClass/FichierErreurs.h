@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -42,6 +43,13 @@ public:
     /// The entries in file order, each `reponse` paired with the `question` before it, as the
     /// review shows them.
     QList<EntreeErreur> entrees() const;
+
+    /// Whether an entry carries this identifier.
+    bool contient(const QString &id) const;
+    /// Removes the entry of this identifier, if any.
+    void retirer(const QString &id);
+    /// Every identifier in the file.
+    QSet<QString> identifiants() const;
 
     /// The document's XML text, with the escaping XML needs. Should it exceed one stored text,
     /// the oldest entries are dropped until it fits.

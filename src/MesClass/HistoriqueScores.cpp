@@ -1,6 +1,7 @@
 #include "MesClass/HistoriqueScores.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -111,6 +112,25 @@ void HistoriqueScores::enregistrerScore(int indexFiche, int score)
         dernier.append_attribute("valeur");
     dernier.attribute("valeur").set_value(valeurPoint(score));
     fiche.append_child("score").text().set(score);
+}
+
+void HistoriqueScores::corrigerDernierScore(int indexFiche, int score)
+{
+    const QList<pugi::xml_node> fiches = enfants(m_document->child("data"), "fiche");
+    if (indexFiche < 0 || indexFiche >= fiches.size())
+        return;
+    pugi::xml_node fiche = fiches.at(indexFiche);
+    pugi::xml_node dernierScore = fiche.last_child();
+    while (dernierScore && std::string_view(dernierScore.name()) != "score")
+        dernierScore = dernierScore.previous_sibling();
+    if (!dernierScore)
+        return;
+    dernierScore.text().set(score);
+    const QList<pugi::xml_node> points = enfants(fiche, "point").mid(0, nombrePoints);
+    pugi::xml_node dernier = points.last();
+    if (!dernier.attribute("valeur"))
+        dernier.append_attribute("valeur");
+    dernier.attribute("valeur").set_value(valeurPoint(score));
 }
 
 QString HistoriqueScores::texte() const

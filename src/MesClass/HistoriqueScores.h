@@ -44,6 +44,9 @@ public:
     /// Shifts the fiche's points towards the oldest, puts the new value last and appends the
     /// score. Indexes outside the history are ignored.
     void enregistrerScore(int indexFiche, int score);
+    /// Replaces the fiche's newest result (its last point and last score), as when a refused
+    /// answer is counted as right afterwards. Does nothing for a fiche with no score.
+    void corrigerDernierScore(int indexFiche, int score);
 
     /// The document's XML text. Should it exceed one stored text, the oldest scores of the
     /// fiches holding the most are dropped (nothing reads them back; the points stay).

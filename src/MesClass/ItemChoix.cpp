@@ -48,6 +48,15 @@ BoutonItem *ItemChoix::bouton(int valeur) const
     return nullptr;
 }
 
+bool ItemChoix::marquer(int nouvelle)
+{
+    if (!bouton(nouvelle))
+        return false;
+    valeur = nouvelle;
+    afficherCercle();
+    return true;
+}
+
 void ItemChoix::choisir(BoutonItem *bouton)
 {
     // A release that ends a scroll drag is not a choice.

@@ -25,6 +25,9 @@ public:
 
     /// -2 until marked, else the mark of the chosen button.
     int valeur = -2;
+    /// Marks the line as a tap on that choice would, without asking to count; false when the
+    /// line does not offer it.
+    bool marquer(int valeur);
 
 protected:
     explicit ItemChoix(QGraphicsItem *parent);

@@ -199,6 +199,10 @@ void PageBilan::xmlCharger(const QByteArray &data)
                                            gestionEvenement(evenement, valeur);
                                        });
     chargerImage();
+    for (const auto &[index, valeur] : std::as_const(m_marquesAVenir))
+        if (index >= 0 && index < tabItemBilan.size())
+            tabItemBilan.at(index)->marquer(valeur);
+    m_marquesAVenir.clear();
     calculpoints();
 
     m_hauteurContenu = std::max(y, int(conteneur->height()));
@@ -277,6 +281,17 @@ void PageBilan::imageCharger(const QImage &image)
     ajouterImageContenu(image, m_tabZoom.at(m_posDansTab), m_tabPosY.at(m_posDansTab));
     ++m_posDansTab;
     chargerImage();
+}
+
+void PageBilan::marquerPhase(int indexLigne, int valeur)
+{
+    if (!m_construite) {
+        m_marquesAVenir.append({indexLigne, valeur});
+        return;
+    }
+    if (indexLigne >= 0 && indexLigne < tabItemBilan.size() &&
+        tabItemBilan.at(indexLigne)->marquer(valeur))
+        calculpoints();
 }
 
 void PageBilan::calculpoints()

@@ -46,6 +46,10 @@ public:
     QString nomListe = QStringLiteral("liste.xml");
     int miniPoint = 0;
 
+    /// Marks a phase line (index among the phase lines) as soon as the sheet is built, as a
+    /// mock exam does for the written test.
+    void marquerPhase(int indexLigne, int valeur);
+
     /// True once the sheet document has been laid out.
     bool estConstruite() const { return m_construite; }
     /// Height of the laid-out content, as given to the scroll view.
@@ -107,4 +111,5 @@ private:
     bool m_modifiee = false;
     DemandeConfirmation *m_confirmation = nullptr;
     AvisTemporaire *m_avis = nullptr;
+    QList<QPair<int, int>> m_marquesAVenir;
 };

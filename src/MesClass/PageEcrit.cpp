@@ -1,10 +1,14 @@
 #include "MesClass/PageEcrit.h"
 
+#include <future>
 #include <string_view>
+#include <system_error>
 
 #include <pugixml.hpp>
 
+#include "MesClass/DocumentStocke.h"
 #include "MesClass/HistoriqueScores.h"
+#include "MesClass/JournalProgres.h"
 #include "MesClass/PageTest1.h"
 #include "MesClass/PageTest2.h"
 #include "MesClass/PageTrel1.h"
@@ -15,7 +19,9 @@
 #include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "platform/Clock.h"
 #include "platform/ContentLoader.h"
+#include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
@@ -141,8 +147,38 @@ void PageEcrit::traiterXml()
 
 void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 {
-    for (int i = 0; i < bouton2.size(); ++i)
+    for (int i = 0; i < bouton2.size(); ++i) {
         bouton2.at(i)->dessinerPoint(historique.points(i));
+        const QList<int> scores = historique.scores(i);
+        bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
+    }
+}
+
+std::future<void> PageEcrit::noterProgres(int score, bool correction)
+{
+    // The journal touches no widget: it is read, updated and written on a thread of its own
+    // while the history is written here, so the two waits for the disk overlap.
+    auto noter = [score, correction, fiche = numeroFiche,
+                  quand = CoreServices::clock().localDateTime()] {
+        const QString nom = QString::fromLatin1(JournalProgres::nomFichier);
+        JournalProgres journal;
+        DocumentStocke::lire(nom, [&journal](const QByteArray &octets) {
+            journal = JournalProgres::lireOctets(octets);
+            return journal.estLisible();
+        });
+        if (correction)
+            journal.corrigerDernier(fiche, score);
+        else
+            journal.ajouter(quand, fiche, score);
+        if (DocumentStocke::peutEcrire(nom))
+            LoadSaveFichierUTF().saveOctets(nom, journal.octets());
+    };
+    try {
+        return std::async(std::launch::async, noter);
+    } catch (const std::system_error &) {
+        noter();
+        return {};
+    }
 }
 
 void PageEcrit::sauvegarderScore(int score)
@@ -153,6 +189,7 @@ void PageEcrit::sauvegarderScore(int score)
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
     m_historique.enregistrerScore(numeroFiche, score);
+    const std::future<void> journal = noterProgres(score, false);
     // The dots show what is stored: the history in hand once written, else the file as it stays.
     const QByteArray octets = m_historique.octets();
     if (!m_historiqueBloque && m_fichier->saveOctets(fichierNom, octets)) {
@@ -168,10 +205,27 @@ void PageEcrit::sauvegarderScore(int score)
     dessinerPoints(m_historique);
 }
 
+void PageEcrit::corrigerScore(int score)
+{
+    const QByteArray stocke = lireHistorique();
+    if (stocke != m_octetsHistorique)
+        retenirHistorique(stocke);
+    m_historique.corrigerDernierScore(numeroFiche, score);
+    const std::future<void> journal = noterProgres(score, true);
+    const QByteArray octets = m_historique.octets();
+    if (m_fichier->saveOctets(fichierNom, octets))
+        m_octetsHistorique = octets;
+    else
+        retenirHistorique(lireHistorique());
+    dessinerPoints(m_historique);
+}
+
 void PageEcrit::gestionEvenement(const QString &nom, const QString &valeur)
 {
     if (nom == EventNames::sauvegardeScoreEcrit)
         sauvegarderScore(EventNames::toInt(valeur));
+    else if (nom == EventNames::corrigerScoreEcrit)
+        corrigerScore(EventNames::toInt(valeur));
 }
 
 void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <future>
 #include <optional>
 
 class BoutonIndexCouleur;
@@ -38,6 +39,8 @@ public:
 
     /// Records a test's score for the fiche tapped last, then redraws every tile's dots.
     void sauvegarderScore(int score);
+    /// Replaces the newest score of the fiche tapped last (a refused answer counted as right).
+    void corrigerScore(int score);
     bool estCharge() const { return m_charge; }
 
     /// The message shown once when the score history was damaged and started afresh.
@@ -56,6 +59,9 @@ private:
     /// The stored history's bytes; empty when there is none, or when it could not be read
     /// (it is then kept aside, see mettreDeCoteHistorique).
     QByteArray lireHistorique();
+    /// Adds to or corrects the dated journal of tests that the progress page charts; done when
+    /// the returned future is (its destructor waits).
+    std::future<void> noterProgres(int score, bool correction);
     void retenirHistorique(const QByteArray &octets);
     /// Keeps the unreadable history aside and tells the user once, on this page or, while the
     /// test page is above it, on that page.

@@ -13,10 +13,14 @@
 #include "MesClass/PageRepetition.h"
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
-#include "MesClass/PageTrel1.h"
 #include "MesClass/ReglagesApp.h"
 #include "MesClass/TransfertDonnees.h"
 #include "kavel/ExtendsClass/NomPage.h"
+#include "MesClass/JournalProgres.h"
+#include "MesClass/PageErreurs.h"
+#include "MesClass/PageExamenBlanc.h"
+#include "MesClass/PageProgres.h"
+#include "MesClass/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -309,6 +313,12 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 20:
         ouvrirRepetition(nomFichier);
         return;
+    case 17:
+        singleton->dispatchChangerPage.dispatch(new PageProgres);
+        return;
+    case 18:
+        singleton->dispatchChangerPage.dispatch(new PageExamenBlanc);
+        return;
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
         return;
@@ -339,6 +349,12 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         const QuestionReinit &q = question(numero);
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
+        // What only makes sense beside that file goes with it: the dated journal of the
+        // tests, the mistakes' follow-up.
+        if (q.nom == evenement && numero == 1)
+            fichier->deleteFichier(QString::fromLatin1(JournalProgres::nomFichier));
+        if (q.nom == evenement && numero == 2)
+            fichier->deleteFichier(QString::fromLatin1(SuiviErreurs::nomFichier));
     }
 }
 
@@ -390,7 +406,7 @@ void PagePhase::ouvrirEcrit(const QString &mode)
 
 void PagePhase::ouvrirRevisionErreurs()
 {
-    singleton->dispatchChangerPage.dispatch(new PageTrel1(PageTest::fichierErreurs, true));
+    singleton->dispatchChangerPage.dispatch(new PageErreurs);
 }
 
 void PagePhase::ouvrirNotes()

@@ -1,6 +1,8 @@
 #include "MesClass/PageTest.h"
 
+#include "MesClass/DocumentStocke.h"
 #include "MesClass/FichierErreurs.h"
+#include "MesClass/PageErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -10,17 +12,26 @@
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
+#include "platform/Timer.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
+#include "tondra/question/ChronoEpreuve.h"
+#include "tondra/question/ConfirmationAdmission.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <future>
 #include <system_error>
 
+#include <pugixml.hpp>
+
+#include "kavel/fichier/XmlTexte.h"
+
 PageTest::PageTest()
-    : m_fichier(new LoadSaveFichierUTF(this)), m_confirmation(new DemandeConfirmation(this))
+    : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this)),
+      m_confirmation(new DemandeConfirmation(this))
 {
     ajouterBoutonRetour();
     const int W = largeurEcran;
@@ -36,8 +47,19 @@ PageTest::PageTest()
     boutonResultat->setPos(W / 2.0 - cote / 2, H / 2.0 - cote / 2);
     boutonResultat->setVisible(false);
     addChild(boutonResultat);
-    connect(boutonResultat, &Container::clicked, this,
-            [this](const PointerEvent &) { cliqueBoutonResultat(); });
+    actionsResultat = new ActionsResultat(singleton->couleurBouton);
+    boutonResultat->addChild(actionsResultat);
+    actionsResultat->setPos(0, ActionsResultat::haut);
+    connect(actionsResultat, &ActionsResultat::corrections, this,
+            [this] { cliqueBoutonResultat(); });
+    connect(actionsResultat, &ActionsResultat::refaire, this, [this] { recommencer(); });
+    connect(actionsResultat, &ActionsResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
+    connect(boutonResultat, &Container::clicked, this, [this](const PointerEvent &evenement) {
+        // A tap on one of the panel's buttons is that button's.
+        if (evenement.target && actionsResultat && actionsResultat->isAncestorOf(evenement.target))
+            return;
+        cliqueBoutonResultat();
+    });
 
     singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
                                             QString::number(f + 10));
@@ -46,8 +68,16 @@ PageTest::PageTest()
     debutEpreuve = qreal(CoreServices::clock().nowMs());
     afficherReponse = false;
 
+    // The time runs on a strip under the title bar; the rows scroll under the strip.
     const int hauteurBarre = hauteurTitre();
-    scrollView = creerScrollView(hauteurBarre, hauteurEcran - hauteurBarre);
+    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
+    addChild(chrono);
+    chrono->setPos(0, hauteurBarre);
+    const int haut = hautDesLignes();
+    scrollView = creerScrollView(haut, hauteurEcran - haut);
+
+    connect(m_tickChrono, &Timer::timeout, this, [this] { avancerChrono(); });
+    m_tickChrono->start(1000, true);
 
     singleton->dispatcherEvenement.add(
         this, [this](const QString &nom, const QString &valeur) { dispatchStage(nom, valeur); });
@@ -76,22 +106,24 @@ void PageTest::xmlCharger(const QByteArray &data)
     const int f = singleton->taillePolice;
     const int hauteurBarre = hauteurTitre();
 
-    int p = 0;
     const QList<QuestionEcrite> questions = questionsDeLaPage(banque);
     for (const QuestionEcrite &q : questions) {
         auto *ligne = new TexteTestTrel(q.question, int(question.size()) + 1, q.image, W);
         conteneur->addChild(ligne);
-        ligne->setPos(0, p);
-        ligne->setPosy(p + hauteurBarre);
-        connect(ligne, &Container::clicked, this,
-                [this, ligne](const PointerEvent &) { mouseClique(ligne); });
+        connect(ligne, &Container::clicked, this, [this, ligne](const PointerEvent &evenement) {
+            // "Compter comme juste" is a button of its own on the row.
+            if (!ligne->boutonAdmission() || evenement.target != ligne->boutonAdmission())
+                mouseClique(ligne);
+        });
+        const int index = int(question.size());
+        connect(ligne, &TexteTestTrel::admissionDemandee, this,
+                [this, index] { demanderAdmission(index); });
         if (!q.reponse.isEmpty())
             ligne->setReponse(q.reponse);
         question.append(ligne);
         reponse1.append(q.reponse.toLower());
         solution.append(q.solution);
         tabNaN.append(q.nan);
-        p += ligne->hauteur();
     }
 
     if (!banque.titre().isEmpty())
@@ -109,23 +141,49 @@ void PageTest::xmlCharger(const QByteArray &data)
         });
     }
 
-    int hauteurContenu = p;
     if (!question.isEmpty()) {
         conteneur->addChild(boutonValider);
-        boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
         connect(boutonValider, &Container::clicked, this, [this](const PointerEvent &) {
             if (singleton->cliquePossible)
                 demanderValidation();
         });
+    }
+    disposerLignes();
+    addChild(boutonResultat);
+    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
+        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
+            pugi::xml_document document;
+            return XmlTexte::lireData(document, octets);
+        }));
+    m_charge = true;
+}
+
+int PageTest::hautDesLignes() const
+{
+    return hauteurTitre() + (chrono ? int(chrono->hauteur()) : 0);
+}
+
+void PageTest::disposerLignes()
+{
+    const int W = largeurEcran;
+    const int haut = hautDesLignes();
+    int p = 0;
+    for (TexteTestTrel *ligne : std::as_const(question)) {
+        ligne->setPos(0, p);
+        ligne->setPosy(p + haut);
+        p += ligne->hauteur();
+    }
+    int hauteurContenu = p;
+    if (!question.isEmpty()) {
+        boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
         hauteurContenu = p + int(boutonValider->corps().height());
     }
     if (bouton2)
         hauteurContenu = qMax(hauteurContenu, int(bouton2->y() + bouton2->corps().height()));
 
     scrollView->setContentSize(SizeInt(W, hauteurContenu + hauteurEcran / 2));
+    conteneur->graphics().clear();
     conteneur->graphics().fillRect(QRectF(0, 0, W, hauteurContenu), 0xFFFFFF, 0);
-    addChild(boutonResultat);
-    m_charge = true;
 }
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
@@ -251,38 +309,59 @@ QString PageTest::texteTemps(int secondes)
     return QStringLiteral("Temps : %1min %2sec").arg(minutes).arg(secondes - 60 * minutes);
 }
 
+QString PageTest::identifiantLigne(int index) const
+{
+    return FichierErreurs::identifiant(index, numeroFiche);
+}
+
 void PageTest::cliqueBtValider()
 {
     compteurBonneReponse = 0;
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    QList<SuiviErreurs::Resultat> resultats;
+    resultats.reserve(question.size());
     for (int i = 0; i < question.size(); ++i) {
+        TexteTestTrel *ligne = question.at(i);
         const bool juste =
-            StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(), reponse1.at(i),
-                                    solution.at(i), tabNaN.at(i), question.at(i)->getQuestion());
-        question.at(i)->setCouleurCarre(juste);
+            StringEgalite::estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
+                                    solution.at(i), tabNaN.at(i), ligne->getQuestion()) ||
+            m_admises.estAdmise(ligne->getQuestion(), ligne->getReponse());
+        ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
+        resultats.append(
+            {{identifiantLigne(i), ligne->getQuestion(), ligne->getImage(), ligne->getReponse2()},
+             juste,
+             ligne->getReponse()});
     }
+    disposerLignes();
 
     // Outside reveal mode the mistakes file is written on a thread of its own, started as soon
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
     // A test validated with every answer empty was not tried: it records nothing.
-    std::future<QString> erreursEcrites;
-    if (!afficherReponse && compteurBonneReponse <= 9 && uneReponseTapee())
-        erreursEcrites = enregistrerErreur();
+    fermerConfirmation();
+    m_marquageEnregistre = !afficherReponse;
+    std::future<std::pair<bool, QString>> erreursEcrites;
+    if (!afficherReponse && uneReponseTapee())
+        erreursEcrites = enregistrerErreur(std::move(resultats), compteurBonneReponse <= 9);
 
+    m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
-    boutonResultat->setText(QString::number(compteurBonneReponse) + QStringLiteral("/10"));
+    chrono->afficher(finEpreuve);
+    boutonResultat->setText(
+        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
     boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
     boutonResultat->setVisible(true);
 
-    if (!afficherReponse)
+    if (!afficherReponse && rapporteScore())
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
     if (erreursEcrites.valid()) {
-        const QString message = erreursEcrites.get();
+        const auto [change, message] = erreursEcrites.get();
+        if (change)
+            singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
         if (!message.isEmpty())
             afficherMessage(message);
     }
@@ -308,45 +387,185 @@ QString PageTest::messageErreursMisesDeCote()
                           "recommencé.");
 }
 
-std::future<QString> PageTest::enregistrerErreur()
+void PageTest::recommencer()
 {
-    // The rows are read here; reading, merging and writing the file, which touch no widget,
-    // go to the other thread.
-    QList<EntreeErreur> nouvelles;
-    for (int i = 0; i < question.size(); ++i) {
-        const TexteTestTrel *ligne = question.at(i);
-        if (ligne->getCouleurCarre())
-            continue;
-        nouvelles.append({FichierErreurs::identifiant(i, numeroFiche), ligne->getQuestion(),
-                          ligne->getImage(), ligne->getReponse2()});
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    fermerConfirmation();
+    m_marquageEnregistre = false;
+    // Answering again: the fields open once more.
+    m_corrige = false;
+    m_champOuvert = false;
+    for (TexteTestTrel *ligne : std::as_const(question)) {
+        ligne->setInputReponse(QString());
+        ligne->effacerCorrection();
     }
-    // Gives what the user must be told, empty when all went well.
-    auto ecrire = [nouvelles = std::move(nouvelles)]() -> QString {
+    disposerLignes();
+    scrollView->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
+    boutonResultat->setVisible(false);
+    afficherReponse = false;
+    compteurBonneReponse = 0;
+    numeroQuestion = 0;
+    debutEpreuve = qreal(CoreServices::clock().nowMs());
+    chrono->afficher(0);
+    m_tickChrono->start(1000, true);
+}
+
+void PageTest::demanderAdmission(int index)
+{
+    if (index < 0 || index >= question.size() || confirmationAdmission)
+        return;
+    const TexteTestTrel *ligne = question.at(index);
+    QString tapee = ligne->getReponse();
+    if (tapee.size() > ReponsesAdmises::longueurMax)
+        tapee = tapee.left(ReponsesAdmises::longueurMax) + QStringLiteral("…");
+    confirmationAdmission = new ConfirmationAdmission(tapee, ligne->getReponse2(), largeurEcran,
+                                                      hauteurEcran, singleton->taillePolice);
+    addChild(confirmationAdmission);
+    connect(confirmationAdmission, &ConfirmationAdmission::acceptee, this, [this, index] {
+        fermerConfirmation();
+        admettre(index);
+    });
+    connect(confirmationAdmission, &ConfirmationAdmission::refusee, this,
+            [this] { fermerConfirmation(); });
+}
+
+void PageTest::fermerConfirmation()
+{
+    if (!confirmationAdmission)
+        return;
+    ConfirmationAdmission *confirmation = confirmationAdmission;
+    confirmationAdmission = nullptr;
+    QObject::disconnect(confirmation, nullptr, this, nullptr);
+    confirmation->setVisible(false);
+    // Its button is still delivering the tap that brought us here.
+    confirmation->deleteLater();
+}
+
+void PageTest::admettre(int index)
+{
+    if (index < 0 || index >= question.size())
+        return;
+    TexteTestTrel *ligne = question.at(index);
+    if (ligne->getCouleurCarre())
+        return;
+
+    // Kept first: the same typed form is accepted for this question from now on.
+    const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
+    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()) &&
+        DocumentStocke::peutEcrire(nomAdmises))
+        m_fichier->saveOctets(nomAdmises, m_admises.octets());
+
+    ligne->afficherCorrection(true);
+    disposerLignes();
+    ++compteurBonneReponse;
+    boutonResultat->setText(
+        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    if (!m_marquageEnregistre)
+        return;
+
+    if (rapporteScore())
+        singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
+                                                QString::number(compteurBonneReponse));
+    // The row was not a mistake after all: it leaves the list this test put it in.
+    const QString id = identifiantLigne(index);
+    const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+    if (!m_fichier->existeFichier(fichierErreurs))
+        return;
+    FichierErreurs erreurs =
+        FichierErreurs::lireOctets(m_fichier->loadOctets(fichierErreurs).value_or(QByteArray()));
+    if (!erreurs.contient(id))
+        return;
+    SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
+    suivi.retirer(erreurs, id);
+    m_fichier->saveOctets(fichierErreurs, erreurs.octets());
+    if (DocumentStocke::peutEcrire(nomSuivi))
+        m_fichier->saveOctets(nomSuivi, suivi.octets());
+    singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+}
+
+void PageTest::compterARebours(int secondes)
+{
+    chrono->setCompteARebours(secondes);
+}
+
+void PageTest::avancerChrono()
+{
+    chrono->afficher(int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000));
+}
+
+void PageTest::ouvrirMesErreurs()
+{
+    singleton->dispatchChangerPage.dispatch(new PageErreurs);
+}
+
+std::future<std::pair<bool, QString>>
+PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses)
+{
+    // The rows were read by the caller; reading, merging and writing the files, which touch no
+    // widget, go to the other thread.
+    // Gives whether a file changed and what the user must be told, empty when all went well.
+    auto ecrire = [resultats = std::move(resultats),
+                   enregistrerFausses]() -> std::pair<bool, QString> {
         LoadSaveFichierUTF fichier;
         // Read once: the reader itself tells whether the stored text was a mistakes file.
         const bool existe = fichier.existeFichier(fichierErreurs);
-        const std::optional<QByteArray> lu =
+        const std::optional<QByteArray> luOuRien =
             existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
-        FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
+        const QByteArray lu = luOuRien.value_or(QByteArray());
+        FichierErreurs erreurs = FichierErreurs::lireOctets(lu);
         QString message;
-        if (existe && (!lu || !erreurs.estLisible())) {
+        if (existe && (!luOuRien || !erreurs.estLisible())) {
             DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
                               fichierErreurs);
             if (!fichier.mettreDeCote(fichierErreurs))
-                return messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible"));
+                return {false, messageEchecErreurs(
+                                   QStringLiteral("le fichier des erreurs est illisible"))};
             message = messageErreursMisesDeCote();
         }
-        for (const EntreeErreur &erreur : nouvelles)
-            erreurs.ajouterErreur(erreur);
-        if (!fichier.saveOctets(fichierErreurs, erreurs.octets()))
-            return messageEchecErreurs(fichier.raisonEchec());
-        return message;
+        const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+        const QByteArray suiviLu = PageErreurs::lireSuivi();
+        SuiviErreurs suivi = SuiviErreurs::lireOctets(suiviLu);
+        suivi.appliquer(erreurs, resultats, enregistrerFausses);
+
+        bool change = false;
+        const QByteArray octetsErreurs = erreurs.octets();
+        // No file and no mistake: nothing to write.
+        const bool aEcrire =
+            (!existe || octetsErreurs != lu) && (existe || !erreurs.entrees().isEmpty());
+        auto ecrireErreurs = [&] {
+            if (!aEcrire)
+                return false;
+            if (fichier.saveOctets(fichierErreurs, octetsErreurs))
+                return true;
+            message = messageEchecErreurs(fichier.raisonEchec());
+            return false;
+        };
+        const QByteArray octetsSuivi = suivi.octets();
+        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()) &&
+            DocumentStocke::peutEcrire(nomSuivi)) {
+            // The follow-up is written beside the mistakes, the two waits overlapping.
+            std::future<bool> suiviEcrit;
+            auto ecrireSuivi = [nomSuivi, octetsSuivi] {
+                return LoadSaveFichierUTF().saveOctets(nomSuivi, octetsSuivi);
+            };
+            try {
+                suiviEcrit = std::async(std::launch::async, ecrireSuivi);
+            } catch (const std::system_error &) {
+                change = ecrireSuivi() || change;
+            }
+            change = ecrireErreurs() || change;
+            if (suiviEcrit.valid())
+                change = suiviEcrit.get() || change;
+            return {change, message};
+        }
+        change = ecrireErreurs() || change;
+        return {change, message};
     };
     try {
         return std::async(std::launch::async, ecrire);
     } catch (const std::system_error &) {
         // No thread to be had: written here, then.
-        std::promise<QString> fait;
+        std::promise<std::pair<bool, QString>> fait;
         fait.set_value(ecrire());
         return fait.get_future();
     }
@@ -364,6 +583,10 @@ void PageTest::quitterPage()
         QObject::disconnect(boutonValider, nullptr, this, nullptr);
     if (bouton2)
         QObject::disconnect(bouton2, nullptr, this, nullptr);
+    if (actionsResultat)
+        QObject::disconnect(actionsResultat, nullptr, this, nullptr);
+    fermerConfirmation();
+    m_tickChrono->stop();
     for (TexteTestTrel *ligne : std::as_const(question))
         QObject::disconnect(ligne, nullptr, this, nullptr);
     libererScrollView(scrollView);

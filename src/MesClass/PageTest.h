@@ -6,18 +6,24 @@
 #include <QPointer>
 #include <QString>
 
+#include "MesClass/ReponsesAdmises.h"
+#include "MesClass/SuiviErreurs.h"
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
 
 #include <future>
 
+class ActionsResultat;
 class BanqueQuestions;
 class BoutonCouleur;
 class BoutonResultat;
+class ChronoEpreuve;
+class ConfirmationAdmission;
 class DemandeConfirmation;
 class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
+class Timer;
 
 /// @brief What both written-test pages share: the rows in a scroll view, the typing loop through
 /// the native field, the marking with its timer and result panel, the reveal mode and the record
@@ -55,6 +61,26 @@ public:
     void cliqueBoutonResultat();
     /// The time text of the panel: «Temps : 2min 5sec».
     static QString texteTemps(int secondes);
+    /// A fresh attempt at the same questions: answers, marks and time start again.
+    void recommencer();
+    /// The time strip counts down from `secondes` instead of up (a mock exam's written test).
+    void compterARebours(int secondes);
+
+    /// What the result panel offers next: "Corrections", "Refaire", "Mes erreurs".
+    QPointer<ActionsResultat> actionsResultat;
+    /// The time run so far, on the title bar.
+    QPointer<ChronoEpreuve> chrono;
+
+    /// Asks, typed and expected answers side by side, whether the row's refused answer is to
+    /// count as right.
+    void demanderAdmission(int index);
+    /// The row's answer counts as right: score, history, mistakes and the kept claims follow.
+    void admettre(int index);
+    /// The question of demanderAdmission while it is asked.
+    QPointer<ConfirmationAdmission> confirmationAdmission;
+
+    /// Top of the scrolling rows on the page: under the title bar and the time strip.
+    int hautDesLignes() const;
 
     /// True once the question file has been laid out.
     bool estCharge() const { return m_charge; }
@@ -82,6 +108,12 @@ protected:
     void chargerFichier(const QString &nom);
     /// The questions of this page, in page order, from the file read.
     virtual QList<QuestionEcrite> questionsDeLaPage(const BanqueQuestions &banque) const = 0;
+    /// The identifier the mistakes file keeps for a row: "index-fiche".
+    virtual QString identifiantLigne(int index) const;
+    /// Whether the score goes to the written-test menu's history.
+    virtual bool rapporteScore() const { return true; }
+    /// What the score is out of: a fiche's ten questions.
+    virtual int nombreDeQuestions() const { return 10; }
     void quitterPage() override;
 
 private:
@@ -94,12 +126,23 @@ private:
     /// "Valider" and Enter on the last row: blank answers ask first.
     void demanderValidation();
     void mouseClique(TexteTestTrel *ligne);
-    /// Starts writing the wrong answers to the mistakes file, on a thread of its own; gives
-    /// what the user must be told (a failed save, a damaged file started afresh), empty when
-    /// all went well.
-    std::future<QString> enregistrerErreur();
+    /// Puts the rows under one another again (a correction line changes a row's height).
+    void disposerLignes();
+    void avancerChrono();
+    void ouvrirMesErreurs();
+    /// Starts writing the marked rows to the mistakes file and its follow-up, on a thread of
+    /// its own; gives whether either file changed and what the user must be told (a failed
+    /// save, a damaged file started afresh), empty when all went well.
+    std::future<std::pair<bool, QString>> enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
+                                                            bool enregistrerFausses);
+
+    void fermerConfirmation();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    Timer *m_tickChrono = nullptr;
+    ReponsesAdmises m_admises;
+    /// Whether the last marking went to the history and the mistakes (not one in reveal mode).
+    bool m_marquageEnregistre = false;
     bool m_charge = false;
     bool m_champOuvert = false;
     bool m_corrige = false;

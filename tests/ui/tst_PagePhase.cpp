@@ -432,8 +432,8 @@ void TestPagePhase::codesAction_data()
                                                               << "Ecrit";
     QTest::newRow("12 opens the review of the mistakes") << "12"
                                                          << ""
-                                                         << "PageTrel1"
-                                                         << "Aucune erreur";
+                                                         << "PageErreurs"
+                                                         << "Mes erreurs (0)";
 }
 
 void TestPagePhase::codesAction()
@@ -544,7 +544,8 @@ void TestPagePhase::questionsDeReinitialisation_data()
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("supprime"); // empty: nothing deleted
+    QTest::addColumn<QString>("supprime");  // empty: nothing deleted
+    QTest::addColumn<QString>("compagnon"); // what goes with it, empty for none
 
     const QString q1 = QStringLiteral(
         "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits?");
@@ -552,18 +553,26 @@ void TestPagePhase::questionsDeReinitialisation_data()
         "Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs écrites?");
     const QString q3 =
         QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans?");
-    QTest::newRow("14 Oui deletes the score history") << 0 << "Oui" << q1 << "EveSupSauvEcrits"
-                                                      << "sauvEcrit.xml";
+    QTest::newRow("14 Oui deletes the score history and the dated journal")
+        << 0 << "Oui" << q1 << "EveSupSauvEcrits"
+        << "sauvEcrit.xml"
+        << "sauvProgres.xml";
     QTest::newRow("14 Non deletes nothing") << 0 << "Non" << q1 << "EveSupSauvEcrits"
+                                            << ""
                                             << "";
-    QTest::newRow("15 Oui deletes the mistakes file") << 1 << "Oui" << q2 << "EveSupSauvErreurs"
-                                                      << "sauvQuestMauv.xml";
+    QTest::newRow("15 Oui deletes the mistakes file and its follow-up")
+        << 1 << "Oui" << q2 << "EveSupSauvErreurs"
+        << "sauvQuestMauv.xml"
+        << "sauvSuiviErreurs.xml";
     QTest::newRow("15 Non deletes nothing") << 1 << "Non" << q2 << "EveSupSauvErreurs"
+                                            << ""
                                             << "";
     QTest::newRow("16 Oui deletes the list of sheets only")
         << 2 << "Oui" << q3 << "EveSupSauvBilans"
-        << "percliste.xml";
+        << "percliste.xml"
+        << "";
     QTest::newRow("16 Non deletes nothing") << 2 << "Non" << q3 << "EveSupSauvBilans"
+                                            << ""
                                             << "";
 }
 
@@ -574,12 +583,15 @@ void TestPagePhase::questionsDeReinitialisation()
     QFETCH(QString, question);
     QFETCH(QString, nom);
     QFETCH(QString, supprime);
+    QFETCH(QString, compagnon);
 
     PageOuverte o;
     LoadSaveFichierUTF fichier;
-    const QStringList fichiers = {QStringLiteral("sauvEcrit.xml"),
-                                  QStringLiteral("sauvQuestMauv.xml"),
-                                  QStringLiteral("percliste.xml"), QStringLiteral("perc0.xml")};
+    const QStringList fichiers = {
+        QStringLiteral("sauvEcrit.xml"),          QStringLiteral("sauvQuestMauv.xml"),
+        QStringLiteral("percliste.xml"),          QStringLiteral("perc0.xml"),
+        QStringLiteral("sauvProgres.xml"),        QStringLiteral("sauvSuiviErreurs.xml"),
+        QStringLiteral("sauvReponsesAdmises.xml")};
     for (const QString &f : fichiers)
         fichier.saveFichier(f, QStringLiteral("<data/>"));
 
@@ -600,7 +612,7 @@ void TestPagePhase::questionsDeReinitialisation()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(childrenOf<BoiteDeDialogue>(page).size(), 0);
     for (const QString &f : fichiers)
-        QCOMPARE(fichier.existeFichier(f), f != supprime);
+        QCOMPARE(fichier.existeFichier(f), f != supprime && f != compagnon);
     QCOMPARE(o.dessus(), page);
 
     // The listener served once: the same answer raised again deletes nothing.

@@ -113,7 +113,7 @@ void tst_PageTest::disposition()
         QCOMPARE(ligne->getReponse2(), ContenuEcrit::reponse(k));
         QCOMPARE(ligne->getImage(), ContenuEcrit::image(k));
         QCOMPARE(ligne->y(), qreal(y));
-        QCOMPARE(ligne->posiY, y + page->hauteurTitre() + ligne->inputReponseY);
+        QCOMPARE(ligne->posiY, y + page->hautDesLignes() + ligne->inputReponseY);
         QCOMPARE(page->reponse1.at(i), ContenuEcrit::reponse(k).toLower());
         y += ligne->hauteur();
     }
@@ -122,7 +122,7 @@ void tst_PageTest::disposition()
     const int hauteurContenu = y + int(page->boutonValider->corps().height());
     QCOMPARE(page->scrollView->contentSize().height, hauteurContenu + 480 / 2);
     QCOMPARE(page->scrollView->contentSize().width, 320);
-    QCOMPARE(page->scrollView->viewportSize().height, 480 - page->hauteurTitre());
+    QCOMPARE(page->scrollView->viewportSize().height, 480 - page->hautDesLignes());
     QVERIFY(!page->boutonResultat->isVisible());
     QCOMPARE(page->boutonResultat->width(), 0.9 * 320);
     QCOMPARE(page->boutonResultat->pos(), QPointF(160 - 0.45 * 320, 240 - 0.45 * 320));

@@ -62,8 +62,10 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
 void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
 {
     const qreal L = m_largeur;
-    const qreal r = L / 14;
-    const qreal g = L / 21;
+    // With the newest score shown at the right, the five slots close up to leave it room.
+    const bool avecScore = m_scoreAffiche;
+    const qreal r = avecScore ? L / 18 : L / 14;
+    const qreal g = avecScore ? L / 27 : L / 21;
 
     // Dots stay above the texts even if the tile was given more children since.
     addChild(m_points);
@@ -73,6 +75,9 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
     m_resultatsDessines = tabPoint;
     m_points->graphics().clear();
     m_pointsDessines.clear();
+    // The newest score reads on any tile colour on a white disc of its own.
+    if (avecScore)
+        m_points->graphics().fillCircle(centreScore(), 0.11 * L, 0xFFFFFF);
 
     for (int i = 0; i < 5; ++i) {
         const qsizetype source = 4 - i;
@@ -85,5 +90,55 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
         m_points->graphics().fillCircle(centre, r + qMax<qreal>(1, L / 60.0), 0xFFFFFF);
         m_points->graphics().fillCircle(centre, r, couleur);
         m_pointsDessines.append({centre, r, couleur});
+    }
+}
+
+QPointF BoutonIndexCouleur::centreScore() const
+{
+    const qreal L = m_largeur;
+    return QPointF(0.875 * L, L - L / 27 - L / 18);
+}
+
+void BoutonIndexCouleur::afficherDernierScore(int score)
+{
+    const bool avant = m_scoreAffiche;
+    const QString texte = QString::number(score);
+    m_scoreAffiche = score >= 0;
+    if (score < 0) {
+        if (m_dernierScore)
+            m_dernierScore->setVisible(false);
+    } else {
+        const qreal L = m_largeur;
+        if (!m_dernierScore) {
+            m_dernierScore = new TextBox;
+            TextBox::Format format;
+            format.families = TexteFormat::familles(QStringLiteral("Arial, Helvetica, sans-serif"));
+            format.bold = true;
+            format.size = L / 6;
+            format.colour = 0x000000;
+            format.alignment = Qt::AlignHCenter;
+            m_dernierScore->setTextFormat(format);
+            m_dernierScore->setBoxWidth(0.22 * L, false);
+            PointerInput::setTransparent(m_dernierScore, true);
+            addChild(m_dernierScore);
+        }
+        if (m_dernierScore->plainText() != texte || !avant) {
+            m_dernierScore->setPlain(texte);
+            m_dernierScore->setVisible(true);
+            // Level with the dots, on the white disc drawn with them.
+            const QPointF centre = centreScore();
+            m_dernierScore->setPos(centre.x() - 0.11 * L,
+                                   centre.y() - m_dernierScore->boxHeight() / 2);
+        }
+    }
+    const bool apres = m_scoreAffiche;
+    // Above the dots' layer, which holds its disc.
+    if (m_dernierScore)
+        addChild(m_dernierScore);
+    if (avant != apres && m_resultatsDessines) {
+        // The dots' slots depend on whether the number is there.
+        const QList<int> points = *m_resultatsDessines;
+        m_resultatsDessines.reset();
+        dessinerPoint(points);
     }
 }

@@ -25,6 +25,11 @@ public:
     /// Draws the result history (five values, oldest first: 0 none, 1 red, 2 orange, 3 green)
     /// as dots along the bottom, newest at the left, replacing the dots of a previous call.
     void dessinerPoint(const QList<int> &tabPoint);
+    /// The newest score as a number beside the dots, on a white disc; a negative score hides
+    /// it.
+    void afficherDernierScore(int score);
+    /// The number shown, nullptr before any score.
+    TextBox *texteDernierScore() const { return m_dernierScore; }
 
     struct Point
     {
@@ -45,10 +50,14 @@ public:
     int numeroBouton = 0;
 
 private:
+    QPointF centreScore() const;
+
     int m_largeur;
     TextBox *m_texte1 = nullptr;
     TextBox *m_texte2 = nullptr;
     Container *m_points = nullptr;
+    TextBox *m_dernierScore = nullptr;
+    bool m_scoreAffiche = false;
     QList<Point> m_pointsDessines;
     /// The results the dots show; std::nullopt until the first call.
     std::optional<QList<int>> m_resultatsDessines;

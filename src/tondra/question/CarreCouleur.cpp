@@ -38,3 +38,15 @@ bool CarreCouleur::estRouge() const
 {
     return m_rouge->isVisible();
 }
+
+void CarreCouleur::setHauteur(int hauteur)
+{
+    m_vert->setSize(m_vert->width(), hauteur);
+    m_rouge->setSize(m_rouge->width(), hauteur);
+}
+
+void CarreCouleur::effacer()
+{
+    m_vert->setVisible(false);
+    m_rouge->setVisible(false);
+}

@@ -15,6 +15,10 @@ public:
     void setCouleur(bool valeur);
     bool estVert() const;
     bool estRouge() const;
+    /// Stretches both squares to a new row height.
+    void setHauteur(int hauteur);
+    /// Empty again, as before marking.
+    void effacer();
 
 private:
     Picture *m_vert = nullptr;

@@ -13,7 +13,7 @@ InputTexteTrel::InputTexteTrel(int largeur, int taillePolice, QGraphicsItem *par
     m_boite = new TextBox;
     TextBox::Format format;
     format.size = taillePolice;
-    format.colour = 0xFF0000;
+    format.colour = couleurSaisie;
     format.alignment = Qt::AlignHCenter;
     m_boite->setTextFormat(format);
     m_boite->setBoxWidth(m_largeur, false);
@@ -26,4 +26,19 @@ void InputTexteTrel::setText(const QString &texte)
     m_texte = texte;
     m_boite->setPlain(texte);
     m_boite->setPos(0, (m_hauteur - m_boite->boxHeight()) / 2.0);
+}
+
+void InputTexteTrel::setCouleurTexte(quint32 couleur)
+{
+    TextBox::Format format = m_boite->textFormat();
+    if (format.colour == couleur)
+        return;
+    format.colour = couleur;
+    m_boite->setTextFormat(format);
+    m_boite->setPlain(m_texte);
+}
+
+quint32 InputTexteTrel::couleurTexte() const
+{
+    return m_boite->textFormat().colour;
 }

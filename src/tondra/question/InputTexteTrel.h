@@ -12,11 +12,17 @@ class InputTexteTrel final : public Container
 {
     Q_OBJECT
 public:
+    /// Colour of the text while answering.
+    static constexpr quint32 couleurSaisie = 0xFF0000;
+
     explicit InputTexteTrel(int largeur = 200, int taillePolice = 30,
                             QGraphicsItem *parent = nullptr);
 
     void setText(const QString &texte);
     QString getText() const { return m_texte; }
+    /// The typed text's colour: red while answering, then green or red once marked.
+    void setCouleurTexte(quint32 couleur);
+    quint32 couleurTexte() const;
 
     int largeur() const { return m_largeur; }
     /// taillePolice + 4: the height of the frame.

@@ -44,6 +44,15 @@ void LigneCarte::terminer(int hauteur)
     m_montimer->setQuestion(m_texteQuestion, m_largeurTexte / 10.0);
 }
 
+void LigneCarte::changerHauteur(int hauteur)
+{
+    if (hauteur == m_hauteur)
+        return;
+    m_hauteur = hauteur;
+    graphics().clear();
+    LigneQuestion::dessinerCadre(graphics(), m_largeur, m_hauteur);
+}
+
 void LigneCarte::setReponse(const QString &monTexte)
 {
     m_reponse = monTexte;

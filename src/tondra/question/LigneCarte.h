@@ -56,6 +56,8 @@ protected:
     /// Gives the row its whole height, draws its frame, puts the number on top and readies
     /// the flip.
     void terminer(int hauteur);
+    /// Grows or shrinks a finished row (a line added under its answer): redraws its frame.
+    void changerHauteur(int hauteur);
 
 private:
     void imageChargee(const QImage &image);

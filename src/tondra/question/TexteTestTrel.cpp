@@ -1,9 +1,13 @@
 #include "tondra/question/TexteTestTrel.h"
 
+#include <cmath>
+
+#include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
+#include "platform/TextBox.h"
 
 TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                              int largeur, QGraphicsItem *parent)
@@ -34,6 +38,7 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     addChild(m_carre);
     m_carre->setPos(0, 0);
 
+    m_hauteurSansCorrection = hauteurLigne;
     terminer(hauteurLigne);
 }
 
@@ -58,4 +63,84 @@ void TexteTestTrel::setCouleurCarre(bool valeur)
 {
     m_couleurBoolean = valeur;
     m_carre->setCouleur(valeur);
+}
+
+void TexteTestTrel::afficherCorrection(bool juste)
+{
+    setCouleurCarre(juste);
+    m_champ->setCouleurTexte(juste ? couleurJuste : couleurFausse);
+    if (juste || reponse().isEmpty()) {
+        if (m_correction)
+            m_correction->setVisible(false);
+        if (m_admission)
+            m_admission->setVisible(false);
+        changerHauteur(m_hauteurSansCorrection);
+        m_carre->setHauteur(m_hauteurSansCorrection);
+        return;
+    }
+    if (!m_correction) {
+        m_correction = new TextBox;
+        TextBox::Format format;
+        format.size = MonSingleton::getInstance()->taillePolice;
+        format.bold = true;
+        format.colour = couleurJuste;
+        format.alignment = Qt::AlignHCenter;
+        format.breakLongWords = true;
+        m_correction->setTextFormat(format);
+        m_correction->setBoxWidth(m_champ->largeur(), true);
+        addChild(m_correction);
+        m_correction->setPos(xReponse, m_champ->y() + m_champ->hauteur() + 2);
+    }
+    m_correction->setPlain(QStringLiteral("Réponse attendue : ") + reponse());
+    m_correction->setVisible(true);
+    int hauteurLigne = m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
+    // A blank answer has nothing to claim.
+    const bool admissible = !getReponse().trimmed().isEmpty();
+    if (admissible && !m_admission) {
+        const int f = MonSingleton::getInstance()->taillePolice;
+        m_admission = new BoutonCouleur(QStringLiteral("Compter comme juste"),
+                                        qMin(m_champ->largeur(), 12 * f), 0xFFFFFF, 0x005A96,
+                                        int(0.8 * f), true);
+        addChild(m_admission);
+        connect(m_admission, &Container::clicked, this, [this](const PointerEvent &) {
+            if (MonSingleton::getInstance()->cliquePossible)
+                emit admissionDemandee();
+        });
+    }
+    if (m_admission) {
+        m_admission->setVisible(admissible);
+        if (admissible) {
+            m_admission->setPos(xReponse + (m_champ->largeur() - m_admission->corps().width()) / 2,
+                                hauteurLigne);
+            hauteurLigne += int(std::ceil(m_admission->corps().height())) + 6;
+        }
+    }
+    changerHauteur(hauteurLigne);
+    m_carre->setHauteur(hauteurLigne);
+}
+
+void TexteTestTrel::effacerCorrection()
+{
+    m_champ->setCouleurTexte(InputTexteTrel::couleurSaisie);
+    if (m_correction)
+        m_correction->setVisible(false);
+    if (m_admission)
+        m_admission->setVisible(false);
+    changerHauteur(m_hauteurSansCorrection);
+    m_carre->setHauteur(m_hauteurSansCorrection);
+    m_carre->effacer();
+    m_couleurBoolean = false;
+    // A card left on its answer rests on the question again.
+    if (!reponse().isEmpty() && etape() != 1)
+        setReponse(reponse());
+}
+
+bool TexteTestTrel::correctionVisible() const
+{
+    return m_correction && m_correction->isVisible();
+}
+
+bool TexteTestTrel::admissionVisible() const
+{
+    return m_admission && m_admission->isVisible();
 }

@@ -2,8 +2,10 @@
 
 #include "tondra/question/LigneCarte.h"
 
+class BoutonCouleur;
 class CarreCouleur;
 class InputTexteTrel;
+class TextBox;
 
 /// @brief One row of the test page: the question's number, its text and picture, the answer
 /// line that opens the native text field when tapped ("stageText"), the result square and the
@@ -29,12 +31,32 @@ public:
     void setCouleurCarre(bool valeur);
     bool getCouleurCarre() const { return m_couleurBoolean; }
 
+    /// Colours of a marked typed answer.
+    static constexpr quint32 couleurJuste = 0x1B7F2A;
+    static constexpr quint32 couleurFausse = 0xCC0000;
+    /// After marking: the typed answer turns green or red and, under a wrong one, the
+    /// expected answer is shown; the row grows to hold it (the page lays its rows out again).
+    void afficherCorrection(bool juste);
+    /// Back to an unmarked row, for a fresh attempt.
+    void effacerCorrection();
+    /// The line under a wrong answer, nullptr until one was needed.
+    TextBox *ligneCorrection() const { return m_correction; }
+    bool correctionVisible() const;
+    /// "Compter comme juste", under the expected answer of a wrong row that holds an answer;
+    /// nullptr until one was needed.
+    BoutonCouleur *boutonAdmission() const { return m_admission; }
+    bool admissionVisible() const;
+
     int inputReponseY = 0;
     int posiY = 0;
 
     int numeroQuestion() const { return m_numeroQuestion; }
     InputTexteTrel *champReponse() const { return m_champ; }
     CarreCouleur *carre() const { return m_carre; }
+
+signals:
+    /// The candidate asks for the refused answer to count as right.
+    void admissionDemandee();
 
 private:
     QString m_question;
@@ -43,4 +65,7 @@ private:
     bool m_couleurBoolean = false;
     InputTexteTrel *m_champ = nullptr;
     CarreCouleur *m_carre = nullptr;
+    TextBox *m_correction = nullptr;
+    BoutonCouleur *m_admission = nullptr;
+    int m_hauteurSansCorrection = 0;
 };

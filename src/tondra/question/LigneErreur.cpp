@@ -1,0 +1,42 @@
+#include "tondra/question/LigneErreur.h"
+
+#include "platform/TextBox.h"
+#include "tondra/question/TexteTestTrel.h"
+
+#include <cmath>
+
+LigneErreur::LigneErreur(const QString &origine, const QString &question, const QString &tapee,
+                         const QString &attendue, int largeur, int taillePolice,
+                         QGraphicsItem *parent)
+    : Container(parent), m_largeur(largeur), m_marge(taillePolice / 2.0)
+{
+    qreal y = m_marge / 2;
+    m_origine = ajouter(origine, taillePolice * 0.8, 0x555555, true, y);
+    m_question = ajouter(question, taillePolice, 0x000000, false, y);
+    if (!tapee.isEmpty())
+        m_tapee = ajouter(QStringLiteral("Votre réponse : ") + tapee, taillePolice,
+                          TexteTestTrel::couleurFausse, false, y);
+    m_attendue = ajouter(QStringLiteral("Réponse attendue : ") + attendue, taillePolice,
+                         TexteTestTrel::couleurJuste, true, y);
+    m_hauteur = int(std::ceil(y + m_marge / 2));
+    graphics().fillRect(QRectF(0, 0, m_largeur, m_hauteur), 0xFFFFFF, 0);
+    graphics().line(QPointF(0, m_hauteur), QPointF(m_largeur, m_hauteur), 0x000000, 2);
+}
+
+TextBox *LigneErreur::ajouter(const QString &texte, qreal taille, quint32 couleur, bool gras,
+                              qreal &y)
+{
+    auto *boite = new TextBox;
+    TextBox::Format format;
+    format.size = taille;
+    format.colour = couleur;
+    format.bold = gras;
+    format.breakLongWords = true;
+    boite->setTextFormat(format);
+    boite->setBoxWidth(m_largeur - 2 * m_marge, true);
+    boite->setPlain(texte);
+    addChild(boite);
+    boite->setPos(m_marge, y);
+    y += boite->boxHeight() + m_marge / 4;
+    return boite;
+}

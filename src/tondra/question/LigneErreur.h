@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Container.h"
+
+#include <QString>
+
+class TextBox;
+
+/// @brief One mistake on the mistakes page: where it came from, the question, the candidate's
+/// last wrong answer and the expected answer, over a line that separates it from the next.
+class LigneErreur final : public Container
+{
+    Q_OBJECT
+public:
+    LigneErreur(const QString &origine, const QString &question, const QString &tapee,
+                const QString &attendue, int largeur, int taillePolice,
+                QGraphicsItem *parent = nullptr);
+
+    int hauteur() const { return m_hauteur; }
+    TextBox *texteOrigine() const { return m_origine; }
+    TextBox *texteQuestion() const { return m_question; }
+    /// nullptr when no wrong answer was kept for it.
+    TextBox *texteTapee() const { return m_tapee; }
+    TextBox *texteAttendue() const { return m_attendue; }
+
+private:
+    TextBox *ajouter(const QString &texte, qreal taille, quint32 couleur, bool gras, qreal &y);
+
+    int m_largeur;
+    qreal m_marge;
+    TextBox *m_origine = nullptr;
+    TextBox *m_question = nullptr;
+    TextBox *m_tapee = nullptr;
+    TextBox *m_attendue = nullptr;
+    int m_hauteur = 0;
+};
