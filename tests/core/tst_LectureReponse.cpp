@@ -231,6 +231,13 @@ void tst_LectureReponse::bornes_data()
     QTest::newRow("a question without a bound takes either")
         << u"moins de 24 ans"_s << u"Quel âge ?"_s << true;
     QTest::newRow("no question given") << u"moins de 24 ans"_s << QString() << true;
+    const QString auDela = u"Au-delà de combien d'années faut-il payer ?"_s;
+    QTest::newRow("an inclusive threshold for one the question excludes")
+        << u"à partir de 25 ans"_s << auDela << true;
+    QTest::newRow("an inclusive threshold one too low")
+        << u"à partir de 24 ans"_s << auDela << false;
+    QTest::newRow("an inclusive threshold for a question that asks no threshold")
+        << u"à partir de 25 ans"_s << u"Quel âge ?"_s << false;
 }
 
 void tst_LectureReponse::bornes()

@@ -118,7 +118,7 @@ QString sansMotsAvantLeNombre(const QString &texte)
             "par|multipliee par|le numero|numero|reponse|n|no|"
             "dans|sous|en|entre|environ|env|vers|autour de|approximativement|le|la|les|l|a|au|"
             "aux|de|d|du|des|apres|pendant|durant|par|x|minimum|mini|min|maximum|maxi|max|jusque|"
-            "soit|avoir")
+            "soit|avoir|chaque")
             .split(u'|');
     const MotsTapes mots(texte);
     if (mots.size() == 0 || mots.at(0).debut != 0)
@@ -230,6 +230,8 @@ LectureReponse::LectureReponse(const QString &tapee)
             break;
         const QString enChiffres = NombresEnLettres::enChiffres(alternative);
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
+        const MotsTapes mots(enChiffres);
+        m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d"}) >= 0;
         const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
         m_alternatives.append(StringEgalite::normaliser(lue));
@@ -249,6 +251,12 @@ LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
     if (auMoins == auPlus)
         return Borne::aucune;
     return auMoins ? Borne::auMoins : Borne::auPlus;
+}
+
+bool LectureReponse::demandeAuDelaDeCombien(const QString &question)
+{
+    const QString texte = MotsTapes::plier(question);
+    return texte.contains(u"au-dela de combien") || texte.contains(u"au dela de combien");
 }
 
 bool LectureReponse::estOuiNon(const QString &attendu)

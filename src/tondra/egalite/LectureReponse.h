@@ -44,6 +44,13 @@ public:
         return borne == Borne::auMoins ? m_ditAuMoins : borne == Borne::auPlus && m_ditAuPlus;
     }
 
+    /// The answer gives a threshold it includes: "à partir de 9" (which says "au-delà de 8"
+    /// for a count).
+    bool ditAPartirDe() const { return m_ditAPartirDe; }
+    /// The question asks for a threshold of a count that it excludes: "Au-delà de combien de
+    /// passagers…".
+    static bool demandeAuDelaDeCombien(const QString &question);
+
     /// True for the answers "oui", "non", "vrai" and "faux" (any case).
     static bool estOuiNon(const QString &attendu);
     /// The answer begins with `attendu` (one of the above; "jamais" also says "non", "c'est
@@ -58,4 +65,5 @@ private:
     bool m_nie = false;
     bool m_ditAuMoins = false;
     bool m_ditAuPlus = false;
+    bool m_ditAPartirDe = false;
 };
