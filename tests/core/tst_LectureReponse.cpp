@@ -200,6 +200,23 @@ void tst_LectureReponse::notation_data()
     QTest::newRow("yes/no with its reason") << u"oui, à l'abri"_s << u"oui"_s << QString() << true;
     QTest::newRow("yes/no plain comparison still folds case and spaces")
         << u" N O N "_s << u"non"_s << QString() << true;
+    QTest::newRow("ouais says oui") << u"ouais, à l'abri"_s << u"oui"_s << QString() << true;
+    QTest::newRow("what the answer rejects first is not marked")
+        << u"pas la FIMO, la FCO"_s << u"FCO"_s << u"fco&!fimo"_s << true;
+    QTest::newRow("what it keeps after rejecting is marked")
+        << u"pas la FCO, la FIMO"_s << u"FCO"_s << u"fco&!fimo"_s << false;
+    QTest::newRow("non pas… mais…")
+        << u"non pas le col mais le tunnel"_s << u"le tunnel"_s << u"tunnel"_s << true;
+    QTest::newRow("a lone denial stays one") << u"pas la FIMO"_s << u"FCO"_s << u"!fimo"_s << false;
+    QTest::newRow("a bare figure takes the unit of the last alternative")
+        << u"0,2 ou 0,25 g/l"_s << u"0,2 à 0,25 g/l"_s << u"(0,2|0,25)&g/l"_s << true;
+    QTest::newRow("the shared unit leaves a wrong figure wrong")
+        << u"1 ou 2 ans"_s << u"1 an"_s << u"1&an"_s << false;
+    QTest::newRow("a noun that introduces the figure")
+        << u"dans un délai de vingt-quatre heures"_s << u"24 h"_s << u"24&h"_s << true;
+    QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
+    QTest::newRow("un before another noun stays a number")
+        << u"un enfant"_s << u"1"_s << u"^1e"_s << true;
 }
 
 void tst_LectureReponse::notation()
@@ -232,6 +249,11 @@ void tst_LectureReponse::bornes_data()
         << u"moins de 24 ans"_s << u"Quel âge ?"_s << true;
     QTest::newRow("no question given") << u"moins de 24 ans"_s << QString() << true;
     const QString auDela = u"Au-delà de combien d'années faut-il payer ?"_s;
+    const QString moinsDeQuelAge = u"Des personnes de moins de quel âge ?"_s;
+    QTest::newRow("an upper bound for « moins de quel âge »")
+        << u"moins de 24 ans"_s << moinsDeQuelAge << true;
+    QTest::newRow("a lower bound for « moins de quel âge »")
+        << u"plus de 24 ans"_s << moinsDeQuelAge << false;
     QTest::newRow("an inclusive threshold for one the question excludes")
         << u"à partir de 25 ans"_s << auDela << true;
     QTest::newRow("an inclusive threshold one too low")

@@ -36,6 +36,29 @@ qsizetype motsTrouves(const MotsTapes &mots, const QList<QStringView> &phrases)
     return -1;
 }
 
+// "pas la FIMO, la FCO", "non pas le col mais le tunnel": the answer rejects first, then says
+// what it keeps.
+QString sansCeQuiEstRejeteDAbord(const QString &texte)
+{
+    const MotsTapes mots(texte);
+    qsizetype i = 0;
+    if (mots.size() > 0 && mots.at(0).debut == 0 && mots.plie(0) == u"non" &&
+        mots.plie(1) == u"pas")
+        i = 1;
+    if (mots.size() == 0 || mots.at(0).debut != 0 || mots.plie(i) != u"pas")
+        return texte;
+    for (qsizetype k = i + 1; k < mots.size(); ++k) {
+        if (mots.plie(k) == u"mais" || mots.avant(k).contains(u',')) {
+            const qsizetype debut = mots.plie(k) == u"mais"
+                                        ? mots.at(k).fin
+                                        : mots.at(k - 1).fin + mots.avant(k).indexOf(u',') + 1;
+            const QString garde = sansPonctuationAuxBouts(texte.mid(debut));
+            return garde.isEmpty() ? texte : garde;
+        }
+    }
+    return texte;
+}
+
 // "le tunnel plutôt que le col", "FCO, pas la FIMO": what follows is what the answer rejects.
 QString sansCeQuiEstRejete(const QString &texte)
 {
@@ -56,7 +79,7 @@ QString sansCeQuiEstRejete(const QString &texte)
         }
     }
     if (coupe <= 0)
-        return texte;
+        return sansCeQuiEstRejeteDAbord(texte);
     const QString garde = sansPonctuationAuxBouts(texte.left(coupe));
     return garde.isEmpty() ? texte : garde;
 }
@@ -146,6 +169,63 @@ QString sansMotsAvantLeNombre(const QString &texte)
     return texte;
 }
 
+// "dans un délai de 24 heures", "un maximum de 16", "une amende de 4 500 €": the noun that
+// only introduces the figure is left out, before its "un" is read as the number 1.
+QString sansUnNomDe(const QString &texte)
+{
+    static const QList<QStringView> noms = {
+        u"delai",   u"maximum",  u"minimum", u"max",   u"min",        u"total", u"duree",
+        u"periode", u"distance", u"vitesse", u"pause", u"repos",      u"ecart", u"taux",
+        u"montant", u"amende",   u"peine",   u"age",   u"intervalle", u"poids", u"espace"};
+    const MotsTapes mots(texte);
+    for (qsizetype i = 0; i + 2 < mots.size() && i < 4; ++i) {
+        const QStringView article = mots.plie(i);
+        if (article != u"un" && article != u"une")
+            continue;
+        if (!noms.contains(mots.plie(i + 1)) ||
+            (mots.plie(i + 2) != u"de" && mots.plie(i + 2) != u"d"))
+            return texte;
+        qsizetype apres = mots.at(i + 2).fin;
+        while (apres < texte.size() &&
+               (texte.at(apres).isSpace() || texte.at(apres) == u'\'' || texte.at(apres) == u'’'))
+            ++apres;
+        return texte.left(mots.at(i).debut) + texte.mid(apres);
+    }
+    return texte;
+}
+
+// The length of the figure `texte` begins with ("0,25" in "0,25 g/l"), or 0.
+qsizetype longueurDuNombre(QStringView texte)
+{
+    qsizetype n = 0;
+    while (n < texte.size() && texte.at(n).isDigit())
+        ++n;
+    if (n > 0 && n + 1 < texte.size() && (texte.at(n) == u',' || texte.at(n) == u'.') &&
+        texte.at(n + 1).isDigit()) {
+        ++n;
+        while (n < texte.size() && texte.at(n).isDigit())
+            ++n;
+    }
+    return n;
+}
+
+// "0,2 ou 0,25 g/l": a bare figure before the last alternative takes the unit it names.
+void uniteCommune(QStringList *lues)
+{
+    if (lues->size() < 2)
+        return;
+    const QString derniere = lues->last().trimmed();
+    const qsizetype nombre = longueurDuNombre(derniere);
+    const QString unite = derniere.mid(nombre);
+    if (nombre == 0 || unite.trimmed().isEmpty())
+        return;
+    for (qsizetype i = 0; i + 1 < lues->size(); ++i) {
+        const QString lue = (*lues)[i].trimmed();
+        if (!lue.isEmpty() && longueurDuNombre(lue) == lue.size())
+            (*lues)[i] = lue + unite;
+    }
+}
+
 // The bound words of an answer, upper bounds that hold a lower one's words first ("pas plus
 // de" before "plus de"). "min" and "dès" are left out: they also read "minutes" and "des".
 void bornesDite(const QString &texte, bool *auMoins, bool *auPlus)
@@ -225,17 +305,21 @@ LectureReponse::LectureReponse(const QString &tapee)
         m_alternatives = {m_entiere};
         return;
     }
+    QStringList lues;
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
-        if (m_alternatives.size() > alternativesMax)
+        if (lues.size() > alternativesMax)
             break;
-        const QString enChiffres = NombresEnLettres::enChiffres(alternative);
+        const QString enChiffres = NombresEnLettres::enChiffres(sansUnNomDe(alternative));
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
         const MotsTapes mots(enChiffres);
         m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d"}) >= 0;
         const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
-        m_alternatives.append(StringEgalite::normaliser(lue));
+        lues.append(lue);
     }
+    uniteCommune(&lues);
+    for (const QString &lue : std::as_const(lues))
+        m_alternatives.append(StringEgalite::normaliser(lue));
 }
 
 LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
@@ -243,9 +327,13 @@ LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
     if (question.isEmpty())
         return Borne::aucune;
     const QString texte = MotsTapes::plier(question);
-    const bool auMoins =
-        texte.contains(u"minima") || texte.contains(u"minimum") || texte.contains(u"au moins");
-    const bool auPlus = texte.contains(u"maxima") || texte.contains(u"maximum") ||
+    // "des personnes de moins de quel âge" asks an upper bound, "de plus de combien de
+    // mètres" a lower one.
+    const bool auMoins = texte.contains(u"minima") || texte.contains(u"minimum") ||
+                         texte.contains(u"au moins") || texte.contains(u"plus de quel") ||
+                         texte.contains(u"plus de combien");
+    const bool auPlus = texte.contains(u"moins de quel") || texte.contains(u"moins de combien") ||
+                        texte.contains(u"maxima") || texte.contains(u"maximum") ||
                         texte.contains(u"au plus") || texte.contains(u"pas depasser") ||
                         texte.contains(u"jusqu'a combien") || texte.contains(u"jusqu’a combien");
     if (auMoins == auPlus)
@@ -281,7 +369,8 @@ bool LectureReponse::repondOuiNon(const QString &attendu) const
     if (i >= mots.size() || (i == 0 && mots.at(0).debut != 0))
         return false;
     const QStringView premier = mots.plie(i);
-    if (premier != oui && !(oui == u"non"_s && premier == u"jamais"))
+    if (premier != oui && !(oui == u"non"_s && premier == u"jamais") &&
+        !(oui == u"oui"_s && premier == u"ouais"))
         return false;
     for (qsizetype k = i + 1; k < mots.size(); ++k) {
         const QStringView mot = mots.plie(k);
