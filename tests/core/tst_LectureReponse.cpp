@@ -148,7 +148,10 @@ void tst_LectureReponse::ouiNon_data()
     QTest::newRow("peut-être") << u"non, peut-être"_s << u"non"_s << false;
     QTest::newRow("ça dépend") << u"oui, ça dépend"_s << u"oui"_s << false;
     QTest::newRow("a word that begins like it") << u"ouistiti"_s << u"oui"_s << false;
-    QTest::newRow("something before it") << u"je dirais oui"_s << u"oui"_s << false;
+    QTest::newRow("something before it") << u"pourquoi oui"_s << u"oui"_s << false;
+    QTest::newRow("an opinion before it") << u"je dirais oui"_s << u"oui"_s << true;
+    QTest::newRow("an opinion before the opposite") << u"je pense que non"_s << u"oui"_s << false;
+    QTest::newRow("a denied opinion") << u"je ne pense pas"_s << u"oui"_s << false;
     QTest::newRow("vrai for faux") << u"c'est vrai"_s << u"faux"_s << false;
     QTest::newRow("not a yes/no answer") << u"fimo"_s << u"fimo"_s << false;
 }
@@ -214,6 +217,12 @@ void tst_LectureReponse::notation_data()
         << u"1 ou 2 ans"_s << u"1 an"_s << u"1&an"_s << false;
     QTest::newRow("a noun that introduces the figure")
         << u"dans un délai de vingt-quatre heures"_s << u"24 h"_s << u"24&h"_s << true;
+    QTest::newRow("an opinion before the answer")
+        << u"Je pense que c'est le 15."_s << u"15"_s << u"^15$"_s << true;
+    QTest::newRow("an opinion before a wrong answer")
+        << u"je crois 18"_s << u"15"_s << u"^15$"_s << false;
+    QTest::newRow("il ne faut pas dépasser is a bound, not a denial")
+        << u"il ne faut pas dépasser 50 km/h"_s << u"50 km/h"_s << u"50&km"_s << true;
     QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
     QTest::newRow("un before another noun stays a number")
         << u"un enfant"_s << u"1"_s << u"^1e"_s << true;

@@ -36,6 +36,26 @@ qsizetype motsTrouves(const MotsTapes &mots, const QList<QStringView> &phrases)
     return -1;
 }
 
+// "je pense que c'est le 15", "à mon avis 24 ans": the opinion that opens an answer is not
+// part of it (a wrong answer stays wrong, "je ne pense pas" still denies).
+QString sansAvis(const QString &texte)
+{
+    static const QList<QStringView> avis = {
+        u"je pense que", u"je pense qu",      u"je pense",     u"je crois que", u"je crois qu",
+        u"je crois",     u"il me semble que", u"il me semble", u"je dirais",    u"je dirai",
+        u"a mon avis",   u"selon moi",        u"sauf erreur",  u"normalement"};
+    const MotsTapes mots(texte);
+    if (mots.size() < 2 || mots.at(0).debut != 0)
+        return texte;
+    for (const QStringView phrase : avis)
+        if (mots.lit(0, phrase, u"'’")) {
+            const qsizetype dernier = phrase.count(u' ');
+            const QString garde = sansPonctuationAuxBouts(texte.mid(mots.at(dernier).fin));
+            return garde.isEmpty() ? texte : garde;
+        }
+    return texte;
+}
+
 // "pas la FIMO, la FCO", "non pas le col mais le tunnel": the answer rejects first, then says
 // what it keeps.
 QString sansCeQuiEstRejeteDAbord(const QString &texte)
@@ -132,7 +152,9 @@ QString sansMotsAvantLeNombre(const QString &texte)
     // Longer phrases stand before the shorter ones they begin with.
     static const QStringList entrees =
         QStringLiteral(
-            "ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas au dela de|"
+            "il ne faut pas depasser|on ne doit pas depasser|il ne faut jamais depasser|"
+            "ne jamais depasser|ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas "
+            "au dela de|"
             "pas plus de|pas plus d|jamais plus de|a peu pres|de l ordre de|au bout de|au bout d|"
             "au moins|au minimum|au plus|au maximum|au dela de|au dela d|a partir de|a partir d|"
             "jusqu a|jusqu au|plus de|plus d|moins de|moins d|superieur a|superieure a|"
@@ -230,7 +252,11 @@ void uniteCommune(QStringList *lues)
 // de" before "plus de"). "min" and "dès" are left out: they also read "minutes" and "des".
 void bornesDite(const QString &texte, bool *auMoins, bool *auPlus)
 {
-    static const QList<QStringView> hautes = {u"ne doit pas depasser",
+    static const QList<QStringView> hautes = {u"il ne faut pas depasser",
+                                              u"on ne doit pas depasser",
+                                              u"il ne faut jamais depasser",
+                                              u"ne jamais depasser",
+                                              u"ne doit pas depasser",
                                               u"ne pas depasser",
                                               u"pas au dela de",
                                               u"pas plus de",
@@ -305,6 +331,8 @@ LectureReponse::LectureReponse(const QString &tapee)
         m_alternatives = {m_entiere};
         return;
     }
+    m_texte = sansAvis(m_texte);
+    m_entiere = StringEgalite::normaliser(m_texte);
     QStringList lues;
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
         if (lues.size() > alternativesMax)
