@@ -223,6 +223,14 @@ void tst_LectureReponse::notation_data()
         << u"je crois 18"_s << u"15"_s << u"^15$"_s << false;
     QTest::newRow("il ne faut pas dépasser is a bound, not a denial")
         << u"il ne faut pas dépasser 50 km/h"_s << u"50 km/h"_s << u"50&km"_s << true;
+    QTest::newRow("a range offers each of its figures")
+        << u"21 à 24 ans"_s << u"21 ans"_s << u"21&an"_s << false;
+    QTest::newRow("a range whose figures are both right")
+        << u"0,2 à 0,25 g/l"_s << u"0,2 à 0,25 g/l"_s << u"(0,2|0,25)&g/l"_s << true;
+    QTest::newRow("a span of the clock says when it begins")
+        << u"de 22 h à 5 h"_s << u"22 h"_s << u"^22h"_s << true;
+    QTest::newRow("où is no alternative")
+        << u"le pays où il se trouve"_s << u"le pays"_s << u"pays"_s << true;
     QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
     QTest::newRow("un before another noun stays a number")
         << u"un enfant"_s << u"1"_s << u"^1e"_s << true;

@@ -104,7 +104,25 @@ QString sansCeQuiEstRejete(const QString &texte)
     return garde.isEmpty() ? texte : garde;
 }
 
-// "1 an ou 2 ans", "2 voire 3": the alternatives, each as typed.
+// "21 à 24 ans", "0,2 à 0,25 g/l": a range between two figures offers each of them.
+bool estUnIntervalle(const QString &texte, qsizetype depuis, const MotsTapes::Mot &a)
+{
+    bool chiffreAvant = false;
+    for (qsizetype k = depuis; k < a.debut && !chiffreAvant; ++k)
+        chiffreAvant = texte.at(k).isDigit();
+    qsizetype apres = a.fin;
+    while (apres < texte.size() && texte.at(apres).isSpace())
+        ++apres;
+    if (!chiffreAvant || apres == a.fin || apres >= texte.size() || !texte.at(apres).isDigit())
+        return false;
+    // "de 22 h à 5 h" is a span of the clock: it says when it begins.
+    const MotsTapes avant(texte.mid(depuis, a.debut - depuis));
+    const bool de = avant.size() > 0 && avant.at(0).debut == 0 &&
+                    (avant.plie(0) == u"de" || avant.plie(0) == u"d" || avant.plie(0) == u"du");
+    return !(de && avant.size() >= 2 && avant.plie(1) == u"h");
+}
+
+// "1 an ou 2 ans", "2 voire 3", "21 à 24 ans": the alternatives, each as typed.
 QStringList alternativesDe(const QString &texte)
 {
     const MotsTapes mots(texte);
@@ -112,7 +130,15 @@ QStringList alternativesDe(const QString &texte)
     qsizetype debut = 0;
     for (qsizetype i = 0; i < mots.size(); ++i) {
         const QStringView mot = mots.plie(i);
+        if (mot == u"a" && estUnIntervalle(texte, debut, mots.at(i))) {
+            parts.append(texte.mid(debut, mots.at(i).debut - debut));
+            debut = mots.at(i).fin;
+            continue;
+        }
         if (mot != u"ou" && mot != u"voire" && mot != u"sinon")
+            continue;
+        // "le pays où il est": "où" with its accent says where, not or.
+        if (QStringView(texte).mid(mots.at(i).debut, mots.at(i).fin - mots.at(i).debut) != mot)
             continue;
         // "0,8 g/l ou plus" ends on a bound, not on a second answer.
         const QStringView suivant = mots.plie(i + 1);
