@@ -52,6 +52,7 @@ void tst_LectureReponse::nombresEnLettres_data()
         << u"quatre heures et demie"_s << u"4 heures et demie"_s;
     QTest::newRow("ordinals") << u"troisième semaine, quatrième classe"_s
                               << u"3e semaine, 4e classe"_s;
+    QTest::newRow("demi right after a figure stays a word") << u"1 demi-tour"_s << u"1 demi-tour"_s;
     QTest::newRow("pour cent") << u"cinq pour cent"_s << u"5 %"_s;
     QTest::newRow("whole words only")
         << u"septembre, neufs, dixième"_s << u"septembre, neufs, 10e"_s;
