@@ -335,7 +335,8 @@ bool nieLesMots(const QString &texte)
         const QStringView mot = mots.plie(i);
         const QStringView apres = QStringView(texte).mid(mots.at(i).fin, 1);
         if (mot == u"ne" || mot == u"pas" || mot == u"jamais" || mot == u"aucun" ||
-            mot == u"aucune" || mot == u"ni" || mot == u"nullement" || mot == u"aucunement")
+            mot == u"aucune" || mot == u"ni" || mot == u"nullement" || mot == u"aucunement" ||
+            mot == u"rien")
             return true;
         // "n'est", "n’a", but not "n°"; "non éteints", but not "non-respect".
         if (mot == u"n" && (apres == u"'" || apres == u"’"))

@@ -24,7 +24,8 @@ public:
     /// One for an answer without "ou"; none for an empty answer.
     const QStringList &alternatives() const { return m_alternatives; }
     /// A word of negation stands in what is kept: "ne", "n'", "pas", "jamais", "aucun", "ni",
-    /// "non" before a word. A lone "pas" (the initials of "protéger, alerter, secourir") is none.
+    /// "rien", "non" before a word. A lone "pas" (the initials of "protéger, alerter, secourir") is
+    /// none.
     bool nie() const { return m_nie; }
 
     /// The bound a question asks for, read in its text: "âge minimal", "au moins quel
