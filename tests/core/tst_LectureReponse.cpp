@@ -232,6 +232,10 @@ void tst_LectureReponse::notation_data()
         << u"de 22 h à 5 h"_s << u"22 h"_s << u"^22h"_s << true;
     QTest::newRow("où is no alternative")
         << u"le pays où il se trouve"_s << u"le pays"_s << u"pays"_s << true;
+    QTest::newRow("a decimal comma in words")
+        << u"un virgule six millimètres"_s << u"1,6 mm"_s << u"1,6&mm|millim"_s << true;
+    QTest::newRow("virgule between words is no comma")
+        << u"1 virgule"_s << u"1,6 mm"_s << u"1,6&mm|millim"_s << false;
     QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
     QTest::newRow("un before another noun stays a number")
         << u"un enfant"_s << u"1"_s << u"^1e"_s << true;

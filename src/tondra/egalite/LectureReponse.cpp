@@ -242,6 +242,32 @@ QString sansUnNomDe(const QString &texte)
     return texte;
 }
 
+// "1 virgule 6 mm" (numbers in words already read as figures): the decimal comma said aloud.
+QString avecVirgules(const QString &texte)
+{
+    const MotsTapes mots(texte);
+    QString resultat;
+    qsizetype copie = 0;
+    for (qsizetype i = 0; i < mots.size(); ++i) {
+        if (mots.plie(i) != u"virgule")
+            continue;
+        qsizetype avant = mots.at(i).debut;
+        while (avant > copie && texte.at(avant - 1).isSpace())
+            --avant;
+        qsizetype apres = mots.at(i).fin;
+        while (apres < texte.size() && texte.at(apres).isSpace())
+            ++apres;
+        if (avant == copie || !texte.at(avant - 1).isDigit() || apres >= texte.size() ||
+            !texte.at(apres).isDigit())
+            continue;
+        resultat += QStringView(texte).mid(copie, avant - copie);
+        resultat += u',';
+        copie = apres;
+    }
+    resultat += QStringView(texte).mid(copie);
+    return resultat;
+}
+
 // The length of the figure `texte` begins with ("0,25" in "0,25 g/l"), or 0.
 qsizetype longueurDuNombre(QStringView texte)
 {
@@ -364,7 +390,8 @@ LectureReponse::LectureReponse(const QString &tapee)
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
         if (lues.size() > alternativesMax)
             break;
-        const QString enChiffres = NombresEnLettres::enChiffres(sansUnNomDe(alternative));
+        const QString enChiffres =
+            avecVirgules(NombresEnLettres::enChiffres(sansUnNomDe(alternative)));
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
         const MotsTapes mots(enChiffres);
         m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d"}) >= 0;
