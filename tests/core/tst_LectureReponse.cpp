@@ -236,6 +236,15 @@ void tst_LectureReponse::notation_data()
         << u"un virgule six millimètres"_s << u"1,6 mm"_s << u"1,6&mm|millim"_s << true;
     QTest::newRow("virgule between words is no comma")
         << u"1 virgule"_s << u"1,6 mm"_s << u"1,6&mm|millim"_s << false;
+    QTest::newRow("two figures of one unit side by side")
+        << u"5 ans et 10 ans"_s << u"5 ans"_s << u"5&an"_s << false;
+    QTest::newRow("two bare figures after a comma") << u"15, 18"_s << u"15"_s << u"^15$"_s << false;
+    QTest::newRow("figures of other units stay one answer")
+        << u"10 h, 2 fois par semaine"_s << u"10 h"_s << u"10&h&!h[0-9]"_s << true;
+    QTest::newRow("a slash between two words offers both")
+        << u"ABS/ESP"_s << u"ABS"_s << u"abs"_s << false;
+    QTest::newRow("a slash inside a unit is no alternative")
+        << u"50 km/h"_s << u"50 km/h"_s << u"50&km/h"_s << true;
     QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
     QTest::newRow("un before another noun stays a number")
         << u"un enfant"_s << u"1"_s << u"^1e"_s << true;

@@ -130,6 +130,12 @@ QStringList alternativesDe(const QString &texte)
     qsizetype debut = 0;
     for (qsizetype i = 0; i < mots.size(); ++i) {
         const QStringView mot = mots.plie(i);
+        // "ABS/ESP", "tunnel/col": a slash between two words offers both (not "km/h", "g/l").
+        if (i > 0 && mots.avant(i) == u"/" && mots.at(i - 1).fin - mots.at(i - 1).debut > 1 &&
+            mots.at(i).fin - mots.at(i).debut > 1 && mots.at(i - 1).debut >= debut) {
+            parts.append(texte.mid(debut, mots.at(i - 1).fin - debut));
+            debut = mots.at(i).debut;
+        }
         if (mot == u"a" && estUnIntervalle(texte, debut, mots.at(i))) {
             parts.append(texte.mid(debut, mots.at(i).debut - debut));
             debut = mots.at(i).fin;
@@ -242,6 +248,79 @@ QString sansUnNomDe(const QString &texte)
     return texte;
 }
 
+// The length of the figure `texte` begins with ("0,25" in "0,25 g/l"), or 0.
+qsizetype longueurDuNombre(QStringView texte)
+{
+    qsizetype n = 0;
+    while (n < texte.size() && texte.at(n).isDigit())
+        ++n;
+    if (n > 0 && n + 1 < texte.size() && (texte.at(n) == u',' || texte.at(n) == u'.') &&
+        texte.at(n + 1).isDigit()) {
+        ++n;
+        while (n < texte.size() && texte.at(n).isDigit())
+            ++n;
+    }
+    return n;
+}
+
+// The word that names the unit of the figure ending at `fin` ("ans" in "5 ans", "km/h"), without
+// a plural s, and where it ends; empty for a bare figure.
+QString uniteApres(const QString &texte, qsizetype *fin)
+{
+    qsizetype debut = *fin;
+    while (debut < texte.size() && texte.at(debut).isSpace())
+        ++debut;
+    qsizetype bout = debut;
+    while (bout < texte.size() && !texte.at(bout).isSpace() && !texte.at(bout).isDigit() &&
+           texte.at(bout) != u',' && texte.at(bout) != u';')
+        ++bout;
+    QString unite = MotsTapes::plier(texte.mid(debut, bout - debut));
+    if (unite == u"et" || unite == u"/")
+        return {};
+    *fin = bout;
+    if (unite.size() > 1 && unite.endsWith(u's'))
+        unite.chop(1);
+    return unite;
+}
+
+// "5 ans et 10 ans", "15 et 18", "19 t, 26 t": two figures of the same unit side by side are
+// two answers, as with "ou". Figures of other units ("10 h, 2 fois par semaine") stay one.
+QStringList figuresCoteACote(const QString &texte)
+{
+    QStringList parts;
+    qsizetype debutPart = 0;
+    qsizetype i = 0;
+    QString unitePrecedente;
+    qsizetype finPrecedente = -1;
+    while (i < texte.size()) {
+        if (!texte.at(i).isDigit() ||
+            (i > 0 && (texte.at(i - 1).isLetterOrNumber() || texte.at(i - 1) == u',' ||
+                       texte.at(i - 1) == u'.'))) {
+            ++i;
+            continue;
+        }
+        const qsizetype debutFigure = i;
+        i += longueurDuNombre(QStringView(texte).mid(i));
+        qsizetype fin = i;
+        const QString unite = uniteApres(texte, &fin);
+        if (finPrecedente >= 0) {
+            const QString entre =
+                MotsTapes::plier(texte.mid(finPrecedente, debutFigure - finPrecedente)).trimmed();
+            const bool separe = entre == u"," || entre == u"et" || entre == u", et" ||
+                                entre == u";" || (entre == u"/" && !unitePrecedente.isEmpty());
+            if (separe && (unitePrecedente.isEmpty() || unitePrecedente == unite)) {
+                parts.append(texte.mid(debutPart, finPrecedente - debutPart));
+                debutPart = debutFigure;
+            }
+        }
+        unitePrecedente = unite;
+        finPrecedente = fin;
+        i = fin;
+    }
+    parts.append(texte.mid(debutPart));
+    return parts;
+}
+
 // "1 virgule 6 mm" (numbers in words already read as figures): the decimal comma said aloud.
 QString avecVirgules(const QString &texte)
 {
@@ -266,21 +345,6 @@ QString avecVirgules(const QString &texte)
     }
     resultat += QStringView(texte).mid(copie);
     return resultat;
-}
-
-// The length of the figure `texte` begins with ("0,25" in "0,25 g/l"), or 0.
-qsizetype longueurDuNombre(QStringView texte)
-{
-    qsizetype n = 0;
-    while (n < texte.size() && texte.at(n).isDigit())
-        ++n;
-    if (n > 0 && n + 1 < texte.size() && (texte.at(n) == u',' || texte.at(n) == u'.') &&
-        texte.at(n + 1).isDigit()) {
-        ++n;
-        while (n < texte.size() && texte.at(n).isDigit())
-            ++n;
-    }
-    return n;
 }
 
 // "0,2 ou 0,25 g/l": a bare figure before the last alternative takes the unit it names.
@@ -387,11 +451,13 @@ LectureReponse::LectureReponse(const QString &tapee)
     m_texte = sansAvis(m_texte);
     m_entiere = StringEgalite::normaliser(m_texte);
     QStringList lues;
-    for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
+    QStringList enChiffresToutes;
+    for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte)))
+        enChiffresToutes +=
+            figuresCoteACote(avecVirgules(NombresEnLettres::enChiffres(sansUnNomDe(alternative))));
+    for (const QString &enChiffres : std::as_const(enChiffresToutes)) {
         if (lues.size() > alternativesMax)
             break;
-        const QString enChiffres =
-            avecVirgules(NombresEnLettres::enChiffres(sansUnNomDe(alternative)));
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
         const MotsTapes mots(enChiffres);
         m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d"}) >= 0;
