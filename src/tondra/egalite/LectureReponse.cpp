@@ -460,7 +460,8 @@ LectureReponse::LectureReponse(const QString &tapee)
             break;
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
         const MotsTapes mots(enChiffres);
-        m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d"}) >= 0;
+        m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d",
+                                                              u"au moins", u"au minimum"}) >= 0;
         const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
         lues.append(lue);

@@ -45,8 +45,8 @@ public:
         return borne == Borne::auMoins ? m_ditAuMoins : borne == Borne::auPlus && m_ditAuPlus;
     }
 
-    /// The answer gives a threshold it includes: "à partir de 9" (which says "au-delà de 8"
-    /// for a count).
+    /// The answer gives a threshold it includes: "à partir de 9", "au moins 9" (which say
+    /// "au-delà de 8" for a count).
     bool ditAPartirDe() const { return m_ditAPartirDe; }
     /// The question asks for a threshold of a count that it excludes: "Au-delà de combien de
     /// passagers…".
