@@ -245,6 +245,10 @@ void tst_LectureReponse::notation_data()
         << u"ABS/ESP"_s << u"ABS"_s << u"abs"_s << false;
     QTest::newRow("a slash inside a unit is no alternative")
         << u"50 km/h"_s << u"50 km/h"_s << u"50&km/h"_s << true;
+    QTest::newRow("a short sentence before the figure")
+        << u"il faut l'envoyer sous 5 jours"_s << u"5 jours"_s << u"5&j"_s << true;
+    QTest::newRow("a short sentence that denies")
+        << u"il ne faut pas l'envoyer sous 5 jours"_s << u"5 jours"_s << u"5&j"_s << false;
     QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
     QTest::newRow("un before another noun stays a number")
         << u"un enfant"_s << u"1"_s << u"^1e"_s << true;

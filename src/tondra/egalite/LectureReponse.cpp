@@ -364,6 +364,31 @@ void uniteCommune(QStringList *lues)
     }
 }
 
+// "il faut l'envoyer sous 5 jours", "il est réglé à 100 km/h": a short sentence whose subject is
+// a pronoun says the figure that ends it. Never across a denial or a hedge.
+QString sansPhraseAvantLeNombre(const QString &texte)
+{
+    static const QList<QStringView> sujets = {u"il", u"elle", u"on", u"ils", u"elles", u"c", u"ca"};
+    static const QList<QStringView> arrets = {u"ne",   u"n",     u"pas",    u"jamais",
+                                              u"rien", u"aucun", u"aucune", u"ni",
+                                              u"non",  u"ou",    u"sinon",  u"voire"};
+    const MotsTapes mots(texte);
+    if (mots.size() < 2 || mots.at(0).debut != 0 || !sujets.contains(mots.plie(0)))
+        return texte;
+    qsizetype chiffre = -1;
+    for (qsizetype k = 0; k < texte.size() && k < 60 && chiffre < 0; ++k)
+        if (texte.at(k).isDigit())
+            chiffre = k;
+    if (chiffre < 0)
+        return texte;
+    qsizetype nombreDeMots = 0;
+    for (qsizetype i = 0; i < mots.size() && mots.at(i).debut < chiffre; ++i) {
+        if (arrets.contains(mots.plie(i)) || ++nombreDeMots > 6)
+            return texte;
+    }
+    return texte.mid(chiffre);
+}
+
 // The bound words of an answer, upper bounds that hold a lower one's words first ("pas plus
 // de" before "plus de"). "min" and "dès" are left out: they also read "minutes" and "des".
 void bornesDite(const QString &texte, bool *auMoins, bool *auPlus)
@@ -462,7 +487,7 @@ LectureReponse::LectureReponse(const QString &tapee)
         const MotsTapes mots(enChiffres);
         m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d",
                                                               u"au moins", u"au minimum"}) >= 0;
-        const QString lue = sansMotsAvantLeNombre(enChiffres);
+        const QString lue = sansMotsAvantLeNombre(sansPhraseAvantLeNombre(enChiffres));
         m_nie = m_nie || nieLesMots(lue);
         lues.append(lue);
     }
