@@ -249,6 +249,12 @@ void tst_LectureReponse::notation_data()
         << u"il faut l'envoyer sous 5 jours"_s << u"5 jours"_s << u"5&j"_s << true;
     QTest::newRow("a short sentence that denies")
         << u"il ne faut pas l'envoyer sous 5 jours"_s << u"5 jours"_s << u"5&j"_s << false;
+    QTest::newRow("a sentence with a noun for subject")
+        << u"la FCO dure 35 h"_s << u"35 h"_s << u"35&h"_s << true;
+    QTest::newRow("the words of the sentence may be the answer")
+        << u"le dimanche à 24 h"_s << u"dimanche 24 h"_s << u"dimanche"_s << true;
+    QTest::newRow("a figure inside a word is not where the sentence ends")
+        << u"la case F2"_s << u"F2"_s << u"f2"_s << true;
     QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
     QTest::newRow("un before another noun stays a number")
         << u"un enfant"_s << u"1"_s << u"^1e"_s << true;

@@ -364,11 +364,13 @@ void uniteCommune(QStringList *lues)
     }
 }
 
-// "il faut l'envoyer sous 5 jours", "il est réglé à 100 km/h": a short sentence whose subject is
-// a pronoun says the figure that ends it. Never across a denial or a hedge.
+// "il faut l'envoyer sous 5 jours", "la FCO dure 35 h": a short sentence whose subject is a
+// pronoun or a noun with its article says the figure that ends it. Never across a denial or a
+// hedge.
 QString sansPhraseAvantLeNombre(const QString &texte)
 {
-    static const QList<QStringView> sujets = {u"il", u"elle", u"on", u"ils", u"elles", u"c", u"ca"};
+    static const QList<QStringView> sujets = {u"il", u"elle", u"on", u"ils", u"elles", u"c", u"ca",
+                                              u"je", u"j",    u"le", u"la",  u"les",   u"l"};
     static const QList<QStringView> arrets = {u"ne",   u"n",     u"pas",    u"jamais",
                                               u"rien", u"aucun", u"aucune", u"ni",
                                               u"non",  u"ou",    u"sinon",  u"voire"};
@@ -379,7 +381,8 @@ QString sansPhraseAvantLeNombre(const QString &texte)
     for (qsizetype k = 0; k < texte.size() && k < 60 && chiffre < 0; ++k)
         if (texte.at(k).isDigit())
             chiffre = k;
-    if (chiffre < 0)
+    // "la case F2", "le D1": a figure inside a word is no figure of its own.
+    if (chiffre <= 0 || texte.at(chiffre - 1).isLetter())
         return texte;
     qsizetype nombreDeMots = 0;
     for (qsizetype i = 0; i < mots.size() && mots.at(i).debut < chiffre; ++i) {
@@ -471,11 +474,13 @@ LectureReponse::LectureReponse(const QString &tapee)
     if (tapee.size() > StringEgalite::longueurMaxReponseMarquee) {
         m_entiere = StringEgalite::normaliser(tapee);
         m_alternatives = {m_entiere};
+        m_alternativesSansPhrase = m_alternatives;
         return;
     }
     m_texte = sansAvis(m_texte);
     m_entiere = StringEgalite::normaliser(m_texte);
     QStringList lues;
+    QStringList phrases;
     QStringList enChiffresToutes;
     for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte)))
         enChiffresToutes +=
@@ -487,13 +492,18 @@ LectureReponse::LectureReponse(const QString &tapee)
         const MotsTapes mots(enChiffres);
         m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d",
                                                               u"au moins", u"au minimum"}) >= 0;
-        const QString lue = sansMotsAvantLeNombre(sansPhraseAvantLeNombre(enChiffres));
+        const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
         lues.append(lue);
+        const QString phrase = sansPhraseAvantLeNombre(enChiffres);
+        phrases.append(phrase == enChiffres ? lue : sansMotsAvantLeNombre(phrase));
     }
     uniteCommune(&lues);
+    uniteCommune(&phrases);
     for (const QString &lue : std::as_const(lues))
         m_alternatives.append(StringEgalite::normaliser(lue));
+    for (const QString &phrase : std::as_const(phrases))
+        m_alternativesSansPhrase.append(StringEgalite::normaliser(phrase));
 }
 
 LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)

@@ -23,6 +23,10 @@ public:
     /// Each alternative the answer offers, normalised as the solution expressions meet it.
     /// One for an answer without "ou"; none for an empty answer.
     const QStringList &alternatives() const { return m_alternatives; }
+    /// The same alternatives with a short sentence before their figure left out ("il faut
+    /// l'envoyer sous 5 jours", "la FCO dure 35 h" read "5jours", "35h"): a second reading, since
+    /// the words of such a sentence may also be the answer ("le dimanche à 24 h").
+    const QStringList &alternativesSansPhrase() const { return m_alternativesSansPhrase; }
     /// A word of negation stands in what is kept: "ne", "n'", "pas", "jamais", "aucun", "ni",
     /// "rien", "non" before a word. A lone "pas" (the initials of "protéger, alerter, secourir") is
     /// none.
@@ -63,6 +67,7 @@ private:
     QString m_texte; // lower case, ends trimmed
     QString m_entiere;
     QStringList m_alternatives;
+    QStringList m_alternativesSansPhrase;
     bool m_nie = false;
     bool m_ditAuMoins = false;
     bool m_ditAuPlus = false;

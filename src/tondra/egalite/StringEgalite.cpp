@@ -297,9 +297,15 @@ bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee
     // "à partir de 9 passagers" answers "au-delà de combien de passagers" with 8.
     const bool seuilInclus =
         lecture.ditAPartirDe() && LectureReponse::demandeAuDelaDeCombien(question);
-    for (const QString &alternative : lecture.alternatives())
-        if (!matcher.egalite(seuilInclus ? seuilExclu(alternative) : alternative, solution, nan))
+    const auto tient = [&](const QString &alternative) {
+        return matcher.egalite(seuilInclus ? seuilExclu(alternative) : alternative, solution, nan);
+    };
+    for (qsizetype i = 0; i < lecture.alternatives().size(); ++i) {
+        const QString &sansPhrase = lecture.alternativesSansPhrase().at(i);
+        if (!tient(lecture.alternatives().at(i)) &&
+            (sansPhrase == lecture.alternatives().at(i) || !tient(sansPhrase)))
             return false;
+    }
     return true;
 }
 
