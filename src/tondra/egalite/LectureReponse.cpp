@@ -130,9 +130,12 @@ QStringList alternativesDe(const QString &texte)
     qsizetype debut = 0;
     for (qsizetype i = 0; i < mots.size(); ++i) {
         const QStringView mot = mots.plie(i);
-        // "ABS/ESP", "tunnel/col": a slash between two words offers both (not "km/h", "g/l").
-        if (i > 0 && mots.avant(i) == u"/" && mots.at(i - 1).fin - mots.at(i - 1).debut > 1 &&
-            mots.at(i).fin - mots.at(i).debut > 1 && mots.at(i - 1).debut >= debut) {
+        // "ABS/ESP", "tunnel/col": one slash between two words offers both; not a unit ("km/h",
+        // "g/litre") nor a list ("protéger/alerter/secourir").
+        if (i > 0 && mots.avant(i) == u"/" && texte.count(u'/') == 1 &&
+            mots.at(i - 1).fin - mots.at(i - 1).debut > 1 &&
+            mots.at(i).fin - mots.at(i).debut > 1 && mots.at(i - 1).debut >= debut &&
+            mot != u"heure" && mot != u"litre") {
             parts.append(texte.mid(debut, mots.at(i - 1).fin - debut));
             debut = mots.at(i).debut;
         }
