@@ -52,6 +52,7 @@ void tst_LectureReponse::nombresEnLettres_data()
         << u"quatre heures et demie"_s << u"4 heures et demie"_s;
     QTest::newRow("ordinals") << u"troisième semaine, quatrième classe"_s
                               << u"3e semaine, 4e classe"_s;
+    QTest::newRow("demi right after a figure stays a word") << u"1 demi-tour"_s << u"1 demi-tour"_s;
     QTest::newRow("pour cent") << u"cinq pour cent"_s << u"5 %"_s;
     QTest::newRow("whole words only")
         << u"septembre, neufs, dixième"_s << u"septembre, neufs, 10e"_s;
@@ -148,7 +149,10 @@ void tst_LectureReponse::ouiNon_data()
     QTest::newRow("peut-être") << u"non, peut-être"_s << u"non"_s << false;
     QTest::newRow("ça dépend") << u"oui, ça dépend"_s << u"oui"_s << false;
     QTest::newRow("a word that begins like it") << u"ouistiti"_s << u"oui"_s << false;
-    QTest::newRow("something before it") << u"je dirais oui"_s << u"oui"_s << false;
+    QTest::newRow("something before it") << u"pourquoi oui"_s << u"oui"_s << false;
+    QTest::newRow("an opinion before it") << u"je dirais oui"_s << u"oui"_s << true;
+    QTest::newRow("an opinion before the opposite") << u"je pense que non"_s << u"oui"_s << false;
+    QTest::newRow("a denied opinion") << u"je ne pense pas"_s << u"oui"_s << false;
     QTest::newRow("vrai for faux") << u"c'est vrai"_s << u"faux"_s << false;
     QTest::newRow("not a yes/no answer") << u"fimo"_s << u"fimo"_s << false;
 }
@@ -200,6 +204,60 @@ void tst_LectureReponse::notation_data()
     QTest::newRow("yes/no with its reason") << u"oui, à l'abri"_s << u"oui"_s << QString() << true;
     QTest::newRow("yes/no plain comparison still folds case and spaces")
         << u" N O N "_s << u"non"_s << QString() << true;
+    QTest::newRow("ouais says oui") << u"ouais, à l'abri"_s << u"oui"_s << QString() << true;
+    QTest::newRow("what the answer rejects first is not marked")
+        << u"pas la FIMO, la FCO"_s << u"FCO"_s << u"fco&!fimo"_s << true;
+    QTest::newRow("what it keeps after rejecting is marked")
+        << u"pas la FCO, la FIMO"_s << u"FCO"_s << u"fco&!fimo"_s << false;
+    QTest::newRow("non pas… mais…")
+        << u"non pas le col mais le tunnel"_s << u"le tunnel"_s << u"tunnel"_s << true;
+    QTest::newRow("a lone denial stays one") << u"pas la FIMO"_s << u"FCO"_s << u"!fimo"_s << false;
+    QTest::newRow("a bare figure takes the unit of the last alternative")
+        << u"0,2 ou 0,25 g/l"_s << u"0,2 à 0,25 g/l"_s << u"(0,2|0,25)&g/l"_s << true;
+    QTest::newRow("the shared unit leaves a wrong figure wrong")
+        << u"1 ou 2 ans"_s << u"1 an"_s << u"1&an"_s << false;
+    QTest::newRow("a noun that introduces the figure")
+        << u"dans un délai de vingt-quatre heures"_s << u"24 h"_s << u"24&h"_s << true;
+    QTest::newRow("an opinion before the answer")
+        << u"Je pense que c'est le 15."_s << u"15"_s << u"^15$"_s << true;
+    QTest::newRow("an opinion before a wrong answer")
+        << u"je crois 18"_s << u"15"_s << u"^15$"_s << false;
+    QTest::newRow("il ne faut pas dépasser is a bound, not a denial")
+        << u"il ne faut pas dépasser 50 km/h"_s << u"50 km/h"_s << u"50&km"_s << true;
+    QTest::newRow("a range offers each of its figures")
+        << u"21 à 24 ans"_s << u"21 ans"_s << u"21&an"_s << false;
+    QTest::newRow("a range whose figures are both right")
+        << u"0,2 à 0,25 g/l"_s << u"0,2 à 0,25 g/l"_s << u"(0,2|0,25)&g/l"_s << true;
+    QTest::newRow("a span of the clock says when it begins")
+        << u"de 22 h à 5 h"_s << u"22 h"_s << u"^22h"_s << true;
+    QTest::newRow("où is no alternative")
+        << u"le pays où il se trouve"_s << u"le pays"_s << u"pays"_s << true;
+    QTest::newRow("a decimal comma in words")
+        << u"un virgule six millimètres"_s << u"1,6 mm"_s << u"1,6&mm|millim"_s << true;
+    QTest::newRow("virgule between words is no comma")
+        << u"1 virgule"_s << u"1,6 mm"_s << u"1,6&mm|millim"_s << false;
+    QTest::newRow("two figures of one unit side by side")
+        << u"5 ans et 10 ans"_s << u"5 ans"_s << u"5&an"_s << false;
+    QTest::newRow("two bare figures after a comma") << u"15, 18"_s << u"15"_s << u"^15$"_s << false;
+    QTest::newRow("figures of other units stay one answer")
+        << u"10 h, 2 fois par semaine"_s << u"10 h"_s << u"10&h&!h[0-9]"_s << true;
+    QTest::newRow("a slash between two words offers both")
+        << u"ABS/ESP"_s << u"ABS"_s << u"abs"_s << false;
+    QTest::newRow("a slash inside a unit is no alternative")
+        << u"50 km/h"_s << u"50 km/h"_s << u"50&km/h"_s << true;
+    QTest::newRow("a short sentence before the figure")
+        << u"il faut l'envoyer sous 5 jours"_s << u"5 jours"_s << u"5&j"_s << true;
+    QTest::newRow("a short sentence that denies")
+        << u"il ne faut pas l'envoyer sous 5 jours"_s << u"5 jours"_s << u"5&j"_s << false;
+    QTest::newRow("a sentence with a noun for subject")
+        << u"la FCO dure 35 h"_s << u"35 h"_s << u"35&h"_s << true;
+    QTest::newRow("the words of the sentence may be the answer")
+        << u"le dimanche à 24 h"_s << u"dimanche 24 h"_s << u"dimanche"_s << true;
+    QTest::newRow("a figure inside a word is not where the sentence ends")
+        << u"la case F2"_s << u"F2"_s << u"f2"_s << true;
+    QTest::newRow("un maximum de") << u"un maximum de 16"_s << u"16"_s << u"^16$"_s << true;
+    QTest::newRow("un before another noun stays a number")
+        << u"un enfant"_s << u"1"_s << u"^1e"_s << true;
 }
 
 void tst_LectureReponse::notation()
@@ -231,6 +289,18 @@ void tst_LectureReponse::bornes_data()
     QTest::newRow("a question without a bound takes either")
         << u"moins de 24 ans"_s << u"Quel âge ?"_s << true;
     QTest::newRow("no question given") << u"moins de 24 ans"_s << QString() << true;
+    const QString auDela = u"Au-delà de combien d'années faut-il payer ?"_s;
+    const QString moinsDeQuelAge = u"Des personnes de moins de quel âge ?"_s;
+    QTest::newRow("an upper bound for « moins de quel âge »")
+        << u"moins de 24 ans"_s << moinsDeQuelAge << true;
+    QTest::newRow("a lower bound for « moins de quel âge »")
+        << u"plus de 24 ans"_s << moinsDeQuelAge << false;
+    QTest::newRow("an inclusive threshold for one the question excludes")
+        << u"à partir de 25 ans"_s << auDela << true;
+    QTest::newRow("an inclusive threshold one too low")
+        << u"à partir de 24 ans"_s << auDela << false;
+    QTest::newRow("an inclusive threshold for a question that asks no threshold")
+        << u"à partir de 25 ans"_s << u"Quel âge ?"_s << false;
 }
 
 void tst_LectureReponse::bornes()

@@ -160,6 +160,8 @@ void tst_StringEgalite::expression_data()
     QTest::newRow("long word: two slips") << u"anplitdue"_s << u"amplitude"_s << false << false;
     QTest::newRow("long word: slip and accents")
         << u"compreseur"_s << u"compresseur"_s << false << true;
+    QTest::newRow("long word: a figure is no slip")
+        << u"1foistousles2ans"_s << u"touslesans"_s << false << false;
     QTest::newRow("short word: no slip allowed") << u"tunel"_s << u"tunnel"_s << false << false;
     QTest::newRow("a pattern is no word: no slip allowed")
         << u"amplitdue"_s << u"amplit.de"_s << false << false;

@@ -36,6 +36,49 @@ qsizetype motsTrouves(const MotsTapes &mots, const QList<QStringView> &phrases)
     return -1;
 }
 
+// "je pense que c'est le 15", "à mon avis 24 ans": the opinion that opens an answer is not
+// part of it (a wrong answer stays wrong, "je ne pense pas" still denies).
+QString sansAvis(const QString &texte)
+{
+    static const QList<QStringView> avis = {
+        u"je pense que", u"je pense qu",      u"je pense",     u"je crois que", u"je crois qu",
+        u"je crois",     u"il me semble que", u"il me semble", u"je dirais",    u"je dirai",
+        u"a mon avis",   u"selon moi",        u"sauf erreur",  u"normalement"};
+    const MotsTapes mots(texte);
+    if (mots.size() < 2 || mots.at(0).debut != 0)
+        return texte;
+    for (const QStringView phrase : avis)
+        if (mots.lit(0, phrase, u"'’")) {
+            const qsizetype dernier = phrase.count(u' ');
+            const QString garde = sansPonctuationAuxBouts(texte.mid(mots.at(dernier).fin));
+            return garde.isEmpty() ? texte : garde;
+        }
+    return texte;
+}
+
+// "pas la FIMO, la FCO", "non pas le col mais le tunnel": the answer rejects first, then says
+// what it keeps.
+QString sansCeQuiEstRejeteDAbord(const QString &texte)
+{
+    const MotsTapes mots(texte);
+    qsizetype i = 0;
+    if (mots.size() > 0 && mots.at(0).debut == 0 && mots.plie(0) == u"non" &&
+        mots.plie(1) == u"pas")
+        i = 1;
+    if (mots.size() == 0 || mots.at(0).debut != 0 || mots.plie(i) != u"pas")
+        return texte;
+    for (qsizetype k = i + 1; k < mots.size(); ++k) {
+        if (mots.plie(k) == u"mais" || mots.avant(k).contains(u',')) {
+            const qsizetype debut = mots.plie(k) == u"mais"
+                                        ? mots.at(k).fin
+                                        : mots.at(k - 1).fin + mots.avant(k).indexOf(u',') + 1;
+            const QString garde = sansPonctuationAuxBouts(texte.mid(debut));
+            return garde.isEmpty() ? texte : garde;
+        }
+    }
+    return texte;
+}
+
 // "le tunnel plutôt que le col", "FCO, pas la FIMO": what follows is what the answer rejects.
 QString sansCeQuiEstRejete(const QString &texte)
 {
@@ -56,12 +99,30 @@ QString sansCeQuiEstRejete(const QString &texte)
         }
     }
     if (coupe <= 0)
-        return texte;
+        return sansCeQuiEstRejeteDAbord(texte);
     const QString garde = sansPonctuationAuxBouts(texte.left(coupe));
     return garde.isEmpty() ? texte : garde;
 }
 
-// "1 an ou 2 ans", "2 voire 3": the alternatives, each as typed.
+// "21 à 24 ans", "0,2 à 0,25 g/l": a range between two figures offers each of them.
+bool estUnIntervalle(const QString &texte, qsizetype depuis, const MotsTapes::Mot &a)
+{
+    bool chiffreAvant = false;
+    for (qsizetype k = depuis; k < a.debut && !chiffreAvant; ++k)
+        chiffreAvant = texte.at(k).isDigit();
+    qsizetype apres = a.fin;
+    while (apres < texte.size() && texte.at(apres).isSpace())
+        ++apres;
+    if (!chiffreAvant || apres == a.fin || apres >= texte.size() || !texte.at(apres).isDigit())
+        return false;
+    // "de 22 h à 5 h" is a span of the clock: it says when it begins.
+    const MotsTapes avant(texte.mid(depuis, a.debut - depuis));
+    const bool de = avant.size() > 0 && avant.at(0).debut == 0 &&
+                    (avant.plie(0) == u"de" || avant.plie(0) == u"d" || avant.plie(0) == u"du");
+    return !(de && avant.size() >= 2 && avant.plie(1) == u"h");
+}
+
+// "1 an ou 2 ans", "2 voire 3", "21 à 24 ans": the alternatives, each as typed.
 QStringList alternativesDe(const QString &texte)
 {
     const MotsTapes mots(texte);
@@ -69,7 +130,24 @@ QStringList alternativesDe(const QString &texte)
     qsizetype debut = 0;
     for (qsizetype i = 0; i < mots.size(); ++i) {
         const QStringView mot = mots.plie(i);
+        // "ABS/ESP", "tunnel/col": one slash between two words offers both; not a unit ("km/h",
+        // "g/litre") nor a list ("protéger/alerter/secourir").
+        if (i > 0 && mots.avant(i) == u"/" && texte.count(u'/') == 1 &&
+            mots.at(i - 1).fin - mots.at(i - 1).debut > 1 &&
+            mots.at(i).fin - mots.at(i).debut > 1 && mots.at(i - 1).debut >= debut &&
+            mot != u"heure" && mot != u"litre") {
+            parts.append(texte.mid(debut, mots.at(i - 1).fin - debut));
+            debut = mots.at(i).debut;
+        }
+        if (mot == u"a" && estUnIntervalle(texte, debut, mots.at(i))) {
+            parts.append(texte.mid(debut, mots.at(i).debut - debut));
+            debut = mots.at(i).fin;
+            continue;
+        }
         if (mot != u"ou" && mot != u"voire" && mot != u"sinon")
+            continue;
+        // "le pays où il est": "où" with its accent says where, not or.
+        if (QStringView(texte).mid(mots.at(i).debut, mots.at(i).fin - mots.at(i).debut) != mot)
             continue;
         // "0,8 g/l ou plus" ends on a bound, not on a second answer.
         const QStringView suivant = mots.plie(i + 1);
@@ -109,7 +187,9 @@ QString sansMotsAvantLeNombre(const QString &texte)
     // Longer phrases stand before the shorter ones they begin with.
     static const QStringList entrees =
         QStringLiteral(
-            "ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas au dela de|"
+            "il ne faut pas depasser|on ne doit pas depasser|il ne faut jamais depasser|"
+            "ne jamais depasser|ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas "
+            "au dela de|"
             "pas plus de|pas plus d|jamais plus de|a peu pres|de l ordre de|au bout de|au bout d|"
             "au moins|au minimum|au plus|au maximum|au dela de|au dela d|a partir de|a partir d|"
             "jusqu a|jusqu au|plus de|plus d|moins de|moins d|superieur a|superieure a|"
@@ -118,7 +198,7 @@ QString sansMotsAvantLeNombre(const QString &texte)
             "par|multipliee par|le numero|numero|reponse|n|no|"
             "dans|sous|en|entre|environ|env|vers|autour de|approximativement|le|la|les|l|a|au|"
             "aux|de|d|du|des|apres|pendant|durant|par|x|minimum|mini|min|maximum|maxi|max|jusque|"
-            "soit|avoir")
+            "soit|avoir|chaque")
             .split(u'|');
     const MotsTapes mots(texte);
     if (mots.size() == 0 || mots.at(0).debut != 0)
@@ -146,11 +226,184 @@ QString sansMotsAvantLeNombre(const QString &texte)
     return texte;
 }
 
+// "dans un délai de 24 heures", "un maximum de 16", "une amende de 4 500 €": the noun that
+// only introduces the figure is left out, before its "un" is read as the number 1.
+QString sansUnNomDe(const QString &texte)
+{
+    static const QList<QStringView> noms = {
+        u"delai",   u"maximum",  u"minimum", u"max",   u"min",        u"total", u"duree",
+        u"periode", u"distance", u"vitesse", u"pause", u"repos",      u"ecart", u"taux",
+        u"montant", u"amende",   u"peine",   u"age",   u"intervalle", u"poids", u"espace"};
+    const MotsTapes mots(texte);
+    for (qsizetype i = 0; i + 2 < mots.size() && i < 4; ++i) {
+        const QStringView article = mots.plie(i);
+        if (article != u"un" && article != u"une")
+            continue;
+        if (!noms.contains(mots.plie(i + 1)) ||
+            (mots.plie(i + 2) != u"de" && mots.plie(i + 2) != u"d"))
+            return texte;
+        qsizetype apres = mots.at(i + 2).fin;
+        while (apres < texte.size() &&
+               (texte.at(apres).isSpace() || texte.at(apres) == u'\'' || texte.at(apres) == u'’'))
+            ++apres;
+        return texte.left(mots.at(i).debut) + texte.mid(apres);
+    }
+    return texte;
+}
+
+// The length of the figure `texte` begins with ("0,25" in "0,25 g/l"), or 0.
+qsizetype longueurDuNombre(QStringView texte)
+{
+    qsizetype n = 0;
+    while (n < texte.size() && texte.at(n).isDigit())
+        ++n;
+    if (n > 0 && n + 1 < texte.size() && (texte.at(n) == u',' || texte.at(n) == u'.') &&
+        texte.at(n + 1).isDigit()) {
+        ++n;
+        while (n < texte.size() && texte.at(n).isDigit())
+            ++n;
+    }
+    return n;
+}
+
+// The word that names the unit of the figure ending at `fin` ("ans" in "5 ans", "km/h"), without
+// a plural s, and where it ends; empty for a bare figure.
+QString uniteApres(const QString &texte, qsizetype *fin)
+{
+    qsizetype debut = *fin;
+    while (debut < texte.size() && texte.at(debut).isSpace())
+        ++debut;
+    qsizetype bout = debut;
+    while (bout < texte.size() && !texte.at(bout).isSpace() && !texte.at(bout).isDigit() &&
+           texte.at(bout) != u',' && texte.at(bout) != u';')
+        ++bout;
+    QString unite = MotsTapes::plier(texte.mid(debut, bout - debut));
+    if (unite == u"et" || unite == u"/")
+        return {};
+    *fin = bout;
+    if (unite.size() > 1 && unite.endsWith(u's'))
+        unite.chop(1);
+    return unite;
+}
+
+// "5 ans et 10 ans", "15 et 18", "19 t, 26 t": two figures of the same unit side by side are
+// two answers, as with "ou". Figures of other units ("10 h, 2 fois par semaine") stay one.
+QStringList figuresCoteACote(const QString &texte)
+{
+    QStringList parts;
+    qsizetype debutPart = 0;
+    qsizetype i = 0;
+    QString unitePrecedente;
+    qsizetype finPrecedente = -1;
+    while (i < texte.size()) {
+        if (!texte.at(i).isDigit() ||
+            (i > 0 && (texte.at(i - 1).isLetterOrNumber() || texte.at(i - 1) == u',' ||
+                       texte.at(i - 1) == u'.'))) {
+            ++i;
+            continue;
+        }
+        const qsizetype debutFigure = i;
+        i += longueurDuNombre(QStringView(texte).mid(i));
+        qsizetype fin = i;
+        const QString unite = uniteApres(texte, &fin);
+        if (finPrecedente >= 0) {
+            const QString entre =
+                MotsTapes::plier(texte.mid(finPrecedente, debutFigure - finPrecedente)).trimmed();
+            const bool separe = entre == u"," || entre == u"et" || entre == u", et" ||
+                                entre == u";" || (entre == u"/" && !unitePrecedente.isEmpty());
+            if (separe && (unitePrecedente.isEmpty() || unitePrecedente == unite)) {
+                parts.append(texte.mid(debutPart, finPrecedente - debutPart));
+                debutPart = debutFigure;
+            }
+        }
+        unitePrecedente = unite;
+        finPrecedente = fin;
+        i = fin;
+    }
+    parts.append(texte.mid(debutPart));
+    return parts;
+}
+
+// "1 virgule 6 mm" (numbers in words already read as figures): the decimal comma said aloud.
+QString avecVirgules(const QString &texte)
+{
+    const MotsTapes mots(texte);
+    QString resultat;
+    qsizetype copie = 0;
+    for (qsizetype i = 0; i < mots.size(); ++i) {
+        if (mots.plie(i) != u"virgule")
+            continue;
+        qsizetype avant = mots.at(i).debut;
+        while (avant > copie && texte.at(avant - 1).isSpace())
+            --avant;
+        qsizetype apres = mots.at(i).fin;
+        while (apres < texte.size() && texte.at(apres).isSpace())
+            ++apres;
+        if (avant == copie || !texte.at(avant - 1).isDigit() || apres >= texte.size() ||
+            !texte.at(apres).isDigit())
+            continue;
+        resultat += QStringView(texte).mid(copie, avant - copie);
+        resultat += u',';
+        copie = apres;
+    }
+    resultat += QStringView(texte).mid(copie);
+    return resultat;
+}
+
+// "0,2 ou 0,25 g/l": a bare figure before the last alternative takes the unit it names.
+void uniteCommune(QStringList *lues)
+{
+    if (lues->size() < 2)
+        return;
+    const QString derniere = lues->last().trimmed();
+    const qsizetype nombre = longueurDuNombre(derniere);
+    const QString unite = derniere.mid(nombre);
+    if (nombre == 0 || unite.trimmed().isEmpty())
+        return;
+    for (qsizetype i = 0; i + 1 < lues->size(); ++i) {
+        const QString lue = (*lues)[i].trimmed();
+        if (!lue.isEmpty() && longueurDuNombre(lue) == lue.size())
+            (*lues)[i] = lue + unite;
+    }
+}
+
+// "il faut l'envoyer sous 5 jours", "la FCO dure 35 h": a short sentence whose subject is a
+// pronoun or a noun with its article says the figure that ends it. Never across a denial or a
+// hedge.
+QString sansPhraseAvantLeNombre(const QString &texte)
+{
+    static const QList<QStringView> sujets = {u"il", u"elle", u"on", u"ils", u"elles", u"c", u"ca",
+                                              u"je", u"j",    u"le", u"la",  u"les",   u"l"};
+    static const QList<QStringView> arrets = {u"ne",   u"n",     u"pas",    u"jamais",
+                                              u"rien", u"aucun", u"aucune", u"ni",
+                                              u"non",  u"ou",    u"sinon",  u"voire"};
+    const MotsTapes mots(texte);
+    if (mots.size() < 2 || mots.at(0).debut != 0 || !sujets.contains(mots.plie(0)))
+        return texte;
+    qsizetype chiffre = -1;
+    for (qsizetype k = 0; k < texte.size() && k < 60 && chiffre < 0; ++k)
+        if (texte.at(k).isDigit())
+            chiffre = k;
+    // "la case F2", "le D1": a figure inside a word is no figure of its own.
+    if (chiffre <= 0 || texte.at(chiffre - 1).isLetter())
+        return texte;
+    qsizetype nombreDeMots = 0;
+    for (qsizetype i = 0; i < mots.size() && mots.at(i).debut < chiffre; ++i) {
+        if (arrets.contains(mots.plie(i)) || ++nombreDeMots > 6)
+            return texte;
+    }
+    return texte.mid(chiffre);
+}
+
 // The bound words of an answer, upper bounds that hold a lower one's words first ("pas plus
 // de" before "plus de"). "min" and "dès" are left out: they also read "minutes" and "des".
 void bornesDite(const QString &texte, bool *auMoins, bool *auPlus)
 {
-    static const QList<QStringView> hautes = {u"ne doit pas depasser",
+    static const QList<QStringView> hautes = {u"il ne faut pas depasser",
+                                              u"on ne doit pas depasser",
+                                              u"il ne faut jamais depasser",
+                                              u"ne jamais depasser",
+                                              u"ne doit pas depasser",
                                               u"ne pas depasser",
                                               u"pas au dela de",
                                               u"pas plus de",
@@ -203,7 +456,8 @@ bool nieLesMots(const QString &texte)
         const QStringView mot = mots.plie(i);
         const QStringView apres = QStringView(texte).mid(mots.at(i).fin, 1);
         if (mot == u"ne" || mot == u"pas" || mot == u"jamais" || mot == u"aucun" ||
-            mot == u"aucune" || mot == u"ni" || mot == u"nullement" || mot == u"aucunement")
+            mot == u"aucune" || mot == u"ni" || mot == u"nullement" || mot == u"aucunement" ||
+            mot == u"rien")
             return true;
         // "n'est", "n’a", but not "n°"; "non éteints", but not "non-respect".
         if (mot == u"n" && (apres == u"'" || apres == u"’"))
@@ -223,17 +477,36 @@ LectureReponse::LectureReponse(const QString &tapee)
     if (tapee.size() > StringEgalite::longueurMaxReponseMarquee) {
         m_entiere = StringEgalite::normaliser(tapee);
         m_alternatives = {m_entiere};
+        m_alternativesSansPhrase = m_alternatives;
         return;
     }
-    for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte))) {
-        if (m_alternatives.size() > alternativesMax)
+    m_texte = sansAvis(m_texte);
+    m_entiere = StringEgalite::normaliser(m_texte);
+    QStringList lues;
+    QStringList phrases;
+    QStringList enChiffresToutes;
+    for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte)))
+        enChiffresToutes +=
+            figuresCoteACote(avecVirgules(NombresEnLettres::enChiffres(sansUnNomDe(alternative))));
+    for (const QString &enChiffres : std::as_const(enChiffresToutes)) {
+        if (lues.size() > alternativesMax)
             break;
-        const QString enChiffres = NombresEnLettres::enChiffres(alternative);
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
+        const MotsTapes mots(enChiffres);
+        m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d",
+                                                              u"au moins", u"au minimum"}) >= 0;
         const QString lue = sansMotsAvantLeNombre(enChiffres);
         m_nie = m_nie || nieLesMots(lue);
-        m_alternatives.append(StringEgalite::normaliser(lue));
+        lues.append(lue);
+        const QString phrase = sansPhraseAvantLeNombre(enChiffres);
+        phrases.append(phrase == enChiffres ? lue : sansMotsAvantLeNombre(phrase));
     }
+    uniteCommune(&lues);
+    uniteCommune(&phrases);
+    for (const QString &lue : std::as_const(lues))
+        m_alternatives.append(StringEgalite::normaliser(lue));
+    for (const QString &phrase : std::as_const(phrases))
+        m_alternativesSansPhrase.append(StringEgalite::normaliser(phrase));
 }
 
 LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
@@ -241,14 +514,24 @@ LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
     if (question.isEmpty())
         return Borne::aucune;
     const QString texte = MotsTapes::plier(question);
-    const bool auMoins =
-        texte.contains(u"minima") || texte.contains(u"minimum") || texte.contains(u"au moins");
-    const bool auPlus = texte.contains(u"maxima") || texte.contains(u"maximum") ||
+    // "des personnes de moins de quel âge" asks an upper bound, "de plus de combien de
+    // mètres" a lower one.
+    const bool auMoins = texte.contains(u"minima") || texte.contains(u"minimum") ||
+                         texte.contains(u"au moins") || texte.contains(u"plus de quel") ||
+                         texte.contains(u"plus de combien");
+    const bool auPlus = texte.contains(u"moins de quel") || texte.contains(u"moins de combien") ||
+                        texte.contains(u"maxima") || texte.contains(u"maximum") ||
                         texte.contains(u"au plus") || texte.contains(u"pas depasser") ||
                         texte.contains(u"jusqu'a combien") || texte.contains(u"jusqu’a combien");
     if (auMoins == auPlus)
         return Borne::aucune;
     return auMoins ? Borne::auMoins : Borne::auPlus;
+}
+
+bool LectureReponse::demandeAuDelaDeCombien(const QString &question)
+{
+    const QString texte = MotsTapes::plier(question);
+    return texte.contains(u"au-dela de combien") || texte.contains(u"au dela de combien");
 }
 
 bool LectureReponse::estOuiNon(const QString &attendu)
@@ -273,7 +556,8 @@ bool LectureReponse::repondOuiNon(const QString &attendu) const
     if (i >= mots.size() || (i == 0 && mots.at(0).debut != 0))
         return false;
     const QStringView premier = mots.plie(i);
-    if (premier != oui && !(oui == u"non"_s && premier == u"jamais"))
+    if (premier != oui && !(oui == u"non"_s && premier == u"jamais") &&
+        !(oui == u"oui"_s && premier == u"ouais"))
         return false;
     for (qsizetype k = i + 1; k < mots.size(); ++k) {
         const QStringView mot = mots.plie(k);

@@ -23,8 +23,13 @@ public:
     /// Each alternative the answer offers, normalised as the solution expressions meet it.
     /// One for an answer without "ou"; none for an empty answer.
     const QStringList &alternatives() const { return m_alternatives; }
+    /// The same alternatives with a short sentence before their figure left out ("il faut
+    /// l'envoyer sous 5 jours", "la FCO dure 35 h" read "5jours", "35h"): a second reading, since
+    /// the words of such a sentence may also be the answer ("le dimanche à 24 h").
+    const QStringList &alternativesSansPhrase() const { return m_alternativesSansPhrase; }
     /// A word of negation stands in what is kept: "ne", "n'", "pas", "jamais", "aucun", "ni",
-    /// "non" before a word. A lone "pas" (the initials of "protéger, alerter, secourir") is none.
+    /// "rien", "non" before a word. A lone "pas" (the initials of "protéger, alerter, secourir") is
+    /// none.
     bool nie() const { return m_nie; }
 
     /// The bound a question asks for, read in its text: "âge minimal", "au moins quel
@@ -44,6 +49,13 @@ public:
         return borne == Borne::auMoins ? m_ditAuMoins : borne == Borne::auPlus && m_ditAuPlus;
     }
 
+    /// The answer gives a threshold it includes: "à partir de 9", "au moins 9" (which say
+    /// "au-delà de 8" for a count).
+    bool ditAPartirDe() const { return m_ditAPartirDe; }
+    /// The question asks for a threshold of a count that it excludes: "Au-delà de combien de
+    /// passagers…".
+    static bool demandeAuDelaDeCombien(const QString &question);
+
     /// True for the answers "oui", "non", "vrai" and "faux" (any case).
     static bool estOuiNon(const QString &attendu);
     /// The answer begins with `attendu` (one of the above; "jamais" also says "non", "c'est
@@ -55,7 +67,9 @@ private:
     QString m_texte; // lower case, ends trimmed
     QString m_entiere;
     QStringList m_alternatives;
+    QStringList m_alternativesSansPhrase;
     bool m_nie = false;
     bool m_ditAuMoins = false;
     bool m_ditAuPlus = false;
+    bool m_ditAPartirDe = false;
 };

@@ -189,8 +189,12 @@ QString NombresEnLettres::enChiffres(const QString &texte)
             ++i;
             continue;
         }
-        // "et demie" after a unit ("4 heures et demie") stays words: it is not a number.
-        if (!peutFaireUnNombre(mot) || (mot == u"et" && estDemi(mots.plie(i + 1)))) {
+        // "et demie" after a unit ("4 heures et demie") stays words: it is not a number; nor
+        // does "demi" right after a figure ("1 demi-tour" is not 1 and 0,5).
+        const QStringView avant = mots.avant(i).trimmed();
+        const bool demiApresUnChiffre = estDemi(mot) && !avant.isEmpty() && avant.back().isDigit();
+        if (!peutFaireUnNombre(mot) || (mot == u"et" && estDemi(mots.plie(i + 1))) ||
+            demiApresUnChiffre) {
             i += mot == u"et" ? 2 : 1;
             continue;
         }

@@ -194,7 +194,8 @@ qsizetype communs(QStringView texte, qsizetype debut, QStringView mot, qsizetype
 }
 
 // `mot` stands somewhere in `texte` with at most one slip: a letter changed, left out, added,
-// or two neighbours swapped ("amplitdue"). Linear in the text for each letter of the word.
+// or two neighbours swapped ("amplitdue"), never a figure. Linear in the text for each letter of
+// the word.
 bool presqueTrouve(QStringView mot, QStringView texte)
 {
     const qsizetype m = mot.size();
@@ -205,7 +206,10 @@ bool presqueTrouve(QStringView mot, QStringView texte)
         const auto reste = [&](qsizetype dansTexte, qsizetype dansMot) {
             return communs(texte, dansTexte, mot, dansMot) == m - dansMot;
         };
-        if (reste(i + p + 1, p + 1) || reste(i + p, p + 1) || reste(i + p + 1, p))
+        // A figure is never a slip: "tous les 2 ans" is not "tous les ans".
+        const bool chiffre = i + p < texte.size() && texte.at(i + p).isDigit();
+        if ((!chiffre && reste(i + p + 1, p + 1)) || reste(i + p, p + 1) ||
+            (!chiffre && reste(i + p + 1, p)))
             return true; // changed, left out, added
         if (i + p + 1 < texte.size() && texte.at(i + p) == mot.at(p + 1) &&
             texte.at(i + p + 1) == mot.at(p) && reste(i + p + 2, p + 2))
@@ -233,6 +237,23 @@ QString premiereVirguleEnPoint(QString texte)
 bool aOperateur(const QString &texte)
 {
     return texte.contains(u'&') || texte.contains(u'|');
+}
+
+// The whole number a normalised answer begins with, one less: the last count an inclusive
+// threshold leaves out ("9passagers" reads "8passagers"). Other answers are kept.
+QString seuilExclu(const QString &alternative)
+{
+    qsizetype chiffres = 0;
+    while (chiffres < alternative.size() && chiffres < 6 && alternative.at(chiffres).isDigit())
+        ++chiffres;
+    const QStringView suite = QStringView(alternative).mid(chiffres);
+    if (chiffres == 0 ||
+        (!suite.isEmpty() && (suite.at(0).isDigit() || suite.at(0) == u'.' || suite.at(0) == u',')))
+        return alternative;
+    const int valeur = QStringView(alternative).left(chiffres).toInt();
+    if (valeur < 1)
+        return alternative;
+    return QString::number(valeur - 1) + suite.toString();
 }
 } // namespace
 
@@ -273,9 +294,18 @@ bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee
          lecture.dit(LectureReponse::Borne::auPlus)) ||
         (demandee == LectureReponse::Borne::auPlus && lecture.dit(LectureReponse::Borne::auMoins)))
         return false;
-    for (const QString &alternative : lecture.alternatives())
-        if (!matcher.egalite(alternative, solution, nan))
+    // "à partir de 9 passagers" answers "au-delà de combien de passagers" with 8.
+    const bool seuilInclus =
+        lecture.ditAPartirDe() && LectureReponse::demandeAuDelaDeCombien(question);
+    const auto tient = [&](const QString &alternative) {
+        return matcher.egalite(seuilInclus ? seuilExclu(alternative) : alternative, solution, nan);
+    };
+    for (qsizetype i = 0; i < lecture.alternatives().size(); ++i) {
+        const QString &sansPhrase = lecture.alternativesSansPhrase().at(i);
+        if (!tient(lecture.alternatives().at(i)) &&
+            (sansPhrase == lecture.alternatives().at(i) || !tient(sansPhrase)))
             return false;
+    }
     return true;
 }
 
