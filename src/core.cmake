@@ -55,10 +55,7 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/QuestionEcrite.h
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
-    kavel/sauvegarde/ExportDonnees.cpp
-    kavel/sauvegarde/ExportDonnees.h
-    kavel/sauvegarde/ImportDonnees.cpp
-    kavel/sauvegarde/ImportDonnees.h
+    kavel/sauvegarde/ArchiveSauvegarde.h
     kavel/sauvegarde/LimitesSauvegarde.h
     kavel/sauvegarde/ManifesteSauvegarde.cpp
     kavel/sauvegarde/ManifesteSauvegarde.h

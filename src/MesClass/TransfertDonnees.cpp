@@ -1,7 +1,8 @@
 #include "MesClass/TransfertDonnees.h"
 
-#include "kavel/sauvegarde/ExportDonnees.h"
-#include "kavel/sauvegarde/ImportDonnees.h"
+#include "MesClass/ChargeurSauvegarde.h"
+#include "kavel/sauvegarde/ArchiveSauvegarde.h"
+#include "kavel/sauvegarde/ManifesteSauvegarde.h"
 #include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "platform/BackupFileChooser.h"
@@ -67,7 +68,7 @@ void TransfertDonnees::exporter()
         return;
     ecouterChoix(&TransfertDonnees::fichierExportChoisi);
     const QDate jour = CoreServices::clock().localDateTime().date();
-    UiServices::backupFiles().chooseExportFile(ExportDonnees::nomPropose(jour));
+    UiServices::backupFiles().chooseExportFile(ManifesteSauvegarde::nomPropose(jour));
 }
 
 void TransfertDonnees::importer()
@@ -78,11 +79,21 @@ void TransfertDonnees::importer()
     UiServices::backupFiles().chooseImportFile();
 }
 
+namespace {
+const QString indisponible =
+    QStringLiteral("La sauvegarde n'est pas disponible : l'application est incomplète.");
+}
+
 void TransfertDonnees::fichierExportChoisi(const QString &chemin)
 {
-    const std::optional<QString> erreur = ExportDonnees::exporter(
-        CoreServices::storage().path(), chemin, QStringLiteral(PERMISD_VERSION),
-        CoreServices::clock().localDateTime());
+    ArchiveSauvegarde *archive = ChargeurSauvegarde::archive();
+    if (!archive) {
+        BoiteMessage::afficher(m_page, indisponible);
+        return;
+    }
+    const std::optional<QString> erreur =
+        archive->exporter(CoreServices::storage().path(), chemin, QStringLiteral(PERMISD_VERSION),
+                          CoreServices::clock().localDateTime());
     BoiteMessage::afficher(m_page, erreur ? *erreur
                                           : QStringLiteral("Vos données sont enregistrées dans "
                                                            "le fichier choisi."));
@@ -90,14 +101,19 @@ void TransfertDonnees::fichierExportChoisi(const QString &chemin)
 
 void TransfertDonnees::fichierImportChoisi(const QString &chemin)
 {
-    m_import = std::make_unique<ImportDonnees>(CoreServices::storage().path());
+    ArchiveSauvegarde *archive = ChargeurSauvegarde::archive();
+    if (!archive) {
+        BoiteMessage::afficher(m_page, indisponible);
+        return;
+    }
+    m_import = archive->nouvelImport(CoreServices::storage().path());
     if (const std::optional<QString> refus =
             m_import->preparer(chemin, CoreServices::clock().localDateTime())) {
         m_import.reset();
         BoiteMessage::afficher(m_page, *refus);
         return;
     }
-    const QDateTime date = m_import->manifeste().date;
+    const QDateTime date = m_import->dateSauvegarde();
     const QString origine = date.isValid()
                                 ? QStringLiteral("la sauvegarde du %1")
                                       .arg(date.date().toString(QStringLiteral("dd/MM/yyyy")))
@@ -111,7 +127,7 @@ void TransfertDonnees::fichierImportChoisi(const QString &chemin)
 
 void TransfertDonnees::appliquerImport()
 {
-    std::unique_ptr<ImportDonnees> import = std::move(m_import);
+    std::unique_ptr<ImportSauvegarde> import = std::move(m_import);
     if (!import)
         return;
     const std::optional<QString> erreur = import->appliquer();

@@ -8,7 +8,7 @@ class BoiteDeDialogue;
 class BoiteMessage;
 class Container;
 class DemandeConfirmation;
-class ImportDonnees;
+class ImportSauvegarde;
 
 /// @brief The backup actions of the information page: "Exporter mes données" writes every
 /// stored file into one archive the user places with the system's chooser; "Importer des
@@ -42,5 +42,5 @@ private:
 
     Container *m_page = nullptr;
     DemandeConfirmation *m_confirmation = nullptr;
-    std::unique_ptr<ImportDonnees> m_import;
+    std::unique_ptr<ImportSauvegarde> m_import;
 };

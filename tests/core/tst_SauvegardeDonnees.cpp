@@ -1,6 +1,6 @@
 #include "ContenuDossier.h"
-#include "kavel/sauvegarde/ExportDonnees.h"
-#include "kavel/sauvegarde/ImportDonnees.h"
+#include "kavel/sauvegarde/zip/ExportDonnees.h"
+#include "kavel/sauvegarde/zip/ImportDonnees.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
 #include "kavel/sauvegarde/ResumeSauvegarde.h"
 
@@ -122,7 +122,7 @@ private slots:
         QTemporaryDir racine;
         const QString source = racine.filePath(QStringLiteral("source"));
         const QString cible = racine.filePath(QStringLiteral("cible"));
-        const QString zip = racine.filePath(ExportDonnees::nomPropose(moment.date()));
+        const QString zip = racine.filePath(ManifesteSauvegarde::nomPropose(moment.date()));
         QCOMPARE(QFileInfo(zip).fileName(), QStringLiteral("permisd-sauvegarde-2026-12-25.zip"));
         const Contenu contenu = donneesCandidat('a');
         QVERIFY(ecrireDossier(source, contenu));

@@ -3,6 +3,7 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/ChargeurSauvegarde.h"
 #include "MesClass/PagePhase.h"
 #include "MesClass/TransfertDonnees.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -95,6 +96,11 @@ class TestTransfertDonnees final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        ChargeurSauvegarde::setDossiers({QStringLiteral(PERMISD_BACKUP_MODULE_DIR)});
+    }
+
     void exportThenImportOnAnEmptyFolderRestoresEveryFile()
     {
         PageInformation o;

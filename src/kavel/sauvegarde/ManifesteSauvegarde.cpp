@@ -25,6 +25,11 @@ bool estHexSha256(const QByteArray &texte)
 }
 } // namespace
 
+QString ManifesteSauvegarde::nomPropose(const QDate &jour)
+{
+    return QStringLiteral("permisd-sauvegarde-%1.zip").arg(jour.toString(Qt::ISODate));
+}
+
 bool ManifesteSauvegarde::cheminSur(const QString &chemin)
 {
     if (chemin.isEmpty() || chemin.size() > 255 || chemin.startsWith(QLatin1Char('/')))

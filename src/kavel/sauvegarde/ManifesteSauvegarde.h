@@ -31,6 +31,9 @@ public:
     QDateTime date;
     QList<Fichier> fichiers;
 
+    /// The name offered for a backup made that day: "permisd-sauvegarde-AAAA-MM-JJ.zip".
+    static QString nomPropose(const QDate &jour);
+
     QByteArray ecrire() const;
     /// Nothing when the text is not a manifest of this app in a format it reads, or when it
     /// names a file twice or by a path that could lead outside the storage folder.

@@ -1,4 +1,4 @@
-#include "kavel/sauvegarde/ImportDonnees.h"
+#include "kavel/sauvegarde/zip/ImportDonnees.h"
 
 #include "kavel/sauvegarde/LimitesSauvegarde.h"
 #include "kavel/sauvegarde/RaisonEchec.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kavel/sauvegarde/ArchiveSauvegarde.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
 
 #include <QDateTime>
@@ -13,24 +14,26 @@
 /// it into a new folder beside the storage folder, touching nothing the app uses; `appliquer`
 /// then swaps the two folders in one step and keeps the previous data under a name of its own.
 /// A refused or abandoned import removes the new folder and leaves the data as they were.
-class ImportDonnees
+class ImportDonnees final : public ImportSauvegarde
 {
 public:
     explicit ImportDonnees(const QString &dossier);
-    ~ImportDonnees();
+    ~ImportDonnees() override;
     ImportDonnees(const ImportDonnees &) = delete;
     ImportDonnees &operator=(const ImportDonnees &) = delete;
 
     /// On refusal, the reason in plain French, for the user.
-    std::optional<QString> preparer(const QString &fichierZip, const QDateTime &maintenant);
+    std::optional<QString> preparer(const QString &fichierZip,
+                                    const QDateTime &maintenant) override;
     const ManifesteSauvegarde &manifeste() const { return m_manifeste; }
     /// What the archive holds, in the user's words.
-    QString resume() const;
-    std::optional<QString> appliquer();
-    void abandonner();
+    QString resume() const override;
+    QDateTime dateSauvegarde() const override { return m_manifeste.date; }
+    std::optional<QString> appliquer() override;
+    void abandonner() override;
 
     /// Where the data found before the import were kept.
-    QString dossierAncien() const { return m_ancien; }
+    QString dossierAncien() const override { return m_ancien; }
 
     /// Told each step as it begins ("fichier <nom>", "echange", "fin"): lets a test stop the
     /// process at a chosen moment.

@@ -1,4 +1,4 @@
-#include "kavel/sauvegarde/ExportDonnees.h"
+#include "kavel/sauvegarde/zip/ExportDonnees.h"
 
 #include "kavel/sauvegarde/LimitesSauvegarde.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
@@ -97,11 +97,6 @@ void marquerFichier(zip_t *archive, zip_int64_t index, qint64 modifie)
         zip_file_set_mtime(archive, zip_uint64_t(index), time_t(modifie), 0);
 }
 } // namespace
-
-QString ExportDonnees::nomPropose(const QDate &jour)
-{
-    return QStringLiteral("permisd-sauvegarde-%1.zip").arg(jour.toString(Qt::ISODate));
-}
 
 std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QString &fichierZip,
                                                const QString &version, const QDateTime &date)
