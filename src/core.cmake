@@ -76,6 +76,14 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/NombresEnLettres.h
     platform/RegularFile.cpp
     platform/RegularFile.h
+    MesClass/PhaseRepetition.cpp
+    MesClass/PhaseRepetition.h
+    MesClass/TirageFiche.cpp
+    MesClass/TirageFiche.h
+    MesClass/FichierRepetitions.cpp
+    MesClass/FichierRepetitions.h
+    MesClass/DossierEnregistrements.cpp
+    MesClass/DossierEnregistrements.h
     MesClass/SuiviErreurs.cpp
     MesClass/SuiviErreurs.h
     MesClass/ReponsesAdmises.cpp

@@ -10,6 +10,7 @@
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePlus.h"
+#include "MesClass/PageRepetition.h"
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/ReglagesApp.h"
@@ -309,6 +310,9 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 31:
         TransfertDonnees::pour(this)->importer();
         return;
+    case 20:
+        ouvrirRepetition(nomFichier);
+        return;
     case 17:
         singleton->dispatchChangerPage.dispatch(new PageProgres);
         return;
@@ -408,4 +412,12 @@ void PagePhase::ouvrirRevisionErreurs()
 void PagePhase::ouvrirNotes()
 {
     singleton->dispatchChangerPage.dispatch(new PagePlus(racine));
+}
+
+void PagePhase::ouvrirRepetition(const QString &phase)
+{
+    // The rehearsal of the phase named by the button ("oral", "theme"); any other name opens
+    // nothing.
+    if (const std::optional<PhaseRepetition> repetee = PhaseRepetition::depuisNom(phase))
+        singleton->dispatchChangerPage.dispatch(new PageRepetition(*repetee));
 }

@@ -6,6 +6,7 @@
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
 #include "platform/QtTextFieldFactory.h"
+#include "platform/QtVoiceRecorder.h"
 
 namespace {
 FrameSource *g_frames = nullptr;
@@ -14,6 +15,7 @@ NativeTextFieldFactory *g_textFields = nullptr;
 PhotoLibrary *g_library = nullptr;
 CameraApp *g_camera = nullptr;
 BackupFileChooser *g_backupFiles = nullptr;
+VoiceRecorder *g_voiceRecorder = nullptr;
 } // namespace
 
 namespace UiServices {
@@ -84,5 +86,16 @@ BackupFileChooser &backupFiles()
 void setBackupFiles(BackupFileChooser *chooser)
 {
     g_backupFiles = chooser;
+}
+
+VoiceRecorder &voiceRecorder()
+{
+    static QtVoiceRecorder device;
+    return g_voiceRecorder ? *g_voiceRecorder : device;
+}
+
+void setVoiceRecorder(VoiceRecorder *recorder)
+{
+    g_voiceRecorder = recorder;
 }
 } // namespace UiServices

@@ -6,6 +6,7 @@ class NativeTextFieldFactory;
 class PhotoLibrary;
 class CameraApp;
 class BackupFileChooser;
+class VoiceRecorder;
 
 /// @brief Where the ui finds the device services: the frame tick, the address opener and the
 /// native text field, the photo library and the camera. The app installs the real ones; tests
@@ -28,4 +29,8 @@ void setCamera(CameraApp *camera);
 
 BackupFileChooser &backupFiles();
 void setBackupFiles(BackupFileChooser *chooser);
+
+/// The microphone and loudspeaker of the rehearsals.
+VoiceRecorder &voiceRecorder();
+void setVoiceRecorder(VoiceRecorder *recorder);
 } // namespace UiServices

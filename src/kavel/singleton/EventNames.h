@@ -43,6 +43,8 @@ inline const QString lireStageText = QStringLiteral("lireStageText");         //
 inline const QString texteStageText = QStringLiteral("texteStageText"); // the open field's text
 // A save below the top page failed: the top page tells the user (a French message).
 inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
+// A rehearsal was marked: the card's key and the mark, "oral4 2".
+inline const QString noteRepetition = QStringLiteral("noteRepetition");
 inline const QString erreursModifiees = QStringLiteral("erreursModifiees");       // empty
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name

@@ -4,10 +4,13 @@
 
 #include "MesClass/FeuilleBilan.h"
 #include "MesClass/FichierErreurs.h"
+#include "MesClass/DossierEnregistrements.h"
 #include "MesClass/FichierNotes.h"
+#include "MesClass/FichierRepetitions.h"
 #include "MesClass/HistoriqueScores.h"
 #include "MesClass/LecturePage.h"
 #include "MesClass/ListeBilans.h"
+#include "MesClass/PhaseRepetition.h"
 #include "MesClass/SommaireEcrit.h"
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/ExtendsClass/NomPage.h"
@@ -393,12 +396,54 @@ void notesFile(const QByteArray &data)
                                           FichierNotes::nomFichier(QStringLiteral("phase1"))));
 }
 
+void rehearsalsFile(const QByteArray &data)
+{
+    const std::optional<FichierRepetitions> lu = FichierRepetitions::lire(data);
+    if (lu) {
+        // Whatever was read, what is kept is on the scales, within the bounds, and reads back
+        // the same.
+        const QByteArray ecrit = lu->octets();
+        FUZZ_CHECK(ecrit.size() <= StoredText::maxBytes);
+        const std::optional<FichierRepetitions> relu = FichierRepetitions::lire(ecrit);
+        FUZZ_CHECK(relu.has_value());
+        FUZZ_CHECK(relu->octets() == ecrit);
+        for (const PhaseRepetition &phase : {PhaseRepetition::oral(), PhaseRepetition::theme()}) {
+            const int duree = lu->duree(phase.nom());
+            FUZZ_CHECK(duree >= PhaseRepetition::dureeMinimale &&
+                       duree <= PhaseRepetition::dureeMaximale &&
+                       duree % PhaseRepetition::pasDuree == 0);
+            for (int n = 1; n <= phase.nombreFiches(); ++n) {
+                const QList<FichierRepetitions::Note> notes = lu->notes(phase.cle(n));
+                FUZZ_CHECK(notes.size() <= FichierRepetitions::notesParFiche);
+                for (const FichierRepetitions::Note &note : notes)
+                    FUZZ_CHECK(phase.estNote(note.valeur));
+            }
+        }
+    }
+    // A recording's name names its card and moment, and is made again from them.
+    const std::optional<DossierEnregistrements::Enregistrement> nom =
+        DossierEnregistrements::lireNom(QString::fromUtf8(data));
+    if (nom) {
+        FUZZ_CHECK(nom->moment.isValid());
+        const QString refait = DossierEnregistrements::nomFichier(nom->cle, nom->moment);
+        FUZZ_CHECK(DossierEnregistrements::lireNom(refait).has_value());
+        FUZZ_CHECK(DossierEnregistrements::lireNom(refait)->moment == nom->moment);
+    }
+}
+
 QList<Entry> all()
 {
-    return {
-        {"stored_text", storedText},     {"question_bank", questionBank}, {"matcher", matcher},
-        {"score_history", scoreHistory}, {"mistakes_file", mistakesFile}, {"sheet", sheet},
-        {"sheet_list", sheetList},       {"written_menu", writtenMenu},   {"date_stamp", dateStamp},
-        {"page_reader", pageReader},     {"notes_file", notesFile}};
+    return {{"stored_text", storedText},
+            {"question_bank", questionBank},
+            {"matcher", matcher},
+            {"score_history", scoreHistory},
+            {"mistakes_file", mistakesFile},
+            {"sheet", sheet},
+            {"sheet_list", sheetList},
+            {"written_menu", writtenMenu},
+            {"date_stamp", dateStamp},
+            {"page_reader", pageReader},
+            {"notes_file", notesFile},
+            {"rehearsals_file", rehearsalsFile}};
 }
 } // namespace CoreTargets

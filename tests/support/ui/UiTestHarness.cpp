@@ -32,6 +32,7 @@ UiTestHarness::UiTestHarness(int width, int height, bool tablette)
     UiServices::setPhotoLibrary(&m_library);
     UiServices::setCamera(&m_camera);
     UiServices::setBackupFiles(&m_backupFiles);
+    UiServices::setVoiceRecorder(&m_voice);
     ContentRoot::setPath(sourceDataDir());
     m_stage = std::make_unique<Stage>(width, height);
     m_stage->setRoot(new Container);
@@ -47,6 +48,7 @@ UiTestHarness::~UiTestHarness()
     UiServices::setPhotoLibrary(nullptr);
     UiServices::setCamera(nullptr);
     UiServices::setBackupFiles(nullptr);
+    UiServices::setVoiceRecorder(nullptr);
     ContentRoot::setPath(QStringLiteral(":/data"));
     MonSingleton::getInstance()->reinitialiser();
 }

@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
+#include "FakeVoiceRecorder.h"
 #include "TraceRecorder.h"
 
 #include "platform/FrameSource.h"
@@ -35,7 +36,7 @@ public:
 /// Everything a ui test needs, installed while it lives: a stage of the given logical screen
 /// with a root container, the shared state reset to those metrics, a test clock, a frame source
 /// stepped by hand, an empty storage folder, recorded addresses, fake text fields, a fake photo
-/// library and camera, and the
+/// library and camera, a fake microphone, and the
 /// shipped content read from the source tree's data/ folder.
 class UiTestHarness final
 {
@@ -54,6 +55,7 @@ public:
     FakePhotoLibrary &photoLibrary() { return m_library; }
     FakeCameraApp &camera() { return m_camera; }
     FakeBackupFileChooser &backupFiles() { return m_backupFiles; }
+    FakeVoiceRecorder &voice() { return m_voice; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
     Main *startApp();
@@ -77,6 +79,7 @@ private:
     FakePhotoLibrary m_library;
     FakeCameraApp m_camera;
     FakeBackupFileChooser m_backupFiles;
+    FakeVoiceRecorder m_voice;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
 };
