@@ -212,6 +212,15 @@ void PageExamenBlanc::gestionEvenement(const QString &nom, const QString &valeur
         vider();
         construire();
     }
+    // The run is over: the sheet opens by itself, once the oral's page has left the stack.
+    if (avant == Etape::Oral && examen.etape() == Etape::Bilan)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!estQuittee() && isVisible())
+                    continuer();
+            },
+            Qt::QueuedConnection);
 }
 
 void PageExamenBlanc::recommencer()

@@ -216,13 +216,17 @@ void tst_ExamenEtProgres::examenBlanc()
         harness.clickOn(oral->boutonTerminer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(examen->examen.etape(), ExamenBlanc::Etape::Bilan);
+        // At the end of the run the sheet opens by itself.
+        QCoreApplication::processEvents();
+        harness.waitForLoads();
     } else {
+        // Stopped at the written test: the sheet is one tap away.
         QCOMPARE(examen->examen.etape(), ExamenBlanc::Etape::Arrete);
+        harness.clickOn(examen->boutonSuite);
+        harness.waitForLoads();
     }
 
     // The sheet opens with the written test's line marked by the scale.
-    harness.clickOn(examen->boutonSuite);
-    harness.waitForLoads();
     auto *feuille = qobject_cast<PageBilan *>(app->pageCourante());
     QVERIFY(feuille);
     QVERIFY(feuille->estConstruite());
@@ -302,7 +306,7 @@ void tst_ExamenEtProgres::captures()
     harness.clickOn(examen->boutonSuite);
     harness.clickOn(qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    harness.clickOn(examen->boutonSuite);
+    QCoreApplication::processEvents();
     harness.waitForLoads();
     auto *feuille = qobject_cast<PageBilan *>(app->pageCourante());
     QVERIFY(feuille);
