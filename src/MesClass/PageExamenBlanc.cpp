@@ -171,17 +171,20 @@ void PageExamenBlanc::continuer()
         singleton->dispatchChangerPage.dispatch(new PagePhaseExamen(
             PagePhaseExamen::phaseTheme, QStringLiteral("Thème"),
             QStringLiteral("Thème N°%1").arg(examen.theme()),
-            QStringLiteral("Traitez ce thème à voix haute, comme devant l'examinateur, puis "
-                           "touchez « Terminer »."),
-            QStringLiteral("phase5%1").arg(examen.theme()), ExamenBlanc::dureeTheme));
+            QStringLiteral(
+                "Traitez ce thème à voix haute, comme devant l'examinateur (« M'enregistrer » "
+                "pour vous réécouter), puis touchez « Terminer »."),
+            QStringLiteral("phase5%1").arg(examen.theme()), ExamenBlanc::dureeTheme,
+            examen.theme()));
         return;
     case Etape::Oral:
         singleton->dispatchChangerPage.dispatch(new PagePhaseExamen(
             PagePhaseExamen::phaseOral, QStringLiteral("Oral"),
             QStringLiteral("Fiche orale N°%1").arg(examen.oral()),
             QStringLiteral("Répondez à voix haute aux questions de cette fiche, comme devant "
-                           "l'examinateur, puis touchez « Terminer »."),
-            QStringLiteral("oral%1").arg(examen.oral()), ExamenBlanc::dureeOral));
+                           "l'examinateur (« M'enregistrer » pour vous réécouter), puis touchez "
+                           "« Terminer »."),
+            QStringLiteral("oral%1").arg(examen.oral()), ExamenBlanc::dureeOral, examen.oral()));
         return;
     case Etape::Bilan:
     case Etape::Arrete: {

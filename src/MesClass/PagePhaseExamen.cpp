@@ -1,6 +1,8 @@
 #include "MesClass/PagePhaseExamen.h"
 
 #include "MesClass/PagePhase.h"
+#include "MesClass/PageRepetition.h"
+#include "MesClass/PhaseRepetition.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
@@ -15,8 +17,9 @@
 
 PagePhaseExamen::PagePhaseExamen(const QString &nomPhase, const QString &titrePage,
                                  const QString &tirage, const QString &consigne,
-                                 const QString &pageDuGuide, int dureeSecondes)
-    : nomPhase(nomPhase), m_pageDuGuide(pageDuGuide), m_tick(new Timer(this))
+                                 const QString &pageDuGuide, int dureeSecondes, int numeroFiche)
+    : nomPhase(nomPhase), m_pageDuGuide(pageDuGuide), m_numeroFiche(numeroFiche),
+      m_tick(new Timer(this))
 {
     ajouterBoutonRetour();
     titre->setTitre(titrePage);
@@ -56,6 +59,14 @@ PagePhaseExamen::PagePhaseExamen(const QString &nomPhase, const QString &titrePa
         return b;
     };
     boutonGuide = bouton(QStringLiteral("Revoir la fiche"));
+    const std::optional<PhaseRepetition> phase = PhaseRepetition::depuisNom(nomPhase);
+    if (phase && numeroFiche > 0) {
+        boutonRepetition = bouton(QStringLiteral("M'enregistrer"));
+        connect(boutonRepetition, &Container::clicked, this, [this, phase](const PointerEvent &) {
+            if (singleton->cliquePossible)
+                singleton->dispatchChangerPage.dispatch(new PageRepetition(*phase, m_numeroFiche));
+        });
+    }
     boutonTerminer = bouton(QStringLiteral("Terminer"));
     connect(boutonGuide, &Container::clicked, this, [this](const PointerEvent &) {
         if (singleton->cliquePossible)
@@ -92,4 +103,6 @@ void PagePhaseExamen::quitterPage()
         QObject::disconnect(boutonGuide, nullptr, this, nullptr);
     if (boutonTerminer)
         QObject::disconnect(boutonTerminer, nullptr, this, nullptr);
+    if (boutonRepetition)
+        QObject::disconnect(boutonRepetition, nullptr, this, nullptr);
 }

@@ -12,6 +12,7 @@
 #include "MesClass/PageExamenBlanc.h"
 #include "MesClass/PagePhase.h"
 #include "MesClass/PagePhaseExamen.h"
+#include "MesClass/PageRepetition.h"
 #include "MesClass/PageProgres.h"
 #include "MesClass/PageTest2.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -213,6 +214,17 @@ void tst_ExamenEtProgres::examenBlanc()
         auto *oral = qobject_cast<PagePhaseExamen *>(app->pageCourante());
         QVERIFY(oral);
         QCOMPARE(oral->texteTirage->plainText(), u"Fiche orale N°%1"_s.arg(examen->examen.oral()));
+        // The card drawn can be rehearsed aloud: recorded, played back and rated.
+        QVERIFY(oral->boutonRepetition);
+        harness.clickOn(oral->boutonRepetition);
+        harness.waitForLoads();
+        auto *repetition = qobject_cast<PageRepetition *>(app->pageCourante());
+        QVERIFY(repetition);
+        QCOMPARE(repetition->phase().nom(), u"oral"_s);
+        QCOMPARE(repetition->fiche(), examen->examen.oral());
+        QVERIFY(repetition->compteEnCours());
+        retour(harness, app);
+        QCOMPARE(app->pageCourante(), oral);
         harness.clickOn(oral->boutonTerminer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(examen->examen.etape(), ExamenBlanc::Etape::Bilan);
