@@ -55,4 +55,6 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/QuestionEcrite.h
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
+    kavel/texte/CouleursTexte.cpp
+    kavel/texte/CouleursTexte.h
 )

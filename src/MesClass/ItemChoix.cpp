@@ -12,19 +12,28 @@ ItemChoix::ItemChoix(QGraphicsItem *parent) : Container(parent) {}
 
 void ItemChoix::poserLabel(const QString &nom, int largeurLabel)
 {
-    m_label = new kavel::AireDeTexte(int(15 * MonSingleton::getInstance()->rapportX), largeurLabel);
+    MonSingleton *s = MonSingleton::getInstance();
+    const int W = s->largeurEcran;
+    const qreal marge = 4 * s->rapportX;
+    // Where the choices leave the label too narrow to read, it takes the whole width and the
+    // choices follow on the line below, in their columns.
+    m_labelAuDessus = largeurLabel < partMinimaleLabel * W;
+    const int largeur = m_labelAuDessus ? int(W - 2 * marge) : int(largeurLabel - marge);
+    m_label = new kavel::AireDeTexte(s->taillePolice, qMax(1, largeur));
     m_label->setText(nom.toHtmlEscaped());
     m_label->setMouseEnabled(false);
+    m_label->setPosition(marge, m_labelAuDessus ? marge : 0);
     addChild(m_label);
-    m_hauteur = m_label->textBox()->boxHeight();
+    m_hauteur = m_label->y() + m_label->textBox()->boxHeight();
+    m_yBoutons = m_labelAuDessus ? int(m_hauteur) : 0;
 }
 
 void ItemChoix::ajouterBouton(BoutonItem *bouton, qreal x)
 {
-    bouton->setPosition(x, 0);
+    bouton->setPosition(x, m_yBoutons);
     addChild(bouton);
     m_boutons.append(bouton);
-    m_hauteur = std::max(m_hauteur, bouton->hauteur());
+    m_hauteur = std::max(m_hauteur, m_yBoutons + bouton->hauteur());
     connect(bouton, &Container::clicked, this, [this, bouton] { choisir(bouton); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "kavel/texte/CouleursTexte.h"
 #include "MesClass/ItemBilan.h"
 #include "MesClass/ItemFinal.h"
 #include "MesClass/ItemManoe.h"
@@ -211,12 +212,12 @@ void PageBilan::placerTexte(const ElementBilan &element, int &y)
     if (balise == u"h1") {
         texte->gras(u"true"_s);
     } else if (balise == u"h2") {
-        texte->couleur(u"0xAAAAAA"_s);
+        texte->couleur(QString::number(CouleursTexte::secondaire));
         texte->gras(u"true"_s);
         texte->italique(u"true"_s);
         y += 30;
     } else if (balise == u"h3") {
-        texte->couleur(u"0xAAAAAA"_s);
+        texte->couleur(QString::number(CouleursTexte::secondaire));
         texte->italique(u"true"_s);
     } else {
         texte->couleur(attribut(element, u"color"_s));
@@ -280,12 +281,14 @@ void PageBilan::calculpoints()
         m_feuille.setValeur(m_indexBilan.at(i), tabItemBilan.at(i)->valeur);
     for (int i = 0; i < tabItemManoe.size(); ++i)
         m_feuille.setValeur(m_indexManoe.at(i), tabItemManoe.at(i)->valeur);
-    const QString total = QString::number(m_feuille.total());
+    const int total = m_feuille.total();
+    const int maximum = m_feuille.maximum();
     const QString verdict = m_feuille.verdict();
+    const QString raison = m_feuille.raisonInsuffisant();
     for (ItemTotal *item : std::as_const(m_totaux))
-        item->setTotal(total);
+        item->setTotal(total, maximum);
     for (ItemFinal *item : std::as_const(m_finaux))
-        item->setTotal(verdict);
+        item->setVerdict(verdict, raison);
 }
 
 void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur)

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "Main.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "MesClass/LecturePage.h"
 #include "MesClass/NomPage.h"
 #include "MesClass/PageBilan.h"
@@ -139,15 +140,23 @@ void PagePhase::xmlCharger(const QByteArray &data)
         return bouton;
     };
 
+    // A page whose h0 gives no title is named by its first main heading.
+    bool titreDonne = false;
     for (const pugi::xml_node &element : racineXml->children()) {
         if (element.type() != pugi::node_element)
             continue;
         const std::string_view nom = element.name();
         if (nom == "h0") {
-            titre->setTitre(LecturePage::texte(element));
+            const QString texteTitre = LecturePage::texte(element).trimmed();
+            titre->setTitre(texteTitre);
+            titreDonne = !texteTitre.isEmpty();
             if (LecturePage::attribut(element, "plus") == QStringLiteral("false"))
                 boutonPlus->setVisible(false);
         } else if (nom == "h1") {
+            if (!titreDonne) {
+                titre->setTitre(LecturePage::texte(element).trimmed());
+                titreDonne = true;
+            }
             auto *texte = creerTexte(T + 5);
             texte->align(LecturePage::attribut(element, "align"));
             texte->gras(QStringLiteral("true"));
@@ -157,7 +166,7 @@ void PagePhase::xmlCharger(const QByteArray &data)
         } else if (nom == "h2") {
             auto *texte = creerTexte(T);
             texte->align(LecturePage::attribut(element, "align"));
-            texte->couleur(QStringLiteral("0xAAAAAA"));
+            texte->couleur(QString::number(CouleursTexte::secondaire));
             texte->gras(QStringLiteral("true"));
             texte->italique(QStringLiteral("true"));
             texte->setText(LecturePage::texteRiche(element));
@@ -166,7 +175,7 @@ void PagePhase::xmlCharger(const QByteArray &data)
         } else if (nom == "h3") {
             auto *texte = creerTexte(T);
             texte->align(LecturePage::attribut(element, "align"));
-            texte->couleur(QStringLiteral("0xAAAAAA"));
+            texte->couleur(QString::number(CouleursTexte::secondaire));
             texte->italique(QStringLiteral("true"));
             texte->setText(LecturePage::texteRiche(element));
             placer(texte, y);

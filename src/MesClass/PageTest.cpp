@@ -28,10 +28,13 @@ PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
     boutonValider = new BoutonCouleur(QStringLiteral("Valider"), int(0.8 * W),
                                       singleton->couleurBouton, 0xFFFFFF, int(1.5 * f));
 
+    // The panel is sized from the window's smaller side, so that it stays whole on a wide
+    // window and grows on a large one; its texts are sized from the panel.
     boutonResultat = new BoutonResultat;
-    const qreal cote = 0.9 * W;
+    const int sousLaBarre = hauteurTitre();
+    const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
     boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
-    boutonResultat->setPos(W / 2.0 - cote / 2, H / 2.0 - cote / 2);
+    boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
     boutonResultat->setVisible(false);
     addChild(boutonResultat);
     connect(boutonResultat, &Container::clicked, this,

@@ -72,7 +72,7 @@ class TestPageBilan final : public QObject
 private:
     // A tall screen shows the whole sheet without scrolling; rapportX stays 1.
     static constexpr int largeur = 320;
-    static constexpr int hauteur = 1400;
+    static constexpr int hauteur = 2600;
 
     static PageBilan *ouvrir(UiTestHarness &h, const QString &nom = QStringLiteral("bilan"))
     {
@@ -180,13 +180,18 @@ private slots:
         UiTestHarness h;
         ItemBilan ligne(QStringLiteral("Ligne"), eliminatoire, points, QString());
         const qreal w = BoutonItem(QStringLiteral("E"), 1, -1).largeur();
-        const qreal debut = ligne.label()->largeur;
-        QCOMPARE(debut, qreal(int(320 - 5 * w)));
+        QVERIFY(w >= BoutonItem::cibleMinimale);
+        // Five columns leave the label too little room on a phone: it goes above them.
+        const qreal debut = int(320 - 5 * w - 4);
+        QVERIFY(ligne.label()->largeur > 300);
         for (int k = 0; k < 5; ++k) {
             BoutonItem *b = ligne.bouton(k - 1);
             QCOMPARE(b ? b->getText() : QString(), colonnes[k]);
-            if (b)
+            if (b) {
                 QCOMPARE(b->x(), debut + k * w);
+                QCOMPARE(b->y(), ligne.label()->y() + ligne.label()->textBox()->boxHeight());
+                QVERIFY(b->x() + b->largeur() <= 320);
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "kavel/texte/TexteFormat.h"
 #include "platform/TextBox.h"
 
+#include <QFontMetricsF>
 
 BarreHautCouleur2::BarreHautCouleur2(const QString &leTexte, quint32 couleurFond,
                                      quint32 couleurPolice, bool afficherRetour,
@@ -20,13 +21,13 @@ BarreHautCouleur2::BarreHautCouleur2(const QString &leTexte, quint32 couleurFond
     format.size = 40 * s->rapportX;
     format.colour = couleurPolice;
     format.alignment = Qt::AlignHCenter;
+    m_tailleTitre = format.size;
 
     m_titre = new TextBox;
     m_titre->setTextFormat(format);
     m_titre->setBoxWidth(largeur + 20, false);
     PointerInput::setTransparent(m_titre, true);
     addChild(m_titre);
-    setTitre(leTexte);
 
     format.alignment = Qt::AlignLeft;
     m_retour = new TextBox;
@@ -36,15 +37,44 @@ BarreHautCouleur2::BarreHautCouleur2(const QString &leTexte, quint32 couleurFond
     PointerInput::setTransparent(m_retour, true);
     addChild(m_retour);
     m_retour->setVisible(afficherRetour);
+
+    // The title is centred on largeur / 2 + 10; on each side it keeps clear of the back mark
+    // and of the title-bar button (the bar's height wide, 8 pixels from the right edge).
+    const qreal ecart = 4 * s->rapportX;
+    const qreal centre = largeur / 2.0 + 10;
+    const qreal finRetour = m_retour->textWidth() + 2 * ecart;
+    const qreal debutBouton = largeur - m_hauteurBarre;
+    m_largeurTitreMax = 2 * qMax<qreal>(0, qMin(centre - finRetour, debutBouton - centre) - ecart);
+    setTitre(leTexte);
 }
 
 void BarreHautCouleur2::setTitre(const QString &leTexte)
 {
+    m_texteTitre = leTexte;
+    TextBox::Format format = m_titre->textFormat();
+    format.size = m_tailleTitre;
+    m_titre->setTextFormat(format);
     m_titre->setPlain(leTexte);
+    const qreal largeur = m_titre->textWidth();
+    if (largeur > m_largeurTitreMax && largeur > 0) {
+        // Too wide: a smaller font first, down to 60 % of the title's size, then an ellipsis.
+        format.size = qMax(m_tailleTitre * 0.6, m_tailleTitre * m_largeurTitreMax / largeur);
+        m_titre->setTextFormat(format);
+        m_titre->setPlain(leTexte);
+        if (m_titre->textWidth() > m_largeurTitreMax) {
+            const QFontMetricsF mesure(TextBox::fontFor(format));
+            m_titre->setPlain(mesure.elidedText(leTexte, Qt::ElideRight, m_largeurTitreMax));
+        }
+    }
     centrerTitre();
 }
 
 QString BarreHautCouleur2::getTitre() const
+{
+    return m_texteTitre;
+}
+
+QString BarreHautCouleur2::titreAffiche() const
 {
     return m_titre->plainText();
 }

@@ -15,8 +15,13 @@ public:
                                quint32 couleurPolice = 0xFFFFFF, bool afficherRetour = true,
                                QGraphicsItem *parent = nullptr);
 
+    /// Shows the title, in a smaller font when it would reach the back mark or the title-bar
+    /// button (never below 60 % of its size), cut with an ellipsis when even that is too wide.
     void setTitre(const QString &leTexte);
+    /// The whole title, as given (even when the bar shows it cut).
     QString getTitre() const;
+    /// The text the bar shows.
+    QString titreAffiche() const;
     void btRetourVisible(bool visible);
     bool btRetourEstVisible() const;
 
@@ -30,4 +35,7 @@ private:
     TextBox *m_titre = nullptr;
     TextBox *m_retour = nullptr;
     qreal m_hauteurBarre = 0;
+    qreal m_tailleTitre = 0;
+    qreal m_largeurTitreMax = 0;
+    QString m_texteTitre;
 };

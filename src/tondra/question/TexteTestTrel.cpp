@@ -4,6 +4,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
+#include "tondra/question/LigneQuestion.h"
 
 TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                              int largeur, QGraphicsItem *parent)
@@ -14,7 +15,9 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     const int h = hauteurQuestion();
     inputReponseY = h;
 
-    m_champ = new InputTexteTrel(largeur - 60, singleton->taillePolice);
+    const int xReponse = LigneQuestion::xTexte();
+    m_champ =
+        new InputTexteTrel(LigneQuestion::largeurTexte(largeur, false), singleton->taillePolice);
     addChild(m_champ);
     m_champ->setPos(xReponse, h);
     singleton->dispatcherEvenement.dispatch(EventNames::inputReponseX, QString::number(xReponse));
@@ -30,7 +33,7 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     placerQuestion();
 
     const int hauteurLigne = h + m_champ->hauteur() + 4;
-    m_carre = new CarreCouleur(largeurTexteNumero, hauteurLigne);
+    m_carre = new CarreCouleur(LigneQuestion::largeurNumero(), hauteurLigne);
     addChild(m_carre);
     m_carre->setPos(0, 0);
 
