@@ -57,4 +57,6 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/StringEgalite.h
     kavel/texte/CouleursTexte.cpp
     kavel/texte/CouleursTexte.h
+    kavel/texte/TypographieFrancaise.cpp
+    kavel/texte/TypographieFrancaise.h
 )

@@ -8,6 +8,7 @@
 #include "MesClass/ItemTotal.h"
 #include "MesClass/ListeBilans.h"
 #include "MesClass/PageBilan.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -201,30 +202,33 @@ private slots:
         QTest::addColumn<QList<int>>("manoeuvres");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("raison");
         const QList<int> treize =
             notes({{Ecrite, 3}, {Phases123, 1}, {Theme, 3}, {Orale, 3}, {Freinage, 3}});
         QList<int> quatorze = treize;
         quatorze[Gestes] = 1;
         QList<int> elimine = toutAuMaximum();
         elimine[Orale] = -1;
-        QTest::newRow("13 points are not enough") << treize << QList<int>{0, -2} << "13"
-                                                  << "INSUFFISANT";
+        QTest::newRow("13 points are not enough")
+            << treize << QList<int>{0, -2} << "13"
+            << "INSUFFISANT" << QString::fromUtf8("Moins de 14 points");
         QTest::newRow("14 points, no E, first manoeuvre BON pass")
             << quatorze << QList<int>{0, -2} << "14"
-            << "FAVORABLE";
+            << "FAVORABLE" << QString::fromUtf8("");
         QTest::newRow("14 points with both manoeuvres unmarked fail")
             << quatorze << QList<int>{-2, -2} << "14"
-            << "INSUFFISANT";
+            << "INSUFFISANT" << QString::fromUtf8("Aucune manœuvre notée BON");
         QTest::newRow("one ECHEC and one BON pass") << quatorze << QList<int>{-1, 0} << "14"
-                                                    << "FAVORABLE";
-        QTest::newRow("both manoeuvres ECHEC fail") << quatorze << QList<int>{-1, -1} << "14"
-                                                    << "INSUFFISANT";
+                                                    << "FAVORABLE" << QString::fromUtf8("");
+        QTest::newRow("both manoeuvres ECHEC fail")
+            << quatorze << QList<int>{-1, -1} << "14"
+            << "INSUFFISANT" << QString::fromUtf8("Aucune manœuvre notée BON");
         QTest::newRow("an E fails whatever the total and adds nothing")
             << elimine << QList<int>{0, 0} << "18"
-            << "INSUFFISANT";
+            << "INSUFFISANT" << QString::fromUtf8("Une phase notée E");
         QTest::newRow("a good run reaches the full 21 points")
             << toutAuMaximum() << QList<int>{0, 0} << "21"
-            << "FAVORABLE";
+            << "FAVORABLE" << QString::fromUtf8("");
     }
 
     void verdict()
@@ -236,6 +240,14 @@ private slots:
         noter(h, page, phases, manoeuvres);
         QTEST(page->itemTotal->getTotal(), "total");
         QTEST(page->itemFinal->getText(), "verdict");
+        // Shown out of the sheet's most, the verdict in its colour with the reason for a fail.
+        QFETCH(QString, total);
+        QFETCH(QString, verdict);
+        QCOMPARE(page->itemTotal->texteAffiche(), total + QStringLiteral(" / 21"));
+        const bool favorable = verdict == QStringLiteral("FAVORABLE");
+        QCOMPARE(page->itemFinal->couleurValeur(),
+                 favorable ? CouleursTexte::favorable : CouleursTexte::insuffisant);
+        QTEST(page->itemFinal->note(), "raison");
     }
 
     void changingAMarkMovesTheCircle()

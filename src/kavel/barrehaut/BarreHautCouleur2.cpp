@@ -1,4 +1,5 @@
 #include "kavel/barrehaut/BarreHautCouleur2.h"
+#include "kavel/texte/TypographieFrancaise.h"
 
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
@@ -54,16 +55,17 @@ void BarreHautCouleur2::setTitre(const QString &leTexte)
     TextBox::Format format = m_titre->textFormat();
     format.size = m_tailleTitre;
     m_titre->setTextFormat(format);
-    m_titre->setPlain(leTexte);
+    const QString affiche = TypographieFrancaise::espacer(leTexte);
+    m_titre->setPlain(affiche);
     const qreal largeur = m_titre->textWidth();
     if (largeur > m_largeurTitreMax && largeur > 0) {
         // Too wide: a smaller font first, down to 60 % of the title's size, then an ellipsis.
         format.size = qMax(m_tailleTitre * 0.6, m_tailleTitre * m_largeurTitreMax / largeur);
         m_titre->setTextFormat(format);
-        m_titre->setPlain(leTexte);
+        m_titre->setPlain(affiche);
         if (m_titre->textWidth() > m_largeurTitreMax) {
             const QFontMetricsF mesure(TextBox::fontFor(format));
-            m_titre->setPlain(mesure.elidedText(leTexte, Qt::ElideRight, m_largeurTitreMax));
+            m_titre->setPlain(mesure.elidedText(affiche, Qt::ElideRight, m_largeurTitreMax));
         }
     }
     centrerTitre();

@@ -1,4 +1,5 @@
 #include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/TypographieFrancaise.h"
 
 #include "kavel/texte/TexteFormat.h"
 
@@ -17,7 +18,8 @@ AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
 void AireDeTexte::setText(const QString &monTexte)
 {
     m_texte->setTextFormat(m_format);
-    m_texte->setMarkup(QStringLiteral("<p>") + monTexte + QStringLiteral("</p>"));
+    m_texte->setMarkup(QStringLiteral("<p>") + TypographieFrancaise::espacerMarkup(monTexte) +
+                       QStringLiteral("</p>"));
     redessinerBordure();
 }
 

@@ -1,4 +1,5 @@
 #include "tondra/question/CreerSprite2.h"
+#include "kavel/texte/TypographieFrancaise.h"
 
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
@@ -19,7 +20,7 @@ CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int ha
     format.breakLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeur, true);
-    boite->setMarkup(texte);
+    boite->setMarkup(TypographieFrancaise::espacerMarkup(texte));
     // The size comes from the layout; the picture is drawn when it first shows.
     const QRectF zone = boite->boundingRect();
     const QSize tailleImage(qMax(1, int(std::ceil(zone.width()))),

@@ -1,4 +1,5 @@
 #include "tondra/texte/AireDeTexte.h"
+#include "kavel/texte/TypographieFrancaise.h"
 
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
@@ -25,7 +26,7 @@ AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
 void AireDeTexte::setText(const QString &monTexte)
 {
     m_texte->setTextFormat(m_format);
-    m_texte->setMarkup(monTexte);
+    m_texte->setMarkup(TypographieFrancaise::espacerMarkup(monTexte));
 }
 
 QString AireDeTexte::getText() const
