@@ -7,6 +7,7 @@
 #include "platform/ImageFile.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "MesClass/TailleTexte.h"
 #include "scroll/DefilementClavier.h"
 
 #include <QApplication>
@@ -68,8 +69,9 @@ int main(int argc, char *argv[])
     fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
-    new Main(&stage, metrics);
+    Main *shell = new Main(&stage, metrics);
     view.installEventFilter(new DefilementClavier(&stage, &view));
+    view.installEventFilter(shell->tailleTexte());
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
     // The icon is for the desktop's task bar and window list, not for the first frame: decoded

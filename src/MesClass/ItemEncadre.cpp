@@ -22,9 +22,11 @@ ItemEncadre::ItemEncadre(const QString &nom, qreal facteurTaille, qreal partLabe
     m_label->setPosition(marge, 0);
     addChild(m_label);
 
-    m_valeur = new kavel::AireDeTexte(taille, int((1 - partLabel) * W - marge));
+    m_largeurValeur = int((1 - partLabel) * W - marge);
+    m_xValeur = int(partLabel * W);
+    m_valeur = new kavel::AireDeTexte(taille, m_largeurValeur);
     m_valeur->setBold(true);
-    m_valeur->setPosition(int(partLabel * W), 0);
+    m_valeur->setPosition(m_xValeur, 0);
     m_valeur->setMouseEnabled(false);
     addChild(m_valeur);
 
@@ -47,7 +49,18 @@ void ItemEncadre::montrer(const QString &valeur, const QString &affiche, quint32
     m_texteValeur = valeur;
     m_couleur = couleur;
     m_valeur->couleur(QString::number(couleur));
+    // Beside the label when it fits there, else on a line of its own under it.
+    MonSingleton *s = MonSingleton::getInstance();
+    const qreal marge = 4 * s->rapportX;
+    m_valeur->textBox()->setBoxWidth(m_largeurValeur);
     m_valeur->setText(affiche.toHtmlEscaped());
+    if (m_valeur->textBox()->textWidth() > m_largeurValeur - 2 * marge) {
+        m_valeur->textBox()->setBoxWidth(s->largeurEcran - 2 * marge);
+        m_valeur->setText(affiche.toHtmlEscaped());
+        m_valeur->setPosition(marge, m_label->textBox()->boxHeight());
+    } else {
+        m_valeur->setPosition(m_xValeur, 0);
+    }
     m_note->setText(note.toHtmlEscaped());
     m_note->setVisible(!note.isEmpty());
     encadrer();
@@ -66,7 +79,8 @@ QString ItemEncadre::note() const
 void ItemEncadre::encadrer()
 {
     MonSingleton *s = MonSingleton::getInstance();
-    m_hauteur = std::max(m_label->textBox()->boxHeight(), m_valeur->textBox()->boxHeight());
+    m_hauteur =
+        std::max(m_label->textBox()->boxHeight(), m_valeur->y() + m_valeur->textBox()->boxHeight());
     if (m_note->isVisible()) {
         m_note->setPosition(m_note->x(), m_hauteur);
         m_hauteur += m_note->textBox()->boxHeight();

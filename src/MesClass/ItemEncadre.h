@@ -41,5 +41,7 @@ private:
     kavel::AireDeTexte *m_note = nullptr;
     QString m_texteValeur;
     quint32 m_couleur = 0x000000;
+    int m_largeurValeur = 0;
+    int m_xValeur = 0;
     qreal m_hauteur = 0;
 };

@@ -8,7 +8,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
-PageOral::PageOral(const QString &nomFichier)
+PageOral::PageOral(const QString &nomFichier) : m_nomFichier(nomFichier)
 {
     ajouterBoutonRetour();
 
@@ -72,4 +72,9 @@ void PageOral::boutonCliquer(QObject *cible)
         return;
     if (auto *tuile = qobject_cast<BoutonIndexCouleur *>(cible))
         singleton->dispatchChangerPage.dispatch(new PagePhase(tuile->nomFichier));
+}
+
+ExtendsClass *PageOral::recreer() const
+{
+    return new PageOral(m_nomFichier);
 }

@@ -13,6 +13,7 @@ class PageOral final : public ExtendsClass
     Q_OBJECT
 public:
     explicit PageOral(const QString &nomFichier = QStringLiteral("index"));
+    ExtendsClass *recreer() const override;
 
     /// The tile made last.
     QPointer<BoutonIndexCouleur> bouton2;
@@ -25,6 +26,7 @@ public:
     void calculPosition();
 
 private:
+    QString m_nomFichier;
     void xmlCharger(const QByteArray &data);
     void boutonCliquer(QObject *cible);
 };

@@ -308,6 +308,15 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 16:
         reinitialisr(action - 13);
         return;
+    case 17:
+    case 18:
+    case 19: {
+        // Text size: larger, smaller, as designed. The page is laid out again at once.
+        static const char *const sens[] = {"+", "-", "0"};
+        singleton->dispatcherEvenement.dispatch(EventNames::tailleTexte,
+                                                QString::fromLatin1(sens[action - 17]));
+        return;
+    }
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
         return;
@@ -395,4 +404,9 @@ void PagePhase::ouvrirRevisionErreurs()
 void PagePhase::ouvrirNotes()
 {
     singleton->dispatchChangerPage.dispatch(new PagePlus(racine));
+}
+
+ExtendsClass *PagePhase::recreer() const
+{
+    return new PagePhase(racine);
 }

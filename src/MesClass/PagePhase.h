@@ -20,6 +20,7 @@ class PagePhase final : public ExtendsClass
 public:
     explicit PagePhase(const QString &nomFichier = QStringLiteral("phase1"));
     ~PagePhase() override;
+    ExtendsClass *recreer() const override;
 
     /// The page name; also the stem of the notes file racine + "plus.xml".
     QString racine;

@@ -102,7 +102,7 @@ Target buttonTarget(const QString &typepage)
     if (code == 7) {
         return Target::Index;
     }
-    static const QList<double> actions = {5, 6, 10, 11, 12, 13, 14, 15, 16};
+    static const QList<double> actions = {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     return actions.contains(code) ? Target::None : Target::Page;
 }
 

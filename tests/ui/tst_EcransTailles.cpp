@@ -11,6 +11,7 @@
 #include "MesClass/PagePhase.h"
 #include "MesClass/PagePlus.h"
 #include "MesClass/PageTest2.h"
+#include "MesClass/ReglageTexte.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -32,15 +33,21 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-/// Where the item is drawn on the window: its scene rectangle, cut by the windows of the
-/// scroll views it lies in. Empty when it is out of sight.
+/// Where the item is drawn on the window: its scene rectangle, its top and bottom cut by the
+/// windows of the scroll views it lies in (what has scrolled out of sight is not drawn). Its
+/// sides are not cut: a text that runs past a side is a fault. Empty when out of sight.
 QRectF partVisible(const QGraphicsItem *item, const QRectF &local)
 {
     QRectF scene = item->mapRectToScene(local);
     for (const QGraphicsItem *parent = item->parentItem(); parent; parent = parent->parentItem())
-        if (auto *vue = dynamic_cast<const ScrollView *>(parent))
-            scene &= vue->mapRectToScene(
+        if (auto *vue = dynamic_cast<const ScrollView *>(parent)) {
+            const QRectF fenetre = vue->mapRectToScene(
                 QRectF(0, 0, vue->viewportSize().width, vue->viewportSize().height));
+            scene.setTop(qMax(scene.top(), fenetre.top()));
+            scene.setBottom(qMin(scene.bottom(), fenetre.bottom()));
+            if (scene.height() <= 0)
+                return {};
+        }
     return scene;
 }
 
@@ -170,6 +177,7 @@ void tst_EcransTailles::ecrans_data()
 {
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<QString>("ecran");
+    QTest::addColumn<qreal>("echelle"); // the text size the user chose
     const QStringList ecrans = {u"accueil"_s, u"contenu"_s,     u"test"_s, u"oral"_s,
                                 u"bilan"_s,   u"bilanRempli"_s, u"notes"_s};
     for (const QSize taille :
@@ -177,7 +185,8 @@ void tst_EcransTailles::ecrans_data()
         for (const QString &ecran : ecrans) {
             const QByteArray nom = ecran.toUtf8() + ' ' + QByteArray::number(taille.width()) + 'x' +
                                    QByteArray::number(taille.height());
-            QTest::newRow(nom.constData()) << taille << ecran;
+            QTest::newRow(nom.constData()) << taille << ecran << 1.0;
+            QTest::newRow((nom + " text 200 %").constData()) << taille << ecran << 2.0;
         }
     }
 }
@@ -186,7 +195,14 @@ void tst_EcransTailles::ecrans()
 {
     QFETCH(QSize, taille);
     QFETCH(QString, ecran);
+    QFETCH(qreal, echelle);
     UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        // Chosen at an earlier start: the app reads it before its first page.
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
     if (ecran == u"notes"_s) {
         LoadSaveFichierUTF().saveFichier(
             u"phase1plus.xml"_s,
@@ -226,9 +242,12 @@ void tst_EcransTailles::ecrans()
     harness.waitForLoads();
     harness.frames().step(5);
     QVERIFY(app->estCoherent());
-    Q_UNUSED(s);
+    QCOMPARE(s->echelleTexte, echelle);
 
-    const QString nom = u"ecran_%1_%2x%3"_s.arg(ecran).arg(taille.width()).arg(taille.height());
+    const QString nom = u"ecran_%1_%2x%3%4"_s.arg(ecran)
+                            .arg(taille.width())
+                            .arg(taille.height())
+                            .arg(echelle == 1.0 ? QString() : u"_texte200"_s);
     harness.saveRender(nom);
     const QStringList fautes = defauts(harness.stage().scene(), taille);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u"\n"_s)));

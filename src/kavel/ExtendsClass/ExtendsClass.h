@@ -39,6 +39,10 @@ public:
     /// raises dispatchBtRetourPage (always last). Pages add their own steps in quitterPage().
     void cliqueBoutonRetour();
     bool estQuittee() const { return m_quittee; }
+    /// A new page showing the same content, to be laid out afresh once the text size changed;
+    /// nullptr for a page that holds what the user is doing (it keeps its layout until it is
+    /// opened again).
+    virtual ExtendsClass *recreer() const { return nullptr; }
 
 protected:
     /// Adds the invisible back zone over the left third of the title bar.

@@ -7,6 +7,8 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
+
 BarreHautCouleur2::BarreHautCouleur2(const QString &leTexte, quint32 couleurFond,
                                      quint32 couleurPolice, bool afficherRetour,
                                      QGraphicsItem *parent)
@@ -60,9 +62,16 @@ void BarreHautCouleur2::setTitre(const QString &leTexte)
     const qreal largeur = m_titre->textWidth();
     if (largeur > m_largeurTitreMax && largeur > 0) {
         // Too wide: a smaller font first, down to 60 % of the title's size, then an ellipsis.
-        format.size = qMax(m_tailleTitre * 0.6, m_tailleTitre * m_largeurTitreMax / largeur);
+        // Fonts come in whole pixels: the size goes down to the pixel below the exact fit.
+        const qreal plusPetite = std::ceil(m_tailleTitre * 0.6);
+        format.size = qMax(plusPetite, std::floor(m_tailleTitre * m_largeurTitreMax / largeur));
         m_titre->setTextFormat(format);
         m_titre->setPlain(affiche);
+        while (m_titre->textWidth() > m_largeurTitreMax && format.size > plusPetite) {
+            format.size = qMax(plusPetite, format.size - 1);
+            m_titre->setTextFormat(format);
+            m_titre->setPlain(affiche);
+        }
         if (m_titre->textWidth() > m_largeurTitreMax) {
             const QFontMetricsF mesure(TextBox::fontFor(format));
             m_titre->setPlain(mesure.elidedText(affiche, Qt::ElideRight, m_largeurTitreMax));

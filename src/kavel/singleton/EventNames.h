@@ -36,7 +36,8 @@ inline const QString imageChargerUI = QStringLiteral("imageChargerUI");
 inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTraiter");
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
-inline const QString erreur = QStringLiteral("erreur"); // a French message
+inline const QString erreur = QStringLiteral("erreur");           // a French message
+inline const QString tailleTexte = QStringLiteral("tailleTexte"); // "+", "-" or "0"
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);

@@ -1,9 +1,19 @@
 #include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/TypographieFrancaise.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
 
 namespace kavel {
+
+TextBox::Format AireDeTexte::formatAffiche() const
+{
+    TextBox::Format format = m_format;
+    format.size *= MonSingleton::getInstance()->echelleTexte;
+    // A word wider than the box (a large text size on a phone) breaks instead of running off.
+    format.breakLongWords = true;
+    return format;
+}
 
 AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
     : Container(parent), taillePolice(_taillePolice), largeur(largeur)
@@ -17,7 +27,7 @@ AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
 
 void AireDeTexte::setText(const QString &monTexte)
 {
-    m_texte->setTextFormat(m_format);
+    m_texte->setTextFormat(formatAffiche());
     m_texte->setMarkup(QStringLiteral("<p>") + TypographieFrancaise::espacerMarkup(monTexte) +
                        QStringLiteral("</p>"));
     redessinerBordure();
@@ -25,7 +35,7 @@ void AireDeTexte::setText(const QString &monTexte)
 
 void AireDeTexte::setText2(const QString &monTexte)
 {
-    m_texte->setTextFormat(m_format);
+    m_texte->setTextFormat(formatAffiche());
     m_texte->setPlain(monTexte);
     redessinerBordure();
 }

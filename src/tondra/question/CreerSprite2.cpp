@@ -1,6 +1,7 @@
 #include "tondra/question/CreerSprite2.h"
 #include "kavel/texte/TypographieFrancaise.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
 
@@ -13,7 +14,7 @@ CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int ha
 {
     auto boite = std::make_shared<TextBox>();
     TextBox::Format format;
-    format.size = taille;
+    format.size = taille * MonSingleton::getInstance()->echelleTexte;
     format.colour = hauteur == 0 ? 0x000000 : 0xFFFFFF;
     format.alignment = Qt::AlignHCenter;
     // A word longer than the line is broken rather than widening the picture.

@@ -25,7 +25,11 @@ AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
 
 void AireDeTexte::setText(const QString &monTexte)
 {
-    m_texte->setTextFormat(m_format);
+    TextBox::Format format = m_format;
+    format.size *= MonSingleton::getInstance()->echelleTexte;
+    // A word wider than the page (a large text size on a phone) breaks instead of running off.
+    format.breakLongWords = true;
+    m_texte->setTextFormat(format);
     m_texte->setMarkup(TypographieFrancaise::espacerMarkup(monTexte));
 }
 
