@@ -40,6 +40,7 @@ void PageOral::xmlCharger(const QByteArray &data)
                 LecturePage::attribut(element, "phase"), LecturePage::attribut(element, "nom"),
                 int(largeurBouton), 0xFFFFFF, singleton->couleurBouton);
             bouton2->nomFichier = LecturePage::attribut(element, "lien");
+            bouton2->setSujet(LecturePage::attribut(element, "sujet"));
             bouton2->setPos(ecarX + (ecarX + largeurBouton) * i,
                             ecarY + (ecarY + largeurBouton) * j + titre->hauteur());
             // On the page itself: the menu does not scroll.

@@ -25,6 +25,9 @@ public:
     /// Draws the result history (five values, oldest first: 0 none, 1 red, 2 orange, 3 green)
     /// as dots along the bottom, newest at the left, replacing the dots of a previous call.
     void dessinerPoint(const QList<int> &tabPoint);
+    /// Names what the tile opens under its name (an oral card's topic): the name moves up and
+    /// the topic takes the lower part of the square, in a font small enough to fit it.
+    void setSujet(const QString &sujet);
 
     struct Point
     {
@@ -39,6 +42,8 @@ public:
     /// The text boxes: nullptr for nom1 when it is empty.
     TextBox *texte1() const { return m_texte1; }
     TextBox *texte2() const { return m_texte2; }
+    /// The topic's text box, or nullptr.
+    TextBox *sujet() const { return m_sujet; }
 
     QString nomFichier;
     QString typePage;
@@ -48,6 +53,7 @@ private:
     int m_largeur;
     TextBox *m_texte1 = nullptr;
     TextBox *m_texte2 = nullptr;
+    TextBox *m_sujet = nullptr;
     Container *m_points = nullptr;
     QList<Point> m_pointsDessines;
     /// The results the dots show; std::nullopt until the first call.
