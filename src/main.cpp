@@ -5,6 +5,7 @@
 #include "platform/FontWarmUp.h"
 #include "platform/HeapReuse.h"
 #include "platform/ImageFile.h"
+#include "platform/QtFrenchTranslations.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 #include "MesClass/TailleTexte.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("permisd"));
     QApplication::setOrganizationName(QStringLiteral("permisd"));
     QApplication::setApplicationDisplayName(QStringLiteral("Permis D"));
+    QtFrenchTranslations::install(app);
     // Lets the desktop match the window with its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.permisd.PermisD"));
 
