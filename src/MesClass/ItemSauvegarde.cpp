@@ -1,7 +1,6 @@
 #include "MesClass/ItemSauvegarde.h"
 
 #include "kavel/texte/CouleursTexte.h"
-
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/TextBox.h"

@@ -1,13 +1,15 @@
 #include "MesClass/PagePhase.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QUrl>
 
 #include <pugixml.hpp>
 
 #include "Main.h"
-#include "kavel/texte/CouleursTexte.h"
 #include "MesClass/LecturePage.h"
+#include "MesClass/LectureAVoixHaute.h"
 #include "MesClass/NomPage.h"
 #include "MesClass/PageBilan.h"
 #include "MesClass/PageEcrit.h"
@@ -22,6 +24,7 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
@@ -239,8 +242,30 @@ void PagePhase::xmlCharger(const QByteArray &data)
     if (m_hauteurContenu > 0)
         conteneur->graphics().fillRect(QRectF(0, 0, W, m_hauteurContenu), 0xFF0000, 0.0);
 
+    if (!texteALire().trimmed().isEmpty()) {
+        const qreal decalage = boutonPlus->isVisible() ? boutonPlus->width() + 8 : 0;
+        m_lecture = new LectureAVoixHaute(
+            this, [this] { return texteALire(); }, decalage);
+    }
+
     if (!tabNomFichier.isEmpty())
         chargerImage();
+}
+
+QString PagePhase::texteALire() const
+{
+    // The title, then the texts top to bottom, each a sentence of its own for the voice.
+    QStringList morceaux{titre->getTitre()};
+    QList<const tondra::AireDeTexte *> textes;
+    if (conteneur)
+        for (QGraphicsItem *enfant : conteneur->childItems())
+            if (auto *texte = dynamic_cast<const tondra::AireDeTexte *>(enfant))
+                textes.append(texte);
+    std::stable_sort(textes.begin(), textes.end(),
+                     [](const auto *a, const auto *b) { return a->y() < b->y(); });
+    for (const tondra::AireDeTexte *texte : std::as_const(textes))
+        morceaux.append(texte->getText());
+    return morceaux.join(QStringLiteral("\n"));
 }
 
 void PagePhase::chargerImage()
@@ -409,4 +434,9 @@ void PagePhase::ouvrirNotes()
 ExtendsClass *PagePhase::recreer() const
 {
     return new PagePhase(racine);
+}
+
+LectureAVoixHaute *PagePhase::lecture() const
+{
+    return m_lecture;
 }

@@ -1,6 +1,7 @@
 #include "MesClass/PageTest.h"
 
 #include "MesClass/FichierErreurs.h"
+#include "MesClass/LectureAVoixHaute.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -15,12 +16,16 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/TexteTestTrel.h"
 
+#include <QRegularExpression>
+
 #include <future>
 #include <system_error>
 
 PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
 {
     ajouterBoutonRetour();
+    m_lecture = new LectureAVoixHaute(
+        this, [this] { return texteALire(); }, 0);
     const int W = largeurEcran;
     const int H = hauteurEcran;
     const int f = singleton->taillePolice;
@@ -166,6 +171,18 @@ void PageTest::ouvrirChamp(int index)
     ligne->setInputReponse(QString());
 }
 
+QString PageTest::texteALire() const
+{
+    if (numeroQuestion < 0 || numeroQuestion >= question.size())
+        return {};
+    // The question the user is on, as the voice should say it: without markup.
+    static const QRegularExpression balise(QStringLiteral("<[^>]*>"));
+    QString texte = question.at(numeroQuestion)->getQuestion();
+    texte.replace(QStringLiteral("<br/>"), QStringLiteral(" "));
+    texte.remove(balise);
+    return QStringLiteral("Question %1. ").arg(numeroQuestion + 1) + texte.simplified();
+}
+
 void PageTest::mouseClique(TexteTestTrel *ligne)
 {
     if (afficherReponse)
@@ -267,4 +284,9 @@ void PageTest::quitterPage()
         QObject::disconnect(ligne, nullptr, this, nullptr);
     libererScrollView(scrollView);
     question.clear();
+}
+
+LectureAVoixHaute *PageTest::lecture() const
+{
+    return m_lecture;
 }

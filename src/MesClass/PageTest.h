@@ -14,6 +14,7 @@
 class BanqueQuestions;
 class BoutonCouleur;
 class BoutonResultat;
+class LectureAVoixHaute;
 class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
@@ -57,6 +58,10 @@ public:
 
     /// True once the question file has been laid out.
     bool estCharge() const { return m_charge; }
+    /// What the read-aloud button reads: the question the user is on, with its number.
+    QString texteALire() const;
+    /// The read-aloud button (nullptr where no voice may be had).
+    LectureAVoixHaute *lecture() const;
 
 protected:
     /// Builds the page; the subclass then calls chargerFichier().
@@ -76,5 +81,6 @@ private:
     std::future<bool> enregistrerErreur();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    LectureAVoixHaute *m_lecture = nullptr;
     bool m_charge = false;
 };

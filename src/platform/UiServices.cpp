@@ -4,7 +4,11 @@
 #include "platform/FileDialogPhotoLibrary.h"
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
+#include "platform/QtSpeechEngine.h"
 #include "platform/QtTextFieldFactory.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 FrameSource *g_frames = nullptr;
@@ -12,6 +16,7 @@ UrlOpener *g_opener = nullptr;
 NativeTextFieldFactory *g_textFields = nullptr;
 PhotoLibrary *g_library = nullptr;
 CameraApp *g_camera = nullptr;
+SpeechEngine *g_speech = nullptr;
 } // namespace
 
 namespace UiServices {
@@ -71,5 +76,23 @@ CameraApp &camera()
 void setCamera(CameraApp *camera)
 {
     g_camera = camera;
+}
+
+SpeechEngine &speech()
+{
+    if (g_speech)
+        return *g_speech;
+    // Made on first use and gone with the application, before Qt's own ends.
+    static QPointer<QtSpeechEngine> device;
+    if (!device) {
+        device = new QtSpeechEngine;
+        device->setParent(QCoreApplication::instance());
+    }
+    return *device;
+}
+
+void setSpeech(SpeechEngine *speech)
+{
+    g_speech = speech;
 }
 } // namespace UiServices

@@ -5,6 +5,7 @@ class UrlOpener;
 class NativeTextFieldFactory;
 class PhotoLibrary;
 class CameraApp;
+class SpeechEngine;
 
 /// @brief Where the ui finds the device services: the frame tick, the address opener and the
 /// native text field, the photo library and the camera. The app installs the real ones; tests
@@ -24,4 +25,8 @@ void setPhotoLibrary(PhotoLibrary *library);
 
 CameraApp &camera();
 void setCamera(CameraApp *camera);
+
+/// The system's voice; the real engine starts on the first reading.
+SpeechEngine &speech();
+void setSpeech(SpeechEngine *speech);
 } // namespace UiServices

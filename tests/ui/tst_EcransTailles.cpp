@@ -197,6 +197,8 @@ void tst_EcransTailles::ecrans()
     QFETCH(QString, ecran);
     QFETCH(qreal, echelle);
     UiTestHarness harness(taille.width(), taille.height());
+    // With a voice, so that the read-aloud button is in the title bars too.
+    harness.speech().voicePossible = true;
     if (echelle != 1.0) {
         // Chosen at an earlier start: the app reads it before its first page.
         ReglageTexte reglage;

@@ -1,6 +1,6 @@
 #include "kavel/barrehaut/BarreHautCouleur2.h"
-#include "kavel/texte/TypographieFrancaise.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
 #include "platform/TextBox.h"
@@ -43,12 +43,21 @@ BarreHautCouleur2::BarreHautCouleur2(const QString &leTexte, quint32 couleurFond
 
     // The title is centred on largeur / 2 + 10; on each side it keeps clear of the back mark
     // and of the title-bar button (the bar's height wide, 8 pixels from the right edge).
-    const qreal ecart = 4 * s->rapportX;
-    const qreal centre = largeur / 2.0 + 10;
-    const qreal finRetour = m_retour->textWidth() + 2 * ecart;
-    const qreal debutBouton = largeur - m_hauteurBarre;
-    m_largeurTitreMax = 2 * qMax<qreal>(0, qMin(centre - finRetour, debutBouton - centre) - ecart);
+    m_finRetour = m_retour->textWidth() + 8 * s->rapportX;
+    garderAGaucheDe(largeur);
     setTitre(leTexte);
+}
+
+void BarreHautCouleur2::garderAGaucheDe(qreal x)
+{
+    MonSingleton *s = MonSingleton::getInstance();
+    const qreal ecart = 4 * s->rapportX;
+    const qreal centre = s->largeurEcran / 2.0 + 10;
+    const qreal debutBouton = qMin(s->largeurEcran - m_hauteurBarre, x);
+    m_largeurTitreMax =
+        2 * qMax<qreal>(0, qMin(centre - m_finRetour, debutBouton - centre) - ecart);
+    if (!m_texteTitre.isNull())
+        setTitre(m_texteTitre);
 }
 
 void BarreHautCouleur2::setTitre(const QString &leTexte)

@@ -22,6 +22,9 @@ public:
     QString getTitre() const;
     /// The text the bar shows.
     QString titreAffiche() const;
+    /// Keeps the title left of `x` (the left edge of a further title-bar button), and fits the
+    /// title again.
+    void garderAGaucheDe(qreal x);
     void btRetourVisible(bool visible);
     bool btRetourEstVisible() const;
 
@@ -38,4 +41,5 @@ private:
     qreal m_tailleTitre = 0;
     qreal m_largeurTitreMax = 0;
     QString m_texteTitre;
+    qreal m_finRetour = 0;
 };

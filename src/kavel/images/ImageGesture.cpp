@@ -1,7 +1,6 @@
 #include "kavel/images/ImageGesture.h"
 
 #include "kavel/texte/CouleursTexte.h"
-
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"

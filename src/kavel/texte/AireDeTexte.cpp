@@ -1,6 +1,6 @@
 #include "kavel/texte/AireDeTexte.h"
-#include "kavel/texte/TypographieFrancaise.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
 

@@ -1,6 +1,6 @@
 #include "tondra/question/CreerSprite2.h"
-#include "kavel/texte/TypographieFrancaise.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/Picture.h"
 #include "platform/TextBox.h"

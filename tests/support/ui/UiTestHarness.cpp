@@ -31,6 +31,7 @@ UiTestHarness::UiTestHarness(int width, int height, bool tablette)
     UiServices::setTextFields(m_textFields.get());
     UiServices::setPhotoLibrary(&m_library);
     UiServices::setCamera(&m_camera);
+    UiServices::setSpeech(&m_speech);
     ContentRoot::setPath(sourceDataDir());
     m_stage = std::make_unique<Stage>(width, height);
     m_stage->setRoot(new Container);
@@ -45,6 +46,7 @@ UiTestHarness::~UiTestHarness()
     UiServices::setTextFields(nullptr);
     UiServices::setPhotoLibrary(nullptr);
     UiServices::setCamera(nullptr);
+    UiServices::setSpeech(nullptr);
     ContentRoot::setPath(QStringLiteral(":/data"));
     MonSingleton::getInstance()->reinitialiser();
 }

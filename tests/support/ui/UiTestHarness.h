@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
+#include "FakeSpeechEngine.h"
 #include "TraceRecorder.h"
 
 #include "platform/FrameSource.h"
@@ -46,6 +47,8 @@ public:
     FakeTextFieldFactory &textFields() { return *m_textFields; }
     FakePhotoLibrary &photoLibrary() { return m_library; }
     FakeCameraApp &camera() { return m_camera; }
+    /// No voice unless the test says one may be there.
+    FakeSpeechEngine &speech() { return m_speech; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
     Main *startApp();
@@ -68,6 +71,7 @@ private:
     RecordingUrlOpener m_urls;
     FakePhotoLibrary m_library;
     FakeCameraApp m_camera;
+    FakeSpeechEngine m_speech;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
 };
