@@ -8,6 +8,7 @@
 #include "platform/QtFrenchTranslations.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "MesClass/FocusClavier.h"
 #include "MesClass/TailleTexte.h"
 #include "scroll/DefilementClavier.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     Main *shell = new Main(&stage, metrics);
     view.installEventFilter(new DefilementClavier(&stage, &view));
     view.installEventFilter(shell->tailleTexte());
+    view.installEventFilter(new FocusClavier(&stage, &view));
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
     // The icon is for the desktop's task bar and window list, not for the first frame: decoded
