@@ -32,7 +32,7 @@ BoutonItem::BoutonItem(const QString &nom, qreal rapport, int valeur, QGraphicsI
     const qreal rayon = anneau.height() / 2;
     chemin.addRoundedRect(anneau, rayon, rayon);
     m_cercle = new QGraphicsPathItem(chemin);
-    m_cercle->setPen(QPen(QColor(0xD0, 0x00, 0x00), trait));
+    m_cercle->setPen(QPen(QColor(0xFF, 0x00, 0x00), trait));
     m_cercle->setBrush(Qt::NoBrush);
     PointerInput::setTransparent(m_cercle, true);
     m_cercle->setVisible(false);

@@ -40,7 +40,11 @@ void ItemChoix::ajouterBouton(BoutonItem *bouton, qreal x)
 void ItemChoix::terminer(const QString &valeurDefaut)
 {
     MonSingleton *s = MonSingleton::getInstance();
-    graphics().line(QPointF(0, 0), QPointF(s->largeurEcran, 0), 0x000000, 2 * s->rapportX);
+    // The rule on top of the choices' white grounds, which start on the line's top.
+    auto *regle = new Container;
+    regle->graphics().line(QPointF(0, 0), QPointF(s->largeurEcran, 0), 0x000000, 2 * s->rapportX);
+    PointerInput::setTransparent(regle, true);
+    addChild(regle);
 
     bool ok = false;
     const int stockee = valeurDefaut.trimmed().toInt(&ok);

@@ -1,6 +1,7 @@
 #include "MesClass/PageBilan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QImage>
 
@@ -197,7 +198,7 @@ void PageBilan::xmlCharger(const QByteArray &data)
     chargerImage();
     calculpoints();
 
-    m_hauteurContenu = std::max(y, int(conteneur->height()));
+    m_hauteurContenu = std::max(y + m_decalageAvantTaille, int(conteneur->height()));
     scrollView->setContentSize(SizeInt(W, m_hauteurContenu));
     // Lets a drag that starts between the lines scroll the sheet.
     conteneur->graphics().fillRect(QRectF(0, 0, W, m_hauteurContenu), 0xFFFFFF, 0.0);
@@ -285,10 +286,41 @@ void PageBilan::calculpoints()
     const int maximum = m_feuille.maximum();
     const QString verdict = m_feuille.verdict();
     const QString raison = m_feuille.raisonInsuffisant();
-    for (ItemTotal *item : std::as_const(m_totaux))
+    // A result line may change height (the reason of a verdict comes and goes): what lies
+    // under it moves with it.
+    for (ItemTotal *item : std::as_const(m_totaux)) {
+        const qreal avant = item->hauteur();
         item->setTotal(total, maximum);
-    for (ItemFinal *item : std::as_const(m_finaux))
+        decalerSous(item, avant);
+    }
+    for (ItemFinal *item : std::as_const(m_finaux)) {
+        const qreal avant = item->hauteur();
         item->setVerdict(verdict, raison);
+        decalerSous(item, avant);
+    }
+}
+
+void PageBilan::decalerSous(ItemEncadre *ligne, qreal hauteurAvant)
+{
+    const int delta = int(std::round(ligne->hauteur() - hauteurAvant));
+    if (delta == 0 || !conteneur)
+        return;
+    const qreal bas = ligne->y() + hauteurAvant - 0.5;
+    for (QGraphicsItem *enfant : conteneur->childItems())
+        if (enfant != ligne && enfant->y() >= bas)
+            enfant->setY(enfant->y() + delta);
+    for (int &y : m_tabPosY)
+        if (y >= bas)
+            y += delta;
+    if (m_hauteurContenu == 0) {
+        // Still being built: the content's height is set once every line is placed.
+        m_decalageAvantTaille += delta;
+    } else if (scrollView) {
+        m_hauteurContenu += delta;
+        scrollView->setContentSize(SizeInt(largeurEcran, m_hauteurContenu));
+        conteneur->graphics().clear();
+        conteneur->graphics().fillRect(QRectF(0, 0, largeurEcran, m_hauteurContenu), 0xFFFFFF, 0.0);
+    }
 }
 
 void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur)

@@ -9,6 +9,7 @@
 
 class BoiteDeDialogue;
 class ItemBilan;
+class ItemEncadre;
 class ItemFinal;
 class ItemManoe;
 class ItemTotal;
@@ -60,6 +61,8 @@ private:
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void ouvrirDialogue();
     void sauvegarder();
+    /// Moves what lies under a result line by the change of its height.
+    void decalerSous(ItemEncadre *ligne, qreal hauteurAvant);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     FeuilleBilan m_feuille;
@@ -75,5 +78,7 @@ private:
     QList<qreal> m_tabZoom;
     int m_posDansTab = 0;
     int m_hauteurContenu = 0;
+    /// How far result lines moved what follows them before the content's height was set.
+    int m_decalageAvantTaille = 0;
     bool m_construite = false;
 };

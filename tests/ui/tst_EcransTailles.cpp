@@ -178,8 +178,9 @@ void tst_EcransTailles::ecrans_data()
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<QString>("ecran");
     QTest::addColumn<qreal>("echelle"); // the text size the user chose
-    const QStringList ecrans = {u"accueil"_s, u"contenu"_s,     u"test"_s, u"oral"_s,
-                                u"bilan"_s,   u"bilanRempli"_s, u"notes"_s};
+    // bilanFin: the end of a sheet not marked yet, where the verdict gives its reasons.
+    const QStringList ecrans = {u"accueil"_s, u"contenu"_s,     u"test"_s,     u"oral"_s,
+                                u"bilan"_s,   u"bilanRempli"_s, u"bilanFin"_s, u"notes"_s};
     for (const QSize taille :
          {QSize(320, 480), QSize(480, 800), QSize(800, 600), QSize(1080, 1920)}) {
         for (const QString &ecran : ecrans) {
@@ -224,6 +225,8 @@ void tst_EcransTailles::ecrans()
         OutilsEcrit::ouvrir(harness, new PageOral(u"indexOral"_s));
     } else if (ecran.startsWith(u"bilan"_s)) {
         auto *page = OutilsEcrit::ouvrir(harness, new PageBilan(u"bilan"_s));
+        if (ecran == u"bilanFin"_s)
+            page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
         if (ecran == u"bilanRempli"_s) {
             // Every line marked on its last choice, and the view at the end of the sheet.
             QList<ItemChoix *> lignesNotees;

@@ -20,6 +20,14 @@ private:
         return nullptr;
     }
 
+    static TextBox *backMark(BarreHautCouleur2 *bar)
+    {
+        for (QGraphicsItem *child : bar->childItems())
+            if (auto *box = dynamic_cast<TextBox *>(child); box && box->plainText() == "<")
+                return box;
+        return nullptr;
+    }
+
 private slots:
     void barGeometry_data()
     {
@@ -47,10 +55,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<qreal>("smallestShare"); // of the title's size, at most
         QTest::addColumn<bool>("elided");
-        QTest::newRow("short: full size") << "Oral" << 1.0 << false;
-        QTest::newRow("a little long: smaller") << "FICHE N°12" << 0.99 << false;
+        QTest::addColumn<bool>("centred"); // on largeurEcran / 2 + 10
+        QTest::newRow("short: full size, centred") << "Oral" << 1.0 << false << true;
+        QTest::newRow("a little long: between the back mark and the button")
+            << "FICHE N°12" << 1.0 << false << false;
         QTest::newRow("much too long: 60 % and an ellipsis")
-            << "Un titre beaucoup trop long pour l'écran du téléphone" << 0.6 << true;
+            << "Un titre beaucoup trop long pour l'écran du téléphone" << 0.6 << true << false;
     }
 
     void titleFitsBetweenBackMarkAndButton()
@@ -58,6 +68,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(qreal, smallestShare);
         QFETCH(bool, elided);
+        QFETCH(bool, centred);
         for (const QSize screen : {QSize(320, 480), QSize(1080, 1920)}) {
             UiTestHarness h(screen.width(), screen.height());
             const qreal r = MonSingleton::getInstance()->rapportX;
@@ -68,14 +79,18 @@ private slots:
             QCOMPARE(bar.getTitre(), title);
             QCOMPARE(bar.titreAffiche().endsWith(QChar(0x2026)), elided);
             QVERIFY(box->boxHeight() <= oneLine);
-            QCOMPARE(box->boxWidth(), screen.width() + 20.0); // centred on largeurEcran / 2 + 10
+            QCOMPARE(box->boxWidth(), screen.width() + 20.0);
             QVERIFY(box->textFormat().alignment & Qt::AlignHCenter);
             const qreal size = box->textFormat().size;
             QVERIFY(size >= 0.6 * 40 * r - 0.01);
             QVERIFY(size <= smallestShare * 40 * r + 0.01);
-            // Clear of the title-bar button, which starts one bar height from the right edge.
+            // Clear of the back mark and of the title-bar button, which starts one bar height
+            // from the right edge; a title that fits is centred on largeurEcran / 2 + 10.
+            const qreal centre = box->x() + box->boxWidth() / 2;
             const qreal half = box->textWidth() / 2;
-            QVERIFY(screen.width() / 2.0 + 10 + half <= screen.width() - bar.hauteurBarre());
+            QVERIFY(centre + half <= screen.width() - bar.hauteurBarre());
+            QVERIFY(centre - half >= backMark(&bar)->textWidth());
+            QCOMPARE(centre == screen.width() / 2.0 + 10, centred);
         }
     }
 

@@ -21,6 +21,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 // Phase lines of the shipped template, in order.
 enum Ligne
@@ -248,6 +250,28 @@ private slots:
         QCOMPARE(page->itemFinal->couleurValeur(),
                  favorable ? CouleursTexte::favorable : CouleursTexte::insuffisant);
         QTEST(page->itemFinal->note(), "raison");
+    }
+
+    void verdictReasonPushesWhatFollows()
+    {
+        UiTestHarness h(largeur, hauteur);
+        PageBilan *page = ouvrir(h);
+        BoutonCouleur *sauver = boutonSauver(page);
+        QVERIFY(sauver);
+        // A new sheet fails for all three reasons, written under the verdict.
+        QVERIFY(!page->itemFinal->note().isEmpty());
+        const qreal bas = page->itemFinal->y() + page->itemFinal->hauteur();
+        QVERIFY(sauver->y() >= bas);
+        const qreal avant = sauver->y();
+        const int contenu = page->hauteurContenu();
+        noter(h, page, toutAuMaximum(), {0, 0});
+        QCOMPARE(page->itemFinal->getText(), QStringLiteral("FAVORABLE"));
+        QVERIFY(page->itemFinal->note().isEmpty());
+        // The reason has gone: the buttons move up with the line's bottom, and so does the end.
+        QVERIFY(sauver->y() < avant);
+        QVERIFY(sauver->y() >= page->itemFinal->y() + page->itemFinal->hauteur());
+        QCOMPARE(page->hauteurContenu() - contenu, int(std::round(sauver->y() - avant)));
+        QCOMPARE(page->scrollView->contentSize().height, page->hauteurContenu());
     }
 
     void changingAMarkMovesTheCircle()

@@ -52,10 +52,8 @@ void BarreHautCouleur2::garderAGaucheDe(qreal x)
 {
     MonSingleton *s = MonSingleton::getInstance();
     const qreal ecart = 4 * s->rapportX;
-    const qreal centre = s->largeurEcran / 2.0 + 10;
-    const qreal debutBouton = qMin(s->largeurEcran - m_hauteurBarre, x);
-    m_largeurTitreMax =
-        2 * qMax<qreal>(0, qMin(centre - m_finRetour, debutBouton - centre) - ecart);
+    m_gaucheLibre = m_finRetour + ecart;
+    m_droiteLibre = qMin(s->largeurEcran - m_hauteurBarre, x) - ecart;
     if (!m_texteTitre.isNull())
         setTitre(m_texteTitre);
 }
@@ -63,27 +61,37 @@ void BarreHautCouleur2::garderAGaucheDe(qreal x)
 void BarreHautCouleur2::setTitre(const QString &leTexte)
 {
     m_texteTitre = leTexte;
+    const qreal centre = MonSingleton::getInstance()->largeurEcran / 2.0 + 10;
+    // Centred on the bar when it fits there; else centred between the back mark and the
+    // buttons, in a smaller font if need be (never below 60 % of its size), then cut with an
+    // ellipsis.
+    const qreal largeurCentree =
+        2 * qMax<qreal>(0, qMin(centre - m_gaucheLibre, m_droiteLibre - centre));
+    const qreal largeurLibre = qMax<qreal>(0, m_droiteLibre - m_gaucheLibre);
     TextBox::Format format = m_titre->textFormat();
     format.size = m_tailleTitre;
     m_titre->setTextFormat(format);
     const QString affiche = TypographieFrancaise::espacer(leTexte);
     m_titre->setPlain(affiche);
     const qreal largeur = m_titre->textWidth();
-    if (largeur > m_largeurTitreMax && largeur > 0) {
-        // Too wide: a smaller font first, down to 60 % of the title's size, then an ellipsis.
-        // Fonts come in whole pixels: the size goes down to the pixel below the exact fit.
-        const qreal plusPetite = std::ceil(m_tailleTitre * 0.6);
-        format.size = qMax(plusPetite, std::floor(m_tailleTitre * m_largeurTitreMax / largeur));
-        m_titre->setTextFormat(format);
-        m_titre->setPlain(affiche);
-        while (m_titre->textWidth() > m_largeurTitreMax && format.size > plusPetite) {
-            format.size = qMax(plusPetite, format.size - 1);
+    m_decalageTitre = 0;
+    if (largeur > largeurCentree && largeur > 0) {
+        m_decalageTitre = (m_gaucheLibre + m_droiteLibre) / 2 - centre;
+        if (largeur > largeurLibre) {
+            // Fonts come in whole pixels: the size goes down to the pixel below the exact fit.
+            const qreal plusPetite = std::ceil(m_tailleTitre * 0.6);
+            format.size = qMax(plusPetite, std::floor(m_tailleTitre * largeurLibre / largeur));
             m_titre->setTextFormat(format);
             m_titre->setPlain(affiche);
-        }
-        if (m_titre->textWidth() > m_largeurTitreMax) {
-            const QFontMetricsF mesure(TextBox::fontFor(format));
-            m_titre->setPlain(mesure.elidedText(affiche, Qt::ElideRight, m_largeurTitreMax));
+            while (m_titre->textWidth() > largeurLibre && format.size > plusPetite) {
+                format.size = qMax(plusPetite, format.size - 1);
+                m_titre->setTextFormat(format);
+                m_titre->setPlain(affiche);
+            }
+            if (m_titre->textWidth() > largeurLibre) {
+                const QFontMetricsF mesure(TextBox::fontFor(format));
+                m_titre->setPlain(mesure.elidedText(affiche, Qt::ElideRight, largeurLibre));
+            }
         }
     }
     centrerTitre();
@@ -101,7 +109,7 @@ QString BarreHautCouleur2::titreAffiche() const
 
 void BarreHautCouleur2::centrerTitre()
 {
-    m_titre->setPos(0, m_hauteurBarre / 2 - m_titre->boxHeight() / 2);
+    m_titre->setPos(m_decalageTitre, m_hauteurBarre / 2 - m_titre->boxHeight() / 2);
 }
 
 void BarreHautCouleur2::btRetourVisible(bool visible)
