@@ -6,9 +6,22 @@
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/TextBox.h"
 
+#include <QFontMetricsF>
+
+namespace {
+qreal motLePlusLong(const kavel::AireDeTexte *texte, const QString &contenu)
+{
+    const QFontMetricsF mesure(texte->textBox()->font());
+    qreal plusLong = 0;
+    for (const QString &mot : contenu.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        plusLong = qMax(plusLong, mesure.horizontalAdvance(mot));
+    return plusLong;
+}
+} // namespace
+
 ItemEncadre::ItemEncadre(const QString &nom, qreal facteurTaille, qreal partLabel,
                          QGraphicsItem *parent)
-    : Container(parent)
+    : Container(parent), m_nom(nom)
 {
     MonSingleton *s = MonSingleton::getInstance();
     const int W = s->largeurEcran;
@@ -49,18 +62,21 @@ void ItemEncadre::montrer(const QString &valeur, const QString &affiche, quint32
     m_texteValeur = valeur;
     m_couleur = couleur;
     m_valeur->couleur(QString::number(couleur));
-    // Beside the label when it fits there, else on a line of its own under it.
+    // Beside the label when both fit side by side with their words whole, else the label over
+    // the whole width and the value on a line of its own under it.
     MonSingleton *s = MonSingleton::getInstance();
     const qreal marge = 4 * s->rapportX;
-    m_valeur->textBox()->setBoxWidth(m_largeurValeur);
     m_valeur->setText(affiche.toHtmlEscaped());
-    if (m_valeur->textBox()->textWidth() > m_largeurValeur - 2 * marge) {
-        m_valeur->textBox()->setBoxWidth(s->largeurEcran - 2 * marge);
-        m_valeur->setText(affiche.toHtmlEscaped());
-        m_valeur->setPosition(marge, m_label->textBox()->boxHeight());
-    } else {
+    const bool cote = motLePlusLong(m_valeur, affiche) <= m_largeurValeur - 2 * marge &&
+                      motLePlusLong(m_label, m_nom) <= m_xValeur - 3 * marge;
+    m_label->textBox()->setBoxWidth(cote ? m_xValeur - marge : s->largeurEcran - 2 * marge);
+    m_label->setText(m_nom.toHtmlEscaped());
+    m_valeur->textBox()->setBoxWidth(cote ? m_largeurValeur : s->largeurEcran - 2 * marge);
+    m_valeur->setText(affiche.toHtmlEscaped());
+    if (cote)
         m_valeur->setPosition(m_xValeur, 0);
-    }
+    else
+        m_valeur->setPosition(marge, m_label->textBox()->boxHeight());
     m_note->setText(note.toHtmlEscaped());
     m_note->setVisible(!note.isEmpty());
     encadrer();

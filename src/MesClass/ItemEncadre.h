@@ -39,6 +39,7 @@ private:
     kavel::AireDeTexte *m_label = nullptr;
     kavel::AireDeTexte *m_valeur = nullptr;
     kavel::AireDeTexte *m_note = nullptr;
+    QString m_nom;
     QString m_texteValeur;
     quint32 m_couleur = 0x000000;
     int m_largeurValeur = 0;
