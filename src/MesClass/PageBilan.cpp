@@ -209,7 +209,9 @@ void PageBilan::placerTexte(const ElementBilan &element, int &y)
     const int W = largeurEcran;
     const int T = singleton->taillePolice;
     const QString &balise = element.balise;
-    auto *texte = new tondra::AireDeTexte(balise == u"h1" ? T + 5 : T, W - 20);
+    // Margins of 10 design pixels on each side, grown with the screen.
+    const int largeurTexte = W - int(20 * rapportX);
+    auto *texte = new tondra::AireDeTexte(balise == u"h1" ? T + 5 : T, largeurTexte);
     if (balise == u"h1") {
         texte->gras(u"true"_s);
     } else if (balise == u"h2") {
@@ -229,7 +231,7 @@ void PageBilan::placerTexte(const ElementBilan &element, int &y)
     if (balise == u"a")
         y += int(entier(attribut(element, u"ecartY"_s)) * rapportX);
     texte->setText(element.contenu.toHtmlEscaped());
-    texte->setPosition(W / 2.0 - (W - 20) / 2.0, y);
+    texte->setPosition(W / 2.0 - largeurTexte / 2.0, y);
     conteneur->addChild(texte);
     const qreal hauteur = texte->textBox()->boxHeight();
 

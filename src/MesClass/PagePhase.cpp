@@ -124,7 +124,8 @@ void PagePhase::xmlCharger(const QByteArray &data)
     const int W = largeurEcran;
     const qreal k = rapportX;
     const int T = singleton->taillePolice;
-    const int largeurTexte = W - 20;
+    // Margins of 10 design pixels on each side, grown with the screen.
+    const int largeurTexte = W - int(20 * k);
     int y = 0;
     Etendue etendue;
 
