@@ -242,6 +242,8 @@ void tst_EcransTailles::ecrans()
             page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
         }
     } else if (ecran == u"notes"_s) {
+        // Opened from its page, as the app does.
+        OutilsEcrit::ouvrir(harness, new PagePhase(u"phase1"_s));
         OutilsEcrit::ouvrir(harness, new PagePlus(u"phase1"_s));
     }
     harness.waitForLoads();
