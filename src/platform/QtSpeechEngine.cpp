@@ -3,6 +3,7 @@
 #include "platform/DebugTrace.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTextToSpeech>
 
 QtSpeechEngine::QtSpeechEngine() = default;
@@ -12,8 +13,14 @@ bool QtSpeechEngine::mayHaveVoice()
 {
     if (m_failed)
         return false;
-    if (!m_enginesInstalled)
-        m_enginesInstalled = !QTextToSpeech::availableEngines().isEmpty();
+    if (!m_enginesInstalled) {
+        QStringList engines = QTextToSpeech::availableEngines();
+        // On Linux the engine is a client of the speech-dispatcher service: without the
+        // service there is no voice to be had.
+        if (QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty())
+            engines.removeAll(QStringLiteral("speechd"));
+        m_enginesInstalled = !engines.isEmpty();
+    }
     return *m_enginesInstalled;
 }
 
