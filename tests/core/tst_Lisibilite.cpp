@@ -44,7 +44,8 @@ void tst_Lisibilite::couleursDeLApplication_data()
     QTest::newRow("INSUFFISANT on white") << CouleursTexte::insuffisant << 0xFFFFFFu;
     QTest::newRow("title bar") << 0xFFFFFFu << 0x006BB3u;
     QTest::newRow("buttons and tiles") << 0xFFFFFFu << 0xE02F35u;
-    QTest::newRow("late time on the result panel's band") << 0xC00000u << 0xE8F1F8u;
+    QTest::newRow("late time on the result panel's band") << CouleursTexte::rouge << 0xE8F1F8u;
+    QTest::newRow("typed answer on white") << CouleursTexte::rouge << 0xFFFFFFu;
     QTest::newRow("notes page message") << 0xB00000u << 0xFFFFFFu;
 }
 

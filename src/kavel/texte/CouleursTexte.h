@@ -14,6 +14,9 @@ constexpr quint32 secondaire = 0x666666;
 constexpr quint32 boutonEditeur = 0x007A7A;
 /// Ground of a saved-sheet row, under its white text.
 constexpr quint32 fondSauvegarde = 0xB35600;
+/// The answer typed on a test row, and the time of a test beyond its limit: a red that reads
+/// at 6:1 on white (pure red gives 4:1).
+constexpr quint32 rouge = 0xC00000;
 /// Verdicts of the assessment sheet.
 constexpr quint32 favorable = 0x1B7F2A;
 constexpr quint32 insuffisant = 0xC00000;

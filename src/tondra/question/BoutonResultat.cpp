@@ -1,6 +1,6 @@
 #include "tondra/question/BoutonResultat.h"
 
-#include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "platform/BuiltInImages.h"
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
@@ -56,7 +56,7 @@ void BoutonResultat::setText(const QString &leTexte)
 void BoutonResultat::setTemps(const QString &leTexte, bool couleur)
 {
     TextBox::Format format = m_temps->textFormat();
-    format.colour = couleur ? 0x000000 : 0xC00000;
+    format.colour = couleur ? 0x000000 : CouleursTexte::rouge;
     format.size = tailleTemps;
     m_temps->setTextFormat(format);
     m_temps->setPlain(leTexte);

@@ -1,5 +1,6 @@
 #include "tondra/question/InputTexteTrel.h"
 
+#include "kavel/texte/CouleursTexte.h"
 #include "platform/TextBox.h"
 
 InputTexteTrel::InputTexteTrel(int largeur, int taillePolice, QGraphicsItem *parent)
@@ -13,7 +14,7 @@ InputTexteTrel::InputTexteTrel(int largeur, int taillePolice, QGraphicsItem *par
     m_boite = new TextBox;
     TextBox::Format format;
     format.size = taillePolice;
-    format.colour = 0xFF0000;
+    format.colour = CouleursTexte::rouge;
     format.alignment = Qt::AlignHCenter;
     m_boite->setTextFormat(format);
     m_boite->setBoxWidth(m_largeur, false);
