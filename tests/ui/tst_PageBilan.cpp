@@ -187,10 +187,14 @@ private slots:
         // Five columns leave the label too little room on a phone: it goes above them.
         const qreal debut = int(320 - 5 * w - 4);
         QVERIFY(ligne.label()->largeur > 300);
+        QVERIFY(ligne.label()->textBox()->font().pixelSize() >= 20);
         for (int k = 0; k < 5; ++k) {
             BoutonItem *b = ligne.bouton(k - 1);
             QCOMPARE(b ? b->getText() : QString(), colonnes[k]);
             if (b) {
+                // Targets a finger can hit, captions at the app's text size.
+                QVERIFY(b->hauteur() >= BoutonItem::cibleMinimale);
+                QCOMPARE(b->largeur(), w);
                 QCOMPARE(b->x(), debut + k * w);
                 QCOMPARE(b->y(), ligne.label()->y() + ligne.label()->textBox()->boxHeight());
                 QVERIFY(b->x() + b->largeur() <= 320);
