@@ -1,9 +1,15 @@
 // Benchmark 1: cold start. Each iteration launches, in turn, the bare-window baseline and the
-// app (order swapped every iteration), each as a new process on an offscreen screen, and times
-// from the launch to the "first-frame" line the process prints once its first complete frame is
-// painted (the app: its home grid, with the index loaded). The figure is the ratio of the two
-// medians. The files the system has cached stay cached: this is a process start, not a boot.
+// app (order swapped every iteration), each as a new process, and times from the launch to the
+// "first-frame" line the process prints once its first complete frame is painted (the app: its
+// home grid, with the index loaded). The figure is the ratio of the two medians. The files the
+// system has cached stay cached: this is a process start, not a boot.
+//
+// The first row runs both on a real X server (a virtual screen of the benchmark's own, Xvfb):
+// what a user sees, with the connection, the window's mapping and the picture sent to the
+// server. The second runs them offscreen, where nothing of the window system is paid, so the
+// app's own part of the start weighs more in the ratio.
 
+#include "support/EcranX.h"
 #include "support/Ecrans.h"
 
 #include <QElapsedTimer>
@@ -12,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -48,11 +55,22 @@ double mediane(std::vector<double> valeurs)
     return n == 0 ? 0 : n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
 }
 
-void demarrage(benchmark::State &state, QSize ecran)
+void demarrage(benchmark::State &state, QSize ecran, bool surEcranX)
 {
     QTemporaryDir dossierUtilisateur;
     QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
-    base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::optional<EcranX> serveur;
+    if (surEcranX) {
+        serveur.emplace(qMax(1024, ecran.width()), qMax(768, ecran.height()));
+        if (serveur->display().isEmpty()) {
+            state.SkipWithError(serveur->erreur().toStdString().c_str());
+            return;
+        }
+        base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        base.insert(QStringLiteral("DISPLAY"), serveur->display());
+    } else {
+        base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     // The app's own storage goes to an empty folder, never the user's.
     base.insert(QStringLiteral("XDG_DATA_HOME"), dossierUtilisateur.path());
     base.insert(QStringLiteral("XDG_CONFIG_HOME"), dossierUtilisateur.path());
@@ -98,10 +116,17 @@ void demarrage(benchmark::State &state, QSize ecran)
                        .toStdString());
 }
 
-[[maybe_unused]] const auto enregistre =
-    Ecrans::enregistrer("1 cold start", demarrage, [](benchmark::internal::Benchmark *b) {
-        // Launch times on a shared machine wander by milliseconds from one minute to the next;
-        // with 15 launches of each, the ratio of medians moved by 0.2 between runs.
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
-    });
+// Launch times on a shared machine wander by milliseconds from one minute to the next; with 15
+// launches of each, the ratio of medians moved by 0.2 between runs.
+void reglages(benchmark::internal::Benchmark *b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
+}
+
+[[maybe_unused]] const auto enregistreX = Ecrans::enregistrer(
+    "1 cold start, X screen",
+    [](benchmark::State &state, QSize ecran) { demarrage(state, ecran, true); }, reglages);
+[[maybe_unused]] const auto enregistre = Ecrans::enregistrer(
+    "1 cold start, offscreen",
+    [](benchmark::State &state, QSize ecran) { demarrage(state, ecran, false); }, reglages);
 } // namespace

@@ -1,12 +1,13 @@
 #include "Main.h"
 
 #include "MesClass/PageIndex.h"
+#include "MesClass/ReglagesApp.h"
 #include "MesClass/TailleTexte.h"
 #include "kavel/singleton/MonSingleton.h"
 
 Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, metrics)
 {
-    urlAppStore = adresseExterieure;
+    urlAppStore = ReglagesApp::adresseExterieure;
     singleton->couleurBouton = 0xE02F35;
     singleton->couleurBarre = 0x006BB3;
     // Before the first page: it is laid out in the text size the user chose.

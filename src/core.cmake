@@ -34,8 +34,8 @@ set(PERMISD_CORE_SOURCES
     kavel/fichier/StoredText.h
     MesClass/LecturePage.cpp
     MesClass/LecturePage.h
-    MesClass/NomPage.cpp
-    MesClass/NomPage.h
+    kavel/ExtendsClass/NomPage.cpp
+    kavel/ExtendsClass/NomPage.h
     platform/AppDataStorageFolder.cpp
     platform/AppDataStorageFolder.h
     platform/Clock.h
@@ -55,6 +55,35 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/QuestionEcrite.h
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
+    kavel/sauvegarde/ExportDonnees.cpp
+    kavel/sauvegarde/ExportDonnees.h
+    kavel/sauvegarde/ImportDonnees.cpp
+    kavel/sauvegarde/ImportDonnees.h
+    kavel/sauvegarde/LimitesSauvegarde.h
+    kavel/sauvegarde/ManifesteSauvegarde.cpp
+    kavel/sauvegarde/ManifesteSauvegarde.h
+    kavel/sauvegarde/RaisonEchec.cpp
+    kavel/sauvegarde/RaisonEchec.h
+    kavel/sauvegarde/ResumeSauvegarde.cpp
+    kavel/sauvegarde/ResumeSauvegarde.h
+    platform/FolderSwap.cpp
+    platform/FolderSwap.h
+    tondra/egalite/LectureReponse.cpp
+    tondra/egalite/LectureReponse.h
+    tondra/egalite/MotsTapes.cpp
+    tondra/egalite/MotsTapes.h
+    tondra/egalite/NombresEnLettres.cpp
+    tondra/egalite/NombresEnLettres.h
+    platform/RegularFile.cpp
+    platform/RegularFile.h
+    MesClass/PhaseRepetition.cpp
+    MesClass/PhaseRepetition.h
+    MesClass/TirageFiche.cpp
+    MesClass/TirageFiche.h
+    MesClass/FichierRepetitions.cpp
+    MesClass/FichierRepetitions.h
+    MesClass/DossierEnregistrements.cpp
+    MesClass/DossierEnregistrements.h
     kavel/texte/CouleursTexte.cpp
     kavel/texte/CouleursTexte.h
     kavel/texte/TypographieFrancaise.cpp

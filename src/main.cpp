@@ -1,6 +1,8 @@
 #include "Main.h"
+#include "MesClass/FocusClavier.h"
+#include "MesClass/RaccourcisDonnees.h"
+#include "MesClass/TailleTexte.h"
 #include "kavel/GestionPage/ScreenMetrics.h"
-#include "platform/BuiltInImages.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
 #include "platform/HeapReuse.h"
@@ -8,8 +10,6 @@
 #include "platform/QtFrenchTranslations.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
-#include "MesClass/FocusClavier.h"
-#include "MesClass/TailleTexte.h"
 #include "scroll/DefilementClavier.h"
 
 #include <QApplication>
@@ -55,6 +55,9 @@ int main(int argc, char *argv[])
     QtFrenchTranslations::install(app);
     // Lets the desktop match the window with its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.permisd.PermisD"));
+    // A QIcon built from a file name probes the file with every image plugin.
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(ImageFile::read(QStringLiteral(":/icons/permisd-64.png")))));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Préparation au permis D"));
@@ -66,28 +69,16 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     const ScreenMetrics metrics = metricsForThisDevice(parser.value(sizeOption));
-    // Work that needs no font, done while the font reading finishes: the face of the
-    // title-bar buttons, which every page shows.
-    BuiltInImages::get(QStringLiteral("information.png"));
     fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
-    Main *shell = new Main(&stage, metrics);
+    auto *shell = new Main(&stage, metrics);
+    RaccourcisDonnees::installer(&view, shell);
     view.installEventFilter(new DefilementClavier(&stage, &view));
     view.installEventFilter(shell->tailleTexte());
     view.installEventFilter(new FocusClavier(&stage, &view));
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
-    // The icon is for the desktop's task bar and window list, not for the first frame: decoded
-    // once the window has shown, it is off the start-up's path. A QIcon built from a file name
-    // would probe the file with every image plugin.
-    QObject::connect(
-        &view, &StageView::firstFramePainted, &app,
-        [] {
-            QApplication::setWindowIcon(QIcon(
-                QPixmap::fromImage(ImageFile::read(QStringLiteral(":/icons/permisd-64.png")))));
-        },
-        Qt::QueuedConnection);
     view.show();
     return app.exec();
 }

@@ -10,6 +10,10 @@
 class AdressesRetenues final : public UrlOpener
 {
 public:
-    void open(const QUrl &url) override { adresses.append(url); }
+    bool open(const QUrl &url) override
+    {
+        adresses.append(url);
+        return true;
+    }
     QList<QUrl> adresses;
 };

@@ -1,7 +1,10 @@
 #include "MesClass/ExtendsPermis.h"
 
 #include "kavel/singleton/EventNames.h"
+#include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/singleton/OuvrirAdresse.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "platform/NativeTextField.h"
 #include "platform/UiServices.h"
 #include "platform/UrlOpener.h"
@@ -105,11 +108,26 @@ void ExtendsPermis::gestionFocus()
     singleton->dispatcherEvenement.dispatch(EventNames::changerReponse, texte);
 }
 
+QString ExtendsPermis::texteAdresseNonOuverte(const QUrl &adresse)
+{
+    if (adresse.scheme() == QLatin1String("mailto"))
+        return QStringLiteral("Aucune messagerie n'a pu s'ouvrir. Écrivez-nous à cette adresse :");
+    return QStringLiteral("Aucun navigateur n'a pu ouvrir ce lien. Le voici, à copier :");
+}
+
+void ExtendsPermis::montrerAdresse(const QUrl &adresse)
+{
+    // On the page: it goes with the page, and nothing under it takes a tap meanwhile.
+    Container *hote = pageCourante() ? static_cast<Container *>(pageCourante()) : this;
+    BoiteMessage::afficher(hote, texteAdresseNonOuverte(adresse),
+                           OuvrirAdresse::texteVisible(adresse));
+}
+
 void ExtendsPermis::gestionEvenement(const QString &nom, const QString &valeur)
 {
     if (nom == EventNames::exterieur) {
         if (!urlAppStore.isEmpty())
-            UiServices::urlOpener().open(QUrl(urlAppStore));
+            OuvrirAdresse::ouvrir(QUrl(urlAppStore));
     } else if (nom == EventNames::inputReponseX) {
         inputReponseX = EventNames::toInt(valeur);
     } else if (nom == EventNames::largeurInputQuestion) {
@@ -124,6 +142,12 @@ void ExtendsPermis::gestionEvenement(const QString &nom, const QString &valeur)
         placerStageText(valeur);
     } else if (nom == EventNames::stageTextVisible) {
         cacherStageText();
+    } else if (nom == EventNames::adresseNonOuverte) {
+        montrerAdresse(QUrl(valeur));
+    } else if (nom == EventNames::lireStageText) {
+        const bool ouvert = m_champ && m_champ->isVisible();
+        singleton->dispatcherEvenement.dispatch(EventNames::texteStageText,
+                                                ouvert ? m_champ->text() : QString());
     } else if (nom == EventNames::validerGestionStageText) {
         const QString texte = m_champ ? m_champ->text() : QString();
         singleton->dispatcherEvenement.dispatch(EventNames::changerReponse, texte);

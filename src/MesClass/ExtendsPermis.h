@@ -3,6 +3,7 @@
 #include "kavel/ScrollMain/ScrollMain.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include "platform/NativeTextField.h"
 
@@ -30,6 +31,9 @@ public:
 
     NativeTextField *champTexte() const { return m_champ; }
 
+    /// What the box says above an address that no program could open.
+    static QString texteAdresseNonOuverte(const QUrl &adresse);
+
 private:
     void creerStageText();
     void placerStageText(const QString &texte);
@@ -38,6 +42,7 @@ private:
     void gestionClavier(int keyCode);
     void gestionFocus();
     void gestionEvenement(const QString &nom, const QString &valeur);
+    void montrerAdresse(const QUrl &adresse);
 
     QPointer<NativeTextField> m_champ;
     bool m_masquage = false;

@@ -40,7 +40,8 @@ FeuilleBilan FeuilleBilan::lire(const QByteArray &xml)
             continue;
         ElementBilan element;
         element.balise = QString::fromUtf8(enfant.name());
-        element.contenu = XmlTexte::texte(enfant);
+        // Words in inline markup (<b>, <i>) belong to the line: kept, and saved back whole.
+        element.contenu = XmlTexte::texteEntier(enfant);
         for (const pugi::xml_attribute &a : enfant.attributes())
             element.attributs.append({QString::fromUtf8(a.name()), QString::fromUtf8(a.value())});
         if (element.balise == u"phase") {

@@ -17,7 +17,7 @@ ListeBilans ListeBilans::lire(const QString &texte)
     for (const pugi::xml_node &bilan : document.child("data").children("bilan")) {
         bool ok = false;
         const int id = QByteArray(bilan.attribute("id").value()).trimmed().toInt(&ok);
-        if (!ok || id < 0)
+        if (!ok || id < 0 || id > idMax)
             continue;
         EntreeBilan entree;
         entree.date = QString::fromUtf8(bilan.attribute("date").value());
@@ -42,7 +42,12 @@ int ListeBilans::prochainId() const
 
 QList<int> ListeBilans::ajouter(EntreeBilan entree)
 {
-    entree.id = prochainId();
+    return ajouter(std::move(entree), prochainId());
+}
+
+QList<int> ListeBilans::ajouter(EntreeBilan entree, int id)
+{
+    entree.id = id;
     m_entrees.append(entree);
     QList<int> aSupprimer;
     while (m_entrees.size() > nombreMax)

@@ -16,9 +16,12 @@ class ListeBilans
 {
 public:
     static constexpr int nombreMax = 10;
+    /// The highest sheet number: one save a minute for a year and a half stays below it, and
+    /// one above it never overflows. A list entry beyond names no sheet of ours.
+    static constexpr int idMax = 999999;
 
     /// Reads the list's text; an empty or unreadable text gives an empty list. Entries without
-    /// a readable `id` name no sheet and are left out.
+    /// a readable `id` from 0 to idMax name no sheet and are left out.
     static ListeBilans lire(const QString &texte);
 
     /// The entries, oldest first.
@@ -33,6 +36,8 @@ public:
     /// Appends the entry under prochainId() (its id is set) and drops the oldest entries while
     /// more than ten remain. Returns the numbers whose sheet files are to be deleted.
     QList<int> ajouter(EntreeBilan entree);
+    /// The same under a number chosen by the caller (at least prochainId()).
+    QList<int> ajouter(EntreeBilan entree, int id);
 
     /// The list's XML text: no declaration, one `bilan` per line, attributes in the file's order.
     QString texte() const;

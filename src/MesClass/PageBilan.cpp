@@ -21,8 +21,12 @@
 #include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/AvisTemporaire.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "platform/ContentLoader.h"
+#include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 #include "platform/StorageFolder.h"
 #include "platform/TextBox.h"
@@ -73,6 +77,7 @@ bool prefixeSur(const QString &prefixe)
 PageBilan::PageBilan(const QString &nomFichier)
 {
     m_fichier = new LoadSaveFichierUTF(this);
+    m_confirmation = new DemandeConfirmation(this);
     const int hauteurBarre = hauteurTitre();
     singleton->hauteurVue = hauteurEcran - hauteurBarre;
 
@@ -328,13 +333,44 @@ void PageBilan::decalerSous(ItemEncadre *ligne, qreal hauteurAvant)
 void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur)
 {
     if (evenement == EventNames::calculPoints) {
+        m_modifiee = true;
         calculpoints();
     } else if (evenement == EventNames::boitededialogue && boiteDeDialogue &&
                boiteDeDialogue->isVisible()) {
         boiteDeDialogue->setVisible(false);
-        if (valeur == u"Oui")
-            sauvegarder();
+        if (valeur != u"Oui")
+            return;
+        if (sauvegarder()) {
+            m_modifiee = false;
+            if (!m_avis)
+                m_avis = new AvisTemporaire;
+            addChild(m_avis);
+            m_avis->afficher(texteSauvegarde());
+        } else {
+            BoiteMessage::afficher(this, m_raisonEchec.isEmpty() ? texteEchec()
+                                                                 : messageEchec(m_raisonEchec));
+        }
     }
+}
+
+void PageBilan::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    if (boiteDeDialogue && boiteDeDialogue->isVisible()) {
+        // Escape on the save question answers it "Non".
+        boiteDeDialogue->setVisible(false);
+        return;
+    }
+    if (m_modifiee) {
+        m_confirmation->demander(texteQuitter(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
 }
 
 void PageBilan::ouvrirDialogue()
@@ -345,32 +381,39 @@ void PageBilan::ouvrirDialogue()
     boiteDeDialogue->setVisible(true);
 }
 
-void PageBilan::sauvegarder()
+bool PageBilan::sauvegarder()
 {
     if (!prefixeSur(nomFichier)) {
         DebugTrace::write(u"bilan non sauvegardé, nom refusé : "_s + nomFichier);
-        return;
+        return false;
     }
     calculpoints();
+    m_raisonEchec.clear();
 
     ListeBilans liste;
+    int premierId = 0;
     if (m_fichier->existeFichier(nomListe)) {
         const std::optional<QString> texte = m_fichier->loadFichier(nomListe);
         pugi::xml_document document;
-        // Saving over a list that cannot be read would number from 0 again and write over
-        // the sheets it still names.
-        if (!texte || !XmlTexte::lireData(document, texte->toUtf8())) {
-            DebugTrace::write(u"bilan non sauvegardé, liste illisible : "_s + nomListe);
-            return;
+        if (texte && XmlTexte::lireData(document, texte->toUtf8())) {
+            liste = ListeBilans::lire(*texte);
+        } else if (m_fichier->mettreDeCote(nomListe)) {
+            // A fresh list, numbered above every sheet file still stored: the sheets the list
+            // kept aside names are never written over.
+            afficherMessage(messageListeMiseDeCote());
+            premierId = numeroApresFeuilles();
+        } else {
+            m_raisonEchec = u"la liste des bilans est illisible"_s;
+            return false;
         }
-        liste = ListeBilans::lire(*texte);
     }
 
-    const int id = liste.prochainId();
+    const int id = std::max(liste.prochainId(), premierId);
     const QString nomFeuille = ListeBilans::nomFeuille(nomFichier, id);
-    if (nomFeuille == m_nomOuvert) {
-        DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + m_nomOuvert);
-        return;
+    if (id > ListeBilans::idMax || nomFeuille == m_nomOuvert) {
+        DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + nomFeuille);
+        m_raisonEchec = u"plus aucun numéro de bilan n'est libre"_s;
+        return false;
     }
 
     EntreeBilan entree = m_feuille.entreeListe(DateHeure::date(), DateHeure::heure());
@@ -378,21 +421,58 @@ void PageBilan::sauvegarder()
         entree.points = EventNames::toInt(itemTotal->getTotal());
     if (itemFinal)
         entree.bilan = itemFinal->getText();
-    const QList<int> anciens = liste.ajouter(entree);
+    const QList<int> anciens = liste.ajouter(entree, id);
 
-    // The sheet first, then the list that names it, then the sheets that fell off the list:
-    // a list entry never names a missing sheet.
-    m_fichier->saveFichier(nomFeuille,
-                           m_feuille.texteSauvegarde(DateHeure::date(), DateHeure::heure()));
-    m_fichier->saveFichier(nomListe, liste.texte());
+    // The sheet first, then the list that names it, and only once both are stored the sheets
+    // that fell off the list: a failed save leaves every stored file as it was.
+    if (!m_fichier->saveFichier(nomFeuille,
+                                m_feuille.texteSauvegarde(DateHeure::date(), DateHeure::heure()))) {
+        m_raisonEchec = m_fichier->raisonEchec();
+        return false;
+    }
+    if (!m_fichier->saveFichier(nomListe, liste.texte())) {
+        m_raisonEchec = m_fichier->raisonEchec();
+        // Named by no list, the new sheet would only take room.
+        m_fichier->deleteFichier(nomFeuille);
+        return false;
+    }
     for (int ancien : anciens)
         m_fichier->deleteFichier(ListeBilans::nomFeuille(nomFichier, ancien));
 
     singleton->dispatcherEvenement.dispatch(EventNames::rechargeSauvegardeBilan, QString());
+    return true;
+}
+
+int PageBilan::numeroApresFeuilles() const
+{
+    int suivant = 0;
+    const QString prefixe = nomFichier;
+    for (const QString &nom : CoreServices::storage().fileNames()) {
+        if (!nom.startsWith(prefixe) || !nom.endsWith(u".xml"_s))
+            continue;
+        bool ok = false;
+        const int numero = nom.mid(prefixe.size(), nom.size() - prefixe.size() - 4).toInt(&ok);
+        if (ok && numero >= 0 && numero <= ListeBilans::idMax &&
+            nom == ListeBilans::nomFeuille(prefixe, numero))
+            suivant = std::max(suivant, numero + 1);
+    }
+    return suivant;
+}
+
+QString PageBilan::messageEchec(const QString &raison)
+{
+    return u"Le bilan n'a pas pu être sauvegardé : "_s + raison +
+           u". Vos notes restent affichées."_s;
+}
+
+QString PageBilan::messageListeMiseDeCote()
+{
+    return u"La liste des bilans était abîmée ; elle a été mise de côté et recommencée."_s;
 }
 
 void PageBilan::quitterPage()
 {
+    m_confirmation->fermer();
     if (boiteDeDialogue)
         boiteDeDialogue->release();
     libererScrollView(scrollView);

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QStringList>
 
+class AvisTemporaire;
 class BoiteDeDialogue;
+class DemandeConfirmation;
 class ItemBilan;
 class ItemEncadre;
 class ItemFinal;
@@ -49,6 +51,26 @@ public:
     bool estConstruite() const { return m_construite; }
     /// Height of the laid-out content, as given to the scroll view.
     int hauteurContenu() const { return m_hauteurContenu; }
+    /// A mark was changed since the sheet was opened or last saved.
+    bool estModifiee() const { return m_modifiee; }
+    DemandeConfirmation *confirmation() const { return m_confirmation; }
+    /// The short notice that tells a save worked.
+    AvisTemporaire *avis() const { return m_avis; }
+
+    static QString texteQuitter() { return QStringLiteral("Quitter sans sauvegarder ?"); }
+    static QString texteSauvegarde() { return QStringLiteral("Bilan sauvegardé."); }
+    static QString texteEchec()
+    {
+        return QStringLiteral("Le bilan n'a pas pu être sauvegardé. Vos notes restent affichées.");
+    }
+
+    /// Leaving with marks not saved asks first.
+    void demanderRetour() override;
+
+    /// The message shown when a sheet could not be stored, for the reason given.
+    static QString messageEchec(const QString &raison);
+    /// The message shown once when the list of saved sheets was damaged and started afresh.
+    static QString messageListeMiseDeCote();
 
 protected:
     void quitterPage() override;
@@ -60,11 +82,17 @@ private:
     void imageCharger(const QImage &image);
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void ouvrirDialogue();
-    void sauvegarder();
+    /// False when the sheet could not be stored (nothing of it, or not all of it); the reason
+    /// is then in m_raisonEchec.
+    bool sauvegarder();
+    /// One above the highest sheet number stored under this sheet's prefix (0 for none).
+    int numeroApresFeuilles() const;
     /// Moves what lies under a result line by the change of its height.
     void decalerSous(ItemEncadre *ligne, qreal hauteurAvant);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    /// Why the last save failed, in plain French; empty when it failed for no reason to tell.
+    QString m_raisonEchec;
     FeuilleBilan m_feuille;
     /// Where each phase and manoeuvre line stands among the document's children.
     QList<int> m_indexBilan;
@@ -81,4 +109,7 @@ private:
     /// How far result lines moved what follows them before the content's height was set.
     int m_decalageAvantTaille = 0;
     bool m_construite = false;
+    bool m_modifiee = false;
+    DemandeConfirmation *m_confirmation = nullptr;
+    AvisTemporaire *m_avis = nullptr;
 };

@@ -87,13 +87,13 @@ void PageEcrit::xmlCharger(const QByteArray &data)
     m_charge = true;
 }
 
-QByteArray PageEcrit::lireHistorique() const
+QByteArray PageEcrit::lireHistorique()
 {
     if (!m_fichier->existeFichier(fichierNom))
         return {};
     const std::optional<QByteArray> octets = m_fichier->loadOctets(fichierNom);
     if (!octets) {
-        DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
+        mettreDeCoteHistorique();
         return {};
     }
     return *octets;
@@ -103,8 +103,34 @@ void PageEcrit::retenirHistorique(const QByteArray &octets)
 {
     m_historique = HistoriqueScores::lireOctets(octets, int(bouton2.size()));
     if (!octets.isEmpty() && !m_historique.estLisible())
-        DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
-    m_octetsHistorique = octets;
+        mettreDeCoteHistorique();
+    m_octetsHistorique = m_historique.estLisible() ? octets : QByteArray();
+}
+
+void PageEcrit::mettreDeCoteHistorique()
+{
+    DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
+    if (!m_fichier->mettreDeCote(fichierNom)) {
+        m_historiqueBloque = true;
+        return;
+    }
+    m_historiqueBloque = false;
+    signaler(messageMisDeCote());
+}
+
+void PageEcrit::signaler(const QString &message)
+{
+    // Only the top page shows: below the test page, that page tells it.
+    if (isVisible())
+        afficherMessage(message);
+    else
+        singleton->dispatcherEvenement.dispatch(EventNames::echecEnregistrement, message);
+}
+
+QString PageEcrit::messageMisDeCote()
+{
+    return QStringLiteral("Le fichier des scores était abîmé ; il a été mis de côté et "
+                          "recommencé.");
 }
 
 void PageEcrit::traiterXml()
@@ -129,10 +155,16 @@ void PageEcrit::sauvegarderScore(int score)
     m_historique.enregistrerScore(numeroFiche, score);
     // The dots show what is stored: the history in hand once written, else the file as it stays.
     const QByteArray octets = m_historique.octets();
-    if (m_fichier->saveOctets(fichierNom, octets))
+    if (!m_historiqueBloque && m_fichier->saveOctets(fichierNom, octets)) {
         m_octetsHistorique = octets;
-    else
+    } else {
+        const QString raison = m_historiqueBloque
+                                   ? QStringLiteral("le fichier des scores est illisible")
+                                   : m_fichier->raisonEchec();
+        signaler(QStringLiteral("Le score n'a pas pu être enregistré : ") + raison +
+                 QLatin1Char('.'));
         retenirHistorique(lireHistorique());
+    }
     dessinerPoints(m_historique);
 }
 

@@ -40,6 +40,9 @@ public:
     void sauvegarderScore(int score);
     bool estCharge() const { return m_charge; }
 
+    /// The message shown once when the score history was damaged and started afresh.
+    static QString messageMisDeCote();
+
 protected:
     void quitterPage() override;
 
@@ -50,13 +53,22 @@ private:
     void dessinerPoints(const HistoriqueScores &historique);
     void boutonCliquer(BoutonIndexCouleur *tuile);
     void gestionEvenement(const QString &nom, const QString &valeur);
-    QByteArray lireHistorique() const;
+    /// The stored history's bytes; empty when there is none, or when it could not be read
+    /// (it is then kept aside, see mettreDeCoteHistorique).
+    QByteArray lireHistorique();
     void retenirHistorique(const QByteArray &octets);
+    /// Keeps the unreadable history aside and tells the user once, on this page or, while the
+    /// test page is above it, on that page.
+    void mettreDeCoteHistorique();
+    /// Tells the user on this page, or on the test page above it.
+    void signaler(const QString &message);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     // The history as last read or written, and the stored text it was read from or written
     // as: a score is added to it without parsing the file again, unless the file changed.
     HistoriqueScores m_historique;
     std::optional<QByteArray> m_octetsHistorique;
+    /// An unreadable history that could not be kept aside: never written over.
+    bool m_historiqueBloque = false;
     bool m_charge = false;
 };

@@ -2,15 +2,35 @@
 
 #include <pugixml.hpp>
 
+#include "MesClass/FichierRepetitions.h"
+#include "MesClass/IconeMicro.h"
 #include "MesClass/LecturePage.h"
+#include "MesClass/MarqueRepetition.h"
 #include "MesClass/PagePhase.h"
+#include "MesClass/PageRepetition.h"
+#include "MesClass/PhaseRepetition.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
+#include "kavel/bouton/boutonClass.h"
+#include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "platform/CoreServices.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
-PageOral::PageOral(const QString &nomFichier) : m_nomFichier(nomFichier)
+PageOral::PageOral(const QString &nomFichier) : m_index(nomFichier)
 {
     ajouterBoutonRetour();
+
+    const int cote = qMax(1, hauteurTitre() - 16);
+    boutonRepetition = new boutonClass(QString(), 1, IconeMicro::image(cote));
+    boutonRepetition->setPos(largeurEcran - boutonRepetition->width() - 8, 8);
+    addChild(boutonRepetition);
+    connect(boutonRepetition, &Container::clicked, this,
+            [this](const PointerEvent &) { ouvrirRepetition(); });
+    // A rehearsal above this menu marks its cards.
+    singleton->dispatcherEvenement.add(this, [this](const QString &evenement, const QString &) {
+        if (evenement == EventNames::noteRepetition)
+            marquerTuiles();
+    });
 
     chargerPageNommee(nomFichier, [this](const QByteArray &data) { xmlCharger(data); });
 }
@@ -45,6 +65,7 @@ void PageOral::xmlCharger(const QByteArray &data)
                             ecarY + (ecarY + largeurBouton) * j + titre->hauteur());
             // On the page itself: the menu does not scroll.
             addChild(bouton2);
+            m_tuiles.append(bouton2);
             QObject *cible = bouton2;
             connect(bouton2, &Container::clicked, this,
                     [this, cible](const PointerEvent &) { boutonCliquer(cible); });
@@ -54,6 +75,32 @@ void PageOral::xmlCharger(const QByteArray &data)
             }
         }
     }
+    marquerTuiles();
+    // Stays above the tiles of a grid that reaches the title bar.
+    addChild(boutonRepetition);
+}
+
+void PageOral::marquerTuiles()
+{
+    const FichierRepetitions notes = FichierRepetitions::charger(CoreServices::storage());
+    const PhaseRepetition oral = PhaseRepetition::oral();
+    for (const QPointer<BoutonIndexCouleur> &tuile : std::as_const(m_tuiles)) {
+        if (!tuile)
+            continue;
+        const std::optional<int> numero = PhaseRepetition::numeroOralDePage(tuile->nomFichier);
+        const std::optional<FichierRepetitions::Note> note =
+            numero ? notes.derniereNote(oral.cle(*numero)) : std::nullopt;
+        MarqueRepetition::poser(tuile, note ? note->valeur : QString());
+    }
+}
+
+void PageOral::ouvrirRepetition()
+{
+    if (estQuittee())
+        return;
+    // From the summary menu, "Voir la fiche" opens the summary cards.
+    const bool resume = m_index.endsWith(QLatin1Char('s'));
+    singleton->dispatchChangerPage.dispatch(new PageRepetition(PhaseRepetition::oral(), 0, resume));
 }
 
 void PageOral::calculPosition()
@@ -77,5 +124,5 @@ void PageOral::boutonCliquer(QObject *cible)
 
 ExtendsClass *PageOral::recreer() const
 {
-    return new PageOral(m_nomFichier);
+    return new PageOral(m_index);
 }

@@ -2,9 +2,11 @@
 
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
+#include <QList>
 #include <QPointer>
 
 class BoutonIndexCouleur;
+class boutonClass;
 
 /// @brief The menu of the twelve oral question cards, full or summary: a 3 x 4 grid of tiles
 /// read from an index file, each opening its card as a content page.
@@ -25,8 +27,16 @@ public:
     /// Measures the 3 x 4 grid under the title bar, whatever the number of tiles.
     void calculPosition();
 
+    /// The title-bar button that opens a rehearsal of a card drawn at random.
+    QPointer<boutonClass> boutonRepetition;
+    /// Shows on each card's tile the last mark the candidate gave it in a rehearsal.
+    void marquerTuiles();
+
 private:
-    QString m_nomFichier;
     void xmlCharger(const QByteArray &data);
     void boutonCliquer(QObject *cible);
+    void ouvrirRepetition();
+
+    QString m_index;
+    QList<QPointer<BoutonIndexCouleur>> m_tuiles;
 };

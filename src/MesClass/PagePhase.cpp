@@ -7,30 +7,31 @@
 
 #include <pugixml.hpp>
 
-#include "Main.h"
 #include "MesClass/LecturePage.h"
 #include "MesClass/LectureAVoixHaute.h"
-#include "MesClass/NomPage.h"
 #include "MesClass/PageBilan.h"
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePlus.h"
+#include "MesClass/PageRepetition.h"
 #include "MesClass/PageSauvBilan.h"
 #include "MesClass/PageTest.h"
 #include "MesClass/PageTrel1.h"
+#include "MesClass/ReglagesApp.h"
+#include "MesClass/TransfertDonnees.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/CouleursTexte.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
-#include "platform/UiServices.h"
-#include "platform/UrlOpener.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/texte/AireDeTexte.h"
@@ -327,12 +328,21 @@ void PagePhase::boutonCliquer(QObject *cible)
         ouvrirRevisionErreurs();
         return;
     case 13:
-        UiServices::urlOpener().open(QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs));
+        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + ReglagesApp::adresseAuteurs));
         return;
     case 14:
     case 15:
     case 16:
         reinitialisr(action - 13);
+        return;
+    case 30:
+        TransfertDonnees::pour(this)->exporter();
+        return;
+    case 31:
+        TransfertDonnees::pour(this)->importer();
+        return;
+    case 20:
+        ouvrirRepetition(nomFichier);
         return;
     case 17:
     case 18:
@@ -430,6 +440,14 @@ void PagePhase::ouvrirRevisionErreurs()
 void PagePhase::ouvrirNotes()
 {
     singleton->dispatchChangerPage.dispatch(new PagePlus(racine));
+}
+
+void PagePhase::ouvrirRepetition(const QString &phase)
+{
+    // The rehearsal of the phase named by the button ("oral", "theme"); any other name opens
+    // nothing.
+    if (const std::optional<PhaseRepetition> repetee = PhaseRepetition::depuisNom(phase))
+        singleton->dispatchChangerPage.dispatch(new PageRepetition(*repetee));
 }
 
 ExtendsClass *PagePhase::recreer() const

@@ -67,6 +67,7 @@ private:
     void ouvrirEcrit(const QString &mode); // codes 10 and 11: the written-test menu
     void ouvrirRevisionErreurs();          // code 12: review of the questions answered wrongly
     void ouvrirNotes();                    // notes button: the notes page of racine
+    void ouvrirRepetition(const QString &phase); // code 20: rehearsing the phase aloud
 
     int m_hauteurContenu = 0;
 };

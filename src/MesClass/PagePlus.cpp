@@ -1,7 +1,7 @@
 #include "MesClass/PagePlus.h"
 
-#include "MesClass/NomPage.h"
 #include "MesClass/ObjetAjout.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/GestionCamera/GestionCameraRoll.h"
 #include "kavel/GestionCamera/GestionCameraUI.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -12,12 +12,16 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/AjoutObjet.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/GestionStageText.h"
 #include "platform/BuiltInImages.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 #include "platform/StorageFolder.h"
 #include "scroll/ScrollView.h"
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -28,6 +32,7 @@ PagePlus::PagePlus(const QString &nomPage)
     m_nomValide = NomPage::estValide(racine) && StorageFolder::isBareName(nomFichier);
 
     m_fichier = new LoadSaveFichierUTF(this);
+    m_confirmation = new DemandeConfirmation(this);
     connect(m_fichier, &LoadSaveFichierUTF::imageNonChargee, this, &PagePlus::imageNonChargee);
 
     const int hauteurBarre = hauteurTitre();
@@ -53,6 +58,8 @@ PagePlus::PagePlus(const QString &nomPage)
     addChild(m_editeurImage);
 
     m_roll = new GestionCameraRoll(this);
+    connect(m_roll, &GestionCameraRoll::imageRefusee, this,
+            [this](const QString &message) { afficherMessage(message); });
     m_camera = new GestionCameraUI(this);
 
     if (!m_nomValide) {
@@ -136,19 +143,9 @@ bool PagePlus::loadFichierXml()
 
 void PagePlus::mettreDeCote()
 {
-    // The user's texts are never lost to the next save: the unreadable file moves aside.
-    StorageFolder &stockage = CoreServices::storage();
-    const std::optional<QByteArray> octets = stockage.read(nomFichier);
-    QString nomDeCote = racine + QStringLiteral("plus-illisible.xml");
-    for (int n = 2; stockage.exists(nomDeCote) && n < 1000; ++n)
-        nomDeCote =
-            racine + QStringLiteral("plus-illisible") + QString::number(n) + QStringLiteral(".xml");
-    const bool copie = octets && !stockage.exists(nomDeCote) &&
-                       !stockage.writeAtomically(nomDeCote, *octets).has_value();
-    if (copie) {
-        stockage.remove(nomFichier);
-        DebugTrace::write(QStringLiteral("notes illisibles mises de côté: ") + nomFichier +
-                          QStringLiteral(" -> ") + nomDeCote);
+    // The user's texts are never lost to the next save: the unreadable file moves aside whole.
+    if (m_fichier->mettreDeCote(nomFichier)) {
+        afficherMessage(messageMisDeCote());
         return;
     }
     m_stockageBloque = true;
@@ -188,9 +185,13 @@ void PagePlus::imageNonChargee(const QString &nomImage)
 {
     if (!m_attenteImage)
         return;
-    // That note stays without picture; the photos after it still load.
+    // That note shows a stand-in, so it can still be seen and deleted; the photos after it
+    // still load.
     DebugTrace::write(QStringLiteral("photo illisible: ") + nomImage);
     m_attenteImage = false;
+    const int position = tabPosition.at(posiImageCharger);
+    if (position >= 0 && position < tabObjet.size())
+        tabObjet.at(position)->setImage(imageManquante());
     ++posiImageCharger;
     chargerImageSuivante();
 }
@@ -242,8 +243,12 @@ QList<FichierNotes::Note> PagePlus::notes() const
 
 bool PagePlus::sauvegardeElements()
 {
-    if (!m_nomValide || m_stockageBloque)
+    if (!m_nomValide)
         return false;
+    if (m_stockageBloque) {
+        afficherMessage(messageEchec(QStringLiteral("le fichier des notes est illisible")));
+        return false;
+    }
     if (tabObjet.isEmpty()) {
         if (m_fichier->existeFichier(nomFichier))
             m_fichier->deleteFichier(nomFichier);
@@ -253,10 +258,42 @@ bool PagePlus::sauvegardeElements()
     if (!FichierNotes::tient(document)) {
         DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
                           nomFichier);
+        afficherMessage(messageEchec(QStringLiteral("les notes de cette page sont pleines")));
         return false;
     }
-    m_fichier->saveFichier(nomFichier, document);
+    if (!m_fichier->saveFichier(nomFichier, document)) {
+        // The notes stay on screen as they are: the next change saves them all again.
+        afficherMessage(messageEchec(m_fichier->raisonEchec()));
+        return false;
+    }
     return true;
+}
+
+QString PagePlus::messageEchec(const QString &raison)
+{
+    return QStringLiteral("La note n'a pas pu être enregistrée : ") + raison + QLatin1Char('.');
+}
+
+QString PagePlus::messageMisDeCote()
+{
+    return QStringLiteral("Le fichier des notes était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+QImage PagePlus::imageManquante() const
+{
+    const int largeur = qMax(40, int(largeurEcran * 0.8));
+    QImage image(largeur, largeur / 2, QImage::Format_RGB32);
+    image.fill(QColor(0xDD, 0xDD, 0xDD));
+    QPainter peintre(&image);
+    peintre.setPen(QColor(0x44, 0x44, 0x44));
+    QFont police = peintre.font();
+    police.setPixelSize(qMax(8, singleton->taillePolice * 4 / 5));
+    peintre.setFont(police);
+    peintre.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    peintre.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Photo introuvable"));
+    return image;
 }
 
 void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
@@ -276,7 +313,10 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         unObjetAjouter = true;
         texteSelectionner(objet->numeroObjet);
     } else if (nom == EventNames::ajoutUnePhoto) {
-        m_camera->chargerImage();
+        if (m_camera->disponible())
+            m_camera->chargerImage();
+        else
+            BoiteMessage::afficher(this, texteSansCamera());
     } else if (nom == EventNames::ajoutUnBiblio) {
         m_roll->chargerImage();
     } else if (nom == EventNames::ajoutModifier) {
@@ -288,14 +328,16 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         bool ok = false;
         const int index = valeur.toInt(&ok);
         if (ok)
-            supprimerObjet(index);
+            demanderSuppression(index);
     } else if (nom == EventNames::changerReponse) {
         validerTexte(valeur);
     } else if (nom == EventNames::validerGestionStageText) {
         // Heard after the shell has hidden the field it validated.
         revenirAuTexteRefuse();
     } else if (nom == GestionStageText::ANNULER_STAGE_TEXT) {
-        annulerTexte();
+        demanderAnnulerTexte();
+    } else if (nom == EventNames::texteStageText) {
+        m_brouillon = valeur;
     } else if (nom == GestionCameraRoll::EVENEMENT_IMAGE) {
         imageRecue(m_roll->imageCharger());
     } else if (nom == GestionCameraUI::EVENEMENT_IMAGE) {
@@ -350,7 +392,62 @@ void PagePlus::texteSelectionner(int index)
     numeroObjet = index;
     m_message->setVisible(false);
     m_editeurTexte->setVisible(true);
-    m_editeurTexte->setText(tabObjet.at(index)->getText());
+    m_texteOuvert = tabObjet.at(index)->getText();
+    m_editeurTexte->setText(m_texteOuvert);
+}
+
+void PagePlus::demanderAnnulerTexte()
+{
+    if (numeroObjet < 0 || m_confirmation->estOuverte())
+        return;
+    // The shell answers at once with the field's text (texteStageText).
+    m_brouillon.clear();
+    singleton->dispatcherEvenement.dispatch(EventNames::lireStageText, QString());
+    const QString brouillon = m_brouillon;
+    if (brouillon == m_texteOuvert) {
+        annulerTexte();
+        return;
+    }
+    // The native field floats above the page: it steps aside while the question shows.
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    m_confirmation->demander(
+        texteAbandonNote(), [this] { annulerTexte(); },
+        [this, brouillon] {
+            if (numeroObjet >= 0)
+                m_editeurTexte->setText(brouillon);
+        });
+}
+
+void PagePlus::demanderSuppression(int index)
+{
+    if (index < 0 || index >= tabObjet.size() || numeroObjet >= 0)
+        return;
+    const bool photo = tabObjet.at(index)->type == ObjetAjout::IMAGE;
+    QPointer<ObjetAjout> objet = tabObjet.at(index);
+    m_confirmation->demander(photo ? texteSupprimerPhoto() : texteSupprimerNote(), [this, objet] {
+        // The notes may have moved while the question showed: the note itself is deleted.
+        if (objet)
+            supprimerObjet(int(tabObjet.indexOf(objet.data())));
+    });
+}
+
+void PagePlus::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    if (numeroObjet >= 0) {
+        demanderAnnulerTexte();
+        return;
+    }
+    if (m_editeurImage->isVisible()) {
+        annulerImage();
+        return;
+    }
+    cliqueBoutonRetour();
 }
 
 void PagePlus::validerTexte(const QString &texte)
@@ -438,13 +535,20 @@ void PagePlus::validerImage()
             EventNames::erreur, QStringLiteral("Les notes de cette page sont pleines."));
         return;
     }
+    // The picture first: a note never names a photo that is not stored.
+    if (!m_fichier->saveImage(objet->contenu, cadre)) {
+        delete objet;
+        // The framed photo stays in the editor, to be validated again.
+        afficherMessage(QStringLiteral("La photo n'a pas pu être enregistrée : ") +
+                        m_fichier->raisonEchec() + QLatin1Char('.'));
+        return;
+    }
     ++idImage;
     objet->setImage(cadre);
     tabObjet.append(objet);
     unObjetAjouter = true;
     dessinerElements();
     sauvegardeElements();
-    m_fichier->saveImage(objet->contenu, cadre);
     m_editeurImage->setVisible(false);
 }
 
@@ -459,8 +563,6 @@ void PagePlus::supprimerObjet(int index)
     if (index < 0 || index >= tabObjet.size() || numeroObjet >= 0)
         return;
     ObjetAjout *objet = tabObjet.takeAt(index);
-    if (objet->type == ObjetAjout::IMAGE && FichierNotes::estNomImage(racine, objet->contenu))
-        m_fichier->deleteFichier(objet->contenu);
     // The photos still to load keep pointing at their own notes.
     for (int &position : tabPosition) {
         if (position == index)
@@ -476,11 +578,15 @@ void PagePlus::supprimerObjet(int index)
     for (int i = 0; i < tabObjet.size(); ++i)
         tabObjet.at(i)->numeroObjet = i;
     dessinerElements();
-    sauvegardeElements();
+    // Its photo goes only once no stored note names it any more.
+    if (sauvegardeElements() && objet->type == ObjetAjout::IMAGE &&
+        FichierNotes::estNomImage(racine, objet->contenu))
+        m_fichier->deleteFichier(objet->contenu);
 }
 
 void PagePlus::quitterPage()
 {
+    m_confirmation->fermer();
     if (bouton)
         QObject::disconnect(bouton, nullptr, this, nullptr);
     // Leaving with the text editor open (the back key) hides the native field too.

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class AjoutObjet;
+class DemandeConfirmation;
 class GestionCameraRoll;
 class GestionCameraUI;
 class GestionStageText;
@@ -59,6 +60,26 @@ public:
 
     /// The message shown when a validated text would make the notes too long to store.
     static QString messageTropLong();
+    /// The message shown when the notes could not be stored, for the reason given.
+    static QString messageEchec(const QString &raison);
+    /// The message shown once when the notes file was damaged and started afresh.
+    static QString messageMisDeCote();
+    static QString texteSansCamera()
+    {
+        return QStringLiteral("Aucun appareil photo n'est disponible.");
+    }
+    static QString texteAbandonNote()
+    {
+        return QStringLiteral("Abandonner ce texte ? Les modifications seront perdues.");
+    }
+    static QString texteSupprimerNote() { return QStringLiteral("Supprimer cette note ?"); }
+    static QString texteSupprimerPhoto() { return QStringLiteral("Supprimer cette photo ?"); }
+
+    DemandeConfirmation *confirmation() const { return m_confirmation; }
+
+    /// Escape and the back keys close what is open first: the question, the text editor (a
+    /// changed text asks before it is dropped), the photo editor; then the page leaves.
+    void demanderRetour() override;
 
 protected:
     void quitterPage() override;
@@ -70,6 +91,8 @@ private:
     void chargerImageSuivante();
     void imageChargee();
     void imageNonChargee(const QString &nomImage);
+    /// The stand-in shown for a photo whose file is missing or unreadable.
+    QImage imageManquante() const;
 
     void dessinerElements();
     QList<FichierNotes::Note> notes() const;
@@ -87,6 +110,9 @@ private:
     void validerTexte(const QString &texte);
     void revenirAuTexteRefuse();
     void annulerTexte();
+    /// "Annuler" or Escape in the text editor: a text that changed asks first.
+    void demanderAnnulerTexte();
+    void demanderSuppression(int index);
     void imageRecue(const QImage &picture);
     void validerImage();
     void annulerImage();
@@ -100,6 +126,10 @@ private:
     QPointer<ObjetAjout> m_noteNouvelle;
     bool m_refusEnAttente = false;
     QString m_texteRefuse;
+    /// The text the editor opened with, and the field's text when last asked for.
+    QString m_texteOuvert;
+    QString m_brouillon;
+    DemandeConfirmation *m_confirmation = nullptr;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     ScrollView *m_scroll = nullptr;

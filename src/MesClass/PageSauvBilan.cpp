@@ -55,6 +55,9 @@ void PageSauvBilan::construireListe()
         pugi::xml_document document;
         if (!texte || !XmlTexte::lireData(document, texte->toUtf8())) {
             DebugTrace::write(u"liste des bilans illisible : "_s + nomListe);
+            // Kept aside, so that the next sheet saved starts a list of its own.
+            if (m_fichier->mettreDeCote(nomListe))
+                afficherMessage(PageBilan::messageListeMiseDeCote());
         } else {
             const QList<EntreeBilan> entrees = ListeBilans::lire(*texte).entrees();
             int y = 0;

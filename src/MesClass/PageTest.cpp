@@ -7,6 +7,7 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
@@ -21,7 +22,8 @@
 #include <future>
 #include <system_error>
 
-PageTest::PageTest() : m_fichier(new LoadSaveFichierUTF(this))
+PageTest::PageTest()
+    : m_fichier(new LoadSaveFichierUTF(this)), m_confirmation(new DemandeConfirmation(this))
 {
     ajouterBoutonRetour();
     m_lecture = new LectureAVoixHaute(
@@ -121,7 +123,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
         connect(boutonValider, &Container::clicked, this, [this](const PointerEvent &) {
             if (singleton->cliquePossible)
-                cliqueBtValider();
+                demanderValidation();
         });
         hauteurContenu = p + int(boutonValider->corps().height());
     }
@@ -136,6 +138,18 @@ void PageTest::xmlCharger(const QByteArray &data)
 
 void PageTest::dispatchStage(const QString &nom, const QString &valeur)
 {
+    if (nom == EventNames::echecEnregistrement) {
+        if (!estQuittee())
+            afficherMessage(valeur);
+        return;
+    }
+    // Once marked, the answers stay as they were marked: a tap on a row turns its card.
+    const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
+                       nom == EventNames::questionSuivante;
+    if (champ && m_corrige)
+        return;
+    if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
+        m_champOuvert = false;
     if (nom == EventNames::stageText) {
         const int index = EventNames::toInt(valeur) - 1;
         if (index >= 0 && index < question.size()) {
@@ -157,7 +171,7 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
             ouvrirChamp(numeroQuestion);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-            cliqueBtValider();
+            demanderValidation();
         }
     }
 }
@@ -169,6 +183,68 @@ void PageTest::ouvrirChamp(int index)
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
     ligne->setInputReponse(QString());
+    m_champOuvert = true;
+}
+
+void PageTest::fermerChamp()
+{
+    if (!m_champOuvert)
+        return;
+    // The shell hands the field's text back (changerReponse) and hides the field.
+    singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
+    m_champOuvert = false;
+}
+
+bool PageTest::uneReponseTapee() const
+{
+    for (const TexteTestTrel *ligne : question)
+        if (!ligne->getReponse().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QString PageTest::texteAbandon()
+{
+    return QStringLiteral("Abandonner cette fiche ? Les réponses tapées seront perdues.");
+}
+
+QString PageTest::texteReponsesVides(int vides)
+{
+    if (vides == 1)
+        return QStringLiteral("1 réponse est vide. Corriger quand même ?");
+    return QString::number(vides) + QStringLiteral(" réponses sont vides. Corriger quand même ?");
+}
+
+void PageTest::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    fermerChamp();
+    if (!m_corrige && uneReponseTapee()) {
+        m_confirmation->demander(texteAbandon(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
+}
+
+void PageTest::demanderValidation()
+{
+    if (m_confirmation->estOuverte())
+        return;
+    fermerChamp();
+    int vides = 0;
+    for (const TexteTestTrel *ligne : std::as_const(question))
+        if (ligne->getReponse().trimmed().isEmpty())
+            ++vides;
+    if (m_corrige || vides == 0) {
+        cliqueBtValider();
+        return;
+    }
+    m_confirmation->demander(texteReponsesVides(vides), [this] { cliqueBtValider(); });
 }
 
 QString PageTest::texteALire() const
@@ -185,7 +261,7 @@ QString PageTest::texteALire() const
 
 void PageTest::mouseClique(TexteTestTrel *ligne)
 {
-    if (afficherReponse)
+    if (afficherReponse || (m_corrige && !boutonResultat->isVisible()))
         ligne->reponseVisible();
 }
 
@@ -200,8 +276,9 @@ void PageTest::cliqueBtValider()
     compteurBonneReponse = 0;
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     for (int i = 0; i < question.size(); ++i) {
-        const bool juste = StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(),
-                                                   reponse1.at(i), solution.at(i), tabNaN.at(i));
+        const bool juste =
+            StringEgalite::estJuste(stringEgalite, question.at(i)->getReponse(), reponse1.at(i),
+                                    solution.at(i), tabNaN.at(i), question.at(i)->getQuestion());
         question.at(i)->setCouleurCarre(juste);
         if (juste)
             ++compteurBonneReponse;
@@ -211,8 +288,9 @@ void PageTest::cliqueBtValider()
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
-    std::future<bool> erreursEcrites;
-    if (!afficherReponse && compteurBonneReponse >= 1 && compteurBonneReponse <= 9)
+    // A test validated with every answer empty was not tried: it records nothing.
+    std::future<QString> erreursEcrites;
+    if (!afficherReponse && compteurBonneReponse <= 9 && uneReponseTapee())
         erreursEcrites = enregistrerErreur();
 
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
@@ -223,9 +301,13 @@ void PageTest::cliqueBtValider()
     if (!afficherReponse)
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
-    if (erreursEcrites.valid())
-        erreursEcrites.wait();
+    if (erreursEcrites.valid()) {
+        const QString message = erreursEcrites.get();
+        if (!message.isEmpty())
+            afficherMessage(message);
+    }
     afficherReponse = false;
+    m_corrige = true;
 }
 
 void PageTest::cliqueBoutonResultat()
@@ -234,7 +316,19 @@ void PageTest::cliqueBoutonResultat()
     afficherReponse = true;
 }
 
-std::future<bool> PageTest::enregistrerErreur()
+QString PageTest::messageEchecErreurs(const QString &raison)
+{
+    return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
+           QLatin1Char('.');
+}
+
+QString PageTest::messageErreursMisesDeCote()
+{
+    return QStringLiteral("Le fichier des erreurs était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+std::future<QString> PageTest::enregistrerErreur()
 {
     // The rows are read here; reading, merging and writing the file, which touch no widget,
     // go to the other thread.
@@ -246,25 +340,33 @@ std::future<bool> PageTest::enregistrerErreur()
         nouvelles.append({FichierErreurs::identifiant(i, numeroFiche), ligne->getQuestion(),
                           ligne->getImage(), ligne->getReponse2()});
     }
-    auto ecrire = [nouvelles = std::move(nouvelles)] {
+    // Gives what the user must be told, empty when all went well.
+    auto ecrire = [nouvelles = std::move(nouvelles)]() -> QString {
         LoadSaveFichierUTF fichier;
         // Read once: the reader itself tells whether the stored text was a mistakes file.
         const bool existe = fichier.existeFichier(fichierErreurs);
         const std::optional<QByteArray> lu =
             existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
         FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
-        if (existe && !erreurs.estLisible())
+        QString message;
+        if (existe && (!lu || !erreurs.estLisible())) {
             DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
                               fichierErreurs);
+            if (!fichier.mettreDeCote(fichierErreurs))
+                return messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible"));
+            message = messageErreursMisesDeCote();
+        }
         for (const EntreeErreur &erreur : nouvelles)
             erreurs.ajouterErreur(erreur);
-        return fichier.saveOctets(fichierErreurs, erreurs.octets());
+        if (!fichier.saveOctets(fichierErreurs, erreurs.octets()))
+            return messageEchecErreurs(fichier.raisonEchec());
+        return message;
     };
     try {
         return std::async(std::launch::async, ecrire);
     } catch (const std::system_error &) {
         // No thread to be had: written here, then.
-        std::promise<bool> fait;
+        std::promise<QString> fait;
         fait.set_value(ecrire());
         return fait.get_future();
     }
@@ -272,6 +374,8 @@ std::future<bool> PageTest::enregistrerErreur()
 
 void PageTest::quitterPage()
 {
+    m_confirmation->fermer();
+    m_champOuvert = false;
     // The answer field must not stay over the page below.
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     if (boutonResultat)

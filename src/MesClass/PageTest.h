@@ -14,6 +14,7 @@
 class BanqueQuestions;
 class BoutonCouleur;
 class BoutonResultat;
+class DemandeConfirmation;
 class LectureAVoixHaute;
 class LoadSaveFichierUTF;
 class ScrollView;
@@ -58,6 +59,23 @@ public:
 
     /// True once the question file has been laid out.
     bool estCharge() const { return m_charge; }
+    /// True once the answers were marked: the fields stay closed, a tap turns a row's card.
+    bool estCorrige() const { return m_corrige; }
+    /// The question asked before typed answers are thrown away or blank ones marked.
+    DemandeConfirmation *confirmation() const { return m_confirmation; }
+
+    /// The question before leaving a test with answers typed and not marked.
+    static QString texteAbandon();
+    /// The question before marking with `vides` blank answers.
+    static QString texteReponsesVides(int vides);
+
+    /// Escape, the mouse's back button and the back zone: an open question is answered "Non";
+    /// an open answer field closes, keeping its text; typed answers not marked ask first.
+    void demanderRetour() override;
+
+    static QString messageEchecErreurs(const QString &raison);
+    static QString messageErreursMisesDeCote();
+
     /// What the read-aloud button reads: the question the user is on, with its number.
     QString texteALire() const;
     /// The read-aloud button (nullptr where no voice may be had).
@@ -76,11 +94,21 @@ private:
     void xmlCharger(const QByteArray &data);
     void dispatchStage(const QString &nom, const QString &valeur);
     void ouvrirChamp(int index);
+    /// Closes the answer field, its text handed back to its row.
+    void fermerChamp();
+    bool uneReponseTapee() const;
+    /// "Valider" and Enter on the last row: blank answers ask first.
+    void demanderValidation();
     void mouseClique(TexteTestTrel *ligne);
-    /// Starts writing the wrong answers to the mistakes file, on a thread of its own.
-    std::future<bool> enregistrerErreur();
+    /// Starts writing the wrong answers to the mistakes file, on a thread of its own; gives
+    /// what the user must be told (a failed save, a damaged file started afresh), empty when
+    /// all went well.
+    std::future<QString> enregistrerErreur();
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     LectureAVoixHaute *m_lecture = nullptr;
     bool m_charge = false;
+    bool m_champOuvert = false;
+    bool m_corrige = false;
+    DemandeConfirmation *m_confirmation = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "MesClass/FichierErreurs.h"
+#include "MesClass/PageTest.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/fichier/XmlTexte.h"
@@ -27,9 +28,11 @@ PageTrel1::PageTrel1(const QString &nomFichier, bool mesErreurs)
     const std::optional<QString> texte = fichier.loadFichier(nomFichier);
     pugi::xml_document document;
     if (!texte || !XmlTexte::lireData(document, texte->toUtf8())) {
-        // Replaced whole by the next test that records a mistake.
         DebugTrace::write(QStringLiteral("unreadable mistakes file, shown as empty: ") +
                           nomFichier);
+        // Kept aside: the next test that records a mistake starts a file of its own.
+        if (fichier.mettreDeCote(nomFichier))
+            afficherMessage(PageTest::messageErreursMisesDeCote());
         titre->setTitre(QStringLiteral("Aucune erreur"));
         m_charge = true;
         return;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+// Kept because, with FontWarmUp, it takes 10 to 17 % off the cold start on an X screen and
+// without it the offscreen start misses its budget (bench/README.md).
 /// @brief The fontconfig configuration the app starts with: the system's own, less its
 /// family-substitution rules.
 ///

@@ -87,6 +87,22 @@ void decodeImageFile(const QString &path, QObject *context,
     decodeLater(path, context, std::move(onLoaded), std::move(onFailed));
 }
 
+void decodeImageData(const QByteArray &bytes, QObject *context,
+                     std::function<void(const QImage &)> onLoaded,
+                     std::function<void(const QString &)> onFailed)
+{
+    later(context, [bytes, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
+        QString error;
+        const QImage image = ImageFile::decode(bytes, &error);
+        if (image.isNull()) {
+            if (onFailed)
+                onFailed(error);
+            return;
+        }
+        onLoaded(image);
+    });
+}
+
 int pendingLoads()
 {
     return g_pending;

@@ -24,6 +24,10 @@ std::optional<QString> loadImage(const QString &relativeName, QObject *context,
 void decodeImageFile(const QString &path, QObject *context,
                      std::function<void(const QImage &)> onLoaded,
                      std::function<void(const QString &)> onFailed = {});
+/// Decodes picture bytes already read (a stored photo) asynchronously, the same way.
+void decodeImageData(const QByteArray &bytes, QObject *context,
+                     std::function<void(const QImage &)> onLoaded,
+                     std::function<void(const QString &)> onFailed = {});
 /// Loads under way (tests wait until it is 0).
 int pendingLoads();
 } // namespace ContentLoader

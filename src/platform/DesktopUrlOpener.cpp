@@ -4,8 +4,10 @@
 
 #include <QDesktopServices>
 
-void DesktopUrlOpener::open(const QUrl &url)
+bool DesktopUrlOpener::open(const QUrl &url)
 {
-    if (!url.isValid() || !QDesktopServices::openUrl(url))
-        DebugTrace::write(QStringLiteral("Unable to open URL: ") + url.toString());
+    if (url.isValid() && QDesktopServices::openUrl(url))
+        return true;
+    DebugTrace::write(QStringLiteral("Unable to open URL: ") + url.toString());
+    return false;
 }

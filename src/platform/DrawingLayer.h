@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QRectF>
 
-#include <optional>
 #include <vector>
 
 class QPainter;
@@ -40,10 +39,6 @@ private:
         QColor stroke;
         qreal strokeWidth = 0;
         bool hasFill = true;
-        // Set for a rectangle: the raster engine fills one directly, far faster than a path.
-        std::optional<QRectF> rect;
-        qreal cornerRadius = 0; // a rounded rectangle's, with `rect` set
     };
-    static void fillRoundRectFast(QPainter *painter, const Shape &shape);
     std::vector<Shape> m_shapes;
 };

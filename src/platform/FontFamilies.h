@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+// Kept because the app's font configuration (AppFontConfiguration) leaves out the substitution
+// rules that would otherwise find the installed family.
 /// @brief Picks the family a text is drawn in from the families it asks for.
 ///
 /// The app's texts ask for Arial, then Helvetica, then Liberation Sans (their metric twin, the

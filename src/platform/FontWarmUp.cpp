@@ -1,6 +1,7 @@
 #include "platform/FontWarmUp.h"
 
 #include "platform/AppFontConfiguration.h"
+#include "platform/TextBox.h"
 
 #include <fstream>
 #include <iterator>
@@ -22,13 +23,29 @@ bool configurationChosenByUser()
            qEnvironmentVariableIsSet("FONTCONFIG_SYSROOT");
 }
 
-// The system's configuration less its family-substitution rules (AppFontConfiguration).
-// Returns false, making nothing current, if it cannot be built or finds no font.
-bool loadAppConfiguration()
+// Whether the fonts hold one of the families the app's texts ask for. Without one, the texts
+// need fontconfig's substitution rules to find the system's sans-serif face: a system of
+// DejaVu fonts only would otherwise draw them in whichever face matched first (a serif one).
+bool offersAnAppFamily(const FcFontSet *polices)
 {
-    // Where fontconfig looks when its variables are unset, on every Linux distribution this
-    // app is packaged for. Asking fontconfig itself would read its whole configuration.
-    const QString fichierSysteme = QStringLiteral("/etc/fonts/fonts.conf");
+    const QStringList familles = TextBox::appFamilies();
+    for (int i = 0; i < polices->nfont; ++i) {
+        FcChar8 *famille = nullptr;
+        for (int n = 0;
+             FcPatternGetString(polices->fonts[i], FC_FAMILY, n, &famille) == FcResultMatch; ++n)
+            if (familles.contains(QString::fromUtf8(reinterpret_cast<const char *>(famille)),
+                                  Qt::CaseInsensitive))
+                return true;
+    }
+    return false;
+}
+
+// The system's configuration less its family-substitution rules (AppFontConfiguration).
+// Returns false, making nothing current, if it cannot be built, finds no font or none of the
+// app's families.
+bool loadAppConfiguration(const char *systemFile)
+{
+    const QString fichierSysteme = QString::fromUtf8(systemFile);
     // Read with the standard library: a QFile, a QObject, made on this thread before the
     // application object would make it Qt's main thread.
     std::ifstream systeme(fichierSysteme.toStdString(), std::ios::binary);
@@ -48,19 +65,22 @@ bool loadAppConfiguration()
                                        FcTrue) &&
         FcConfigBuildFonts(config)) {
         const FcFontSet *polices = FcConfigGetFonts(config, FcSetSystem);
-        chargee = polices && polices->nfont > 0 && FcConfigSetCurrent(config);
+        chargee = polices && polices->nfont > 0 && offersAnAppFamily(polices) &&
+                  FcConfigSetCurrent(config);
     }
     FcConfigDestroy(config);
     return chargee;
 }
 
-// The configuration FcInit() would read (the system's fonts.conf and all it includes),
-// without FcInit()'s extra parse of every file of the template folder, done only to gather
-// the rule descriptions fontconfig's own tools list.
-void loadSystemConfiguration()
+// The configuration FcInit() would read (the system's fonts.conf and all it includes, or the
+// file fontconfig's variables name when `systemFile` is null), without FcInit()'s extra parse
+// of every file of the template folder, done only to gather the rule descriptions
+// fontconfig's own tools list.
+void loadSystemConfiguration(const char *systemFile)
 {
     if (FcConfig *config = FcConfigCreate()) {
-        if (FcConfigParseAndLoad(config, nullptr, FcTrue) && FcConfigBuildFonts(config))
+        if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8 *>(systemFile), FcTrue) &&
+            FcConfigBuildFonts(config))
             FcConfigSetCurrent(config);
         FcConfigDestroy(config);
     }
@@ -69,11 +89,15 @@ void loadSystemConfiguration()
 } // namespace
 #endif
 
-void FontWarmUp::readConfiguration()
+void FontWarmUp::readConfiguration(const char *systemFile)
 {
-#ifdef PERMISD_HAVE_FONTCONFIG
-    if (configurationChosenByUser() || !loadAppConfiguration())
-        loadSystemConfiguration();
+#ifndef PERMISD_HAVE_FONTCONFIG
+    Q_UNUSED(systemFile);
+#else
+    if (configurationChosenByUser())
+        loadSystemConfiguration(nullptr);
+    else if (!loadAppConfiguration(systemFile))
+        loadSystemConfiguration(systemFile);
     // Returns at once when a configuration above is current; otherwise reads it as usual.
     FcInit();
 #endif

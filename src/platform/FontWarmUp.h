@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+// Kept because, with AppFontConfiguration, it takes 10 to 17 % off the cold start on an X
+// screen (bench/README.md).
 /// @brief Reads the font configuration on a thread of its own while the app starts.
 ///
 /// On desktop Linux the first text drawn waits for fontconfig to parse its configuration files
@@ -24,9 +26,13 @@ public:
     /// to wind down, which takes a few tenths of a millisecond more.
     void wait();
 
-    /// The reading itself, as the thread runs it. It touches no QObject, so that the thread
-    /// never becomes Qt's main thread.
-    static void readConfiguration();
+    /// The reading itself, as the thread runs it, from the system's configuration file
+    /// (`systemFile`). It touches no QObject, so that the thread never becomes Qt's main thread.
+    static void readConfiguration(const char *systemFile = defaultSystemFile);
+
+    /// Where fontconfig looks when its variables are unset, on every Linux distribution this
+    /// app is packaged for. Asking fontconfig itself would read its whole configuration.
+    static constexpr const char *defaultSystemFile = "/etc/fonts/fonts.conf";
 
 private:
     std::atomic<bool> m_read{false};

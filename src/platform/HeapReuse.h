@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+// Kept because without it the offscreen cold start on 1080x1920, where the window's picture
+// lives in the heap, rises by 10 to 22 % and misses its 1.5x budget (bench/README.md); on an X
+// screen, whose window picture is shared memory, it measures no gain.
 /// @brief How the C library's heap gives freed memory back, set once at start-up.
 ///
 /// Opening a page draws its texts into pictures of a few megabytes, and closing it frees them.

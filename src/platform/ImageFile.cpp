@@ -1,5 +1,6 @@
 #include "platform/ImageFile.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace {
@@ -27,6 +28,30 @@ QImage read(const QString &path, QString *error)
             return image;
     }
     QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = reader.errorString();
+    return image;
+}
+
+QImage decode(const QByteArray &bytes, QString *error)
+{
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader jpeg(&buffer, QByteArrayLiteral("jpeg"));
+        jpeg.setAutoDetectImageFormat(false);
+        jpeg.setAutoTransform(true);
+        QImage image = jpeg.read();
+        if (!image.isNull())
+            return image;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull() && error)

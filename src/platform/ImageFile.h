@@ -13,4 +13,6 @@ namespace ImageFile {
 /// Decodes the file, applying its orientation tag; a null image on failure, with the reason
 /// in `error` when given.
 QImage read(const QString &path, QString *error = nullptr);
+/// The same for a picture's bytes, read as JPEG first, then the general way.
+QImage decode(const QByteArray &bytes, QString *error = nullptr);
 } // namespace ImageFile

@@ -95,7 +95,9 @@ int QtTextField::appKeyCode(int qtKey)
     case Qt::Key_Back:
         return 16777238;
     default:
-        return qtKey;
+        // Another key has no code of the app's: passed on, Page Up (Qt's 16777238) would be
+        // taken for Back.
+        return 0;
     }
 }
 
@@ -103,11 +105,20 @@ bool QtTextField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == widget()) {
         if (event->type() == QEvent::KeyRelease) {
-            emit keyReleased(appKeyCode(static_cast<QKeyEvent *>(event)->key()));
+            if (const int code = appKeyCode(static_cast<QKeyEvent *>(event)->key()))
+                emit keyReleased(code);
         } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
             // Tab would move the focus out of the field; it acts as the action key instead.
-            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Tab && !m_multiline)
+            if (key == Qt::Key_Tab && !m_multiline)
                 return true;
+            // Escape in an answer closes the field as the soft keyboard's own key does, and
+            // goes no further: the page stays. In the notes editor it reaches the page, which
+            // closes the editor.
+            if (key == Qt::Key_Escape && !m_multiline) {
+                emit keyboardClosed();
+                return true;
+            }
         } else if (event->type() == QEvent::FocusOut) {
             emit focusLost();
         }
@@ -230,8 +241,11 @@ void QtTextField::setFocus()
 {
     if (QWidget *w = ensureWidget()) {
         w->setFocus(Qt::OtherFocusReason);
+        // The caret goes after the text, where the user goes on writing.
         if (m_line)
             m_line->end(false);
+        else if (m_multi)
+            m_multi->moveCursor(QTextCursor::End);
         if (QInputMethod *im = QGuiApplication::inputMethod())
             im->show();
     }

@@ -36,8 +36,8 @@ public:
     bool isVisible() const override;
     void setFocus() override;
 
-    /// The app's key codes for Qt keys (13 Enter, 16777230 go/next, 16777238 Back; else the Qt
-    /// key).
+    /// The app's key codes for Qt keys (13 Enter, 16777230 go/next, 16777238 Back); 0 for
+    /// every other key, which the field does not report.
     static int appKeyCode(int qtKey);
 
 protected:

@@ -75,15 +75,6 @@ void StageView::wheelEvent(QWheelEvent *event)
     m_stage->wheel(mapToScene(event->position().toPoint()), delta);
 }
 
-void StageView::paintEvent(QPaintEvent *event)
-{
-    QGraphicsView::paintEvent(event);
-    if (!m_painted) {
-        m_painted = true;
-        emit firstFramePainted();
-    }
-}
-
 void StageView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) {

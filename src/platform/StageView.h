@@ -13,21 +13,14 @@ public:
     explicit StageView(Stage *stage, QWidget *parent = nullptr);
     Stage *stage() const { return m_stage; }
 
-signals:
-    /// Once, when the window has painted its first frame: what can wait until the app shows
-    /// (the window icon) waits for this.
-    void firstFramePainted();
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Stage *m_stage;
-    bool m_painted = false;
 };

@@ -50,8 +50,7 @@ TextBox::TextBox(QGraphicsItem *parent) : QGraphicsItem(parent)
     m_pending = Pending{QString(), false, m_format, m_boxWidth, m_wordWrap};
     // Drawing glyphs is the dearest painting in the app: a text is drawn once into a cached
     // picture, and moves, scrolls and repaints around it only copy that picture. Texts with
-    // large glyphs draw from LargeGlyphs' pictures instead (installDocument), and a few glyphs
-    // straight from Qt's glyph cache (installParagraph).
+    // large glyphs draw from LargeGlyphs' pictures instead (installDocument).
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
 }
 
@@ -73,17 +72,12 @@ QFont TextBox::fontFor(const Format &format)
     font.setItalic(format.italic);
     font.setUnderline(format.underline);
     font.setKerning(true);
-    // Drawn unhinted, as phones and high-density screens draw text anyway: the outlines are
-    // not snapped to the pixel grid, which spares FreeType's auto-hinter (analysing each face
-    // on first use, then every glyph) and keeps glyph shapes and advances the same at every
-    // size the screens scale to.
+    // Kept because without it the offscreen cold start on 320x480 misses its budget (about 4 %
+    // more; bench/README.md). Drawn unhinted, as phones and high-density screens draw text
+    // anyway: the outlines are not snapped to the pixel grid, which spares FreeType's
+    // auto-hinter (analysing each face on first use, then every glyph) and keeps glyph shapes
+    // and advances the same at every size the screens scale to.
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Latin text is laid out straight from the font's character map, without HarfBuzz:
-    // building its tables for every font size was most of a page's layout. The app's font has
-    // no ligatures, and French needs no mark positioning; only its kerning pairs (about one
-    // pixel, in pairs such as "Vo" or "Av") are given up. Scripts that need shaping to be
-    // legible (Arabic, the Indian scripts...) are still shaped.
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -244,11 +238,8 @@ void TextBox::installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pen
     }
     m_rect = QRectF(0, 0, largeur, hauteur + 2 * kGutter);
     m_grandesLettres = m_paragraph->font().pixelSize() >= LargeGlyphs::tailleLimite;
-    // A few glyphs (a caption, a number, a tile's name) draw from Qt's glyph cache about as
-    // fast as a picture of them is copied: they go without the picture, which would cost its
-    // allocation, fill and blend when the box first shows. Large glyphs never take one (see
-    // installDocument).
-    setCached(!m_grandesLettres && pending.text.size() >= cachedFromLength);
+    // Large glyphs never take a cached picture (see installDocument).
+    setCached(!m_grandesLettres);
 }
 
 void TextBox::defer(const QString &text, bool markup)

@@ -25,7 +25,8 @@ class QTextLayout;
 /// lay out an empty document of its own for every box and track a cursor nobody sees. A plain
 /// text of one paragraph (a caption, a tile's name, a question) is laid out as a single
 /// paragraph layout instead, exactly where the document would place it: a document costs
-/// several times the layout of such a text, and a page shows dozens of them.
+/// several times the layout of such a text, and a page shows dozens of them (kept because the
+/// test page takes 20 % longer to open without it, bench/README.md).
 class TextBox final : public QGraphicsItem
 {
 public:
@@ -78,9 +79,6 @@ public:
     qreal firstBaseline() const;
     /// The colour of the text shown (its format's colour when it was set).
     QColor defaultTextColor() const { return m_couleur; }
-
-    /// Plain paragraphs this long or longer are drawn once into a cached picture.
-    static constexpr qsizetype cachedFromLength = 16;
 
     static QStringList appFamilies();
     static QFont fontFor(const Format &format);

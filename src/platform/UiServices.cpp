@@ -1,11 +1,13 @@
 #include "platform/UiServices.h"
 
 #include "platform/DesktopUrlOpener.h"
+#include "platform/FileDialogBackupFileChooser.h"
 #include "platform/FileDialogPhotoLibrary.h"
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
 #include "platform/QtSpeechEngine.h"
 #include "platform/QtTextFieldFactory.h"
+#include "platform/QtVoiceRecorder.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -16,6 +18,8 @@ UrlOpener *g_opener = nullptr;
 NativeTextFieldFactory *g_textFields = nullptr;
 PhotoLibrary *g_library = nullptr;
 CameraApp *g_camera = nullptr;
+BackupFileChooser *g_backupFiles = nullptr;
+VoiceRecorder *g_voiceRecorder = nullptr;
 SpeechEngine *g_speech = nullptr;
 } // namespace
 
@@ -76,6 +80,28 @@ CameraApp &camera()
 void setCamera(CameraApp *camera)
 {
     g_camera = camera;
+}
+
+BackupFileChooser &backupFiles()
+{
+    static FileDialogBackupFileChooser device;
+    return g_backupFiles ? *g_backupFiles : device;
+}
+
+void setBackupFiles(BackupFileChooser *chooser)
+{
+    g_backupFiles = chooser;
+}
+
+VoiceRecorder &voiceRecorder()
+{
+    static QtVoiceRecorder device;
+    return g_voiceRecorder ? *g_voiceRecorder : device;
+}
+
+void setVoiceRecorder(VoiceRecorder *recorder)
+{
+    g_voiceRecorder = recorder;
 }
 
 SpeechEngine &speech()

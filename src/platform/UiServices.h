@@ -5,6 +5,8 @@ class UrlOpener;
 class NativeTextFieldFactory;
 class PhotoLibrary;
 class CameraApp;
+class BackupFileChooser;
+class VoiceRecorder;
 class SpeechEngine;
 
 /// @brief Where the ui finds the device services: the frame tick, the address opener and the
@@ -25,6 +27,13 @@ void setPhotoLibrary(PhotoLibrary *library);
 
 CameraApp &camera();
 void setCamera(CameraApp *camera);
+
+BackupFileChooser &backupFiles();
+void setBackupFiles(BackupFileChooser *chooser);
+
+/// The microphone and loudspeaker of the rehearsals.
+VoiceRecorder &voiceRecorder();
+void setVoiceRecorder(VoiceRecorder *recorder);
 
 /// The system's voice; the real engine starts on the first reading.
 SpeechEngine &speech();

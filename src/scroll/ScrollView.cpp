@@ -326,6 +326,7 @@ void ScrollView::onPress(const PointerEvent &event)
     m_pressPoint = event.scenePos;
     m_lastPoint = event.scenePos;
     m_lastTime = CoreServices::clock().nowMs();
+    m_auDelaDuToucher = false;
 }
 
 void ScrollView::onMove(const QPointF &scenePos)
@@ -338,9 +339,11 @@ void ScrollView::onMove(const QPointF &scenePos)
     qreal dx = scenePos.x() - m_lastPoint.x();
     qreal dy = scenePos.y() - m_lastPoint.y();
 
-    if (childrenReceivePointer() &&
-        QLineF(scenePos, m_pressPoint).length() > ScrollViewIgnoreMoveAsTouchDist)
-        setChildrenReceivePointer(false);
+    if (QLineF(scenePos, m_pressPoint).length() > ScrollViewIgnoreMoveAsTouchDist) {
+        m_auDelaDuToucher = true;
+        if (childrenReceivePointer())
+            setChildrenReceivePointer(false);
+    }
 
     m_vx = dx / dt * 1000 / m_frameRate;
     m_vy = dy / dt * 1000 / m_frameRate;
@@ -370,6 +373,13 @@ void ScrollView::onRelease(const QPointF &)
         if (!anyAxisMoving())
             setChildrenReceivePointer(true);
         return;
+    }
+
+    // A finger never moved further than a touch from where it pressed made a tap, however
+    // fast its last wobble: the tap reaches the child under it and sets nothing gliding.
+    if (!m_auDelaDuToucher && !m_x.gliding && !m_y.gliding) {
+        m_vx = 0;
+        m_vy = 0;
     }
 
     if (m_pagingEnabled) {

@@ -56,7 +56,8 @@ public:
     /// Fade-out of the scroll bar, in milliseconds.
     inline static int ScrollViewShowScrollBarDurMilliSec = 500;
     /// Distance in pixels from the press point beyond which the content's children stop
-    /// receiving pointer input.
+    /// receiving pointer input. A gesture that never goes further is a tap, however fast its
+    /// last wobble: it reaches the child and starts no glide (nor a page change).
     inline static int ScrollViewIgnoreMoveAsTouchDist = 20;
     static constexpr qreal DefaultInertiaScrollDeceleration = 0.96;
 
@@ -229,6 +230,8 @@ private:
 
     bool m_pressed = false;
     QPointF m_pressPoint;
+    /// The finger went further than ScrollViewIgnoreMoveAsTouchDist from the press point.
+    bool m_auDelaDuToucher = false;
     QPointF m_lastPoint;
     qint64 m_lastTime = 0;
     qreal m_vx = 0;

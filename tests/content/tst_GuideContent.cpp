@@ -102,7 +102,7 @@ Target buttonTarget(const QString &typepage)
     if (code == 7) {
         return Target::Index;
     }
-    static const QList<double> actions = {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static const QList<double> actions = {5, 6, 10, 11, 12, 13, 14, 15, 16, 30, 31, 20, 17, 18, 19};
     return actions.contains(code) ? Target::None : Target::Page;
 }
 
@@ -122,6 +122,9 @@ private slots:
     void homeTile();
     void fixedTitle_data();
     void fixedTitle();
+    void everyShippedPageIsReached();
+    void summaryCardMirrorsFullCard_data();
+    void summaryCardMirrorsFullCard();
 
 private:
     void reach(const QString &name, Kind kind, const QString &from);
@@ -390,10 +393,10 @@ void tst_GuideContent::fixedTitle_data()
     add(QStringLiteral("phase81"), QStringLiteral("Phase 8"), false);
     add(QStringLiteral("phase9"), QString(), false);
     add(QStringLiteral("phase10"), QStringLiteral("Manoeuvres"), false);
-    for (int page = 1; page <= 4; ++page) {
+    // The technique pages 105 to 108 are not the four official courses: they keep the
+    // manoeuvre pages' title, and their buttons name what they teach.
+    for (int page = 1; page <= 8; ++page) {
         add(QStringLiteral("phase10%1").arg(page), QStringLiteral("Maniabilités"), false);
-        add(QStringLiteral("phase10%1").arg(page + 4), QStringLiteral("Parcours %1").arg(page),
-            false);
     }
     add(QStringLiteral("phase11"), QStringLiteral("Bilan"), false);
 }
@@ -412,6 +415,75 @@ void tst_GuideContent::fixedTitle()
     QCOMPARE(attr(h0, "plus") == QLatin1String("false"), notesHidden);
     QVERIFY2(m_seen.contains(QStringLiteral("page:") + name),
              "every shipped guide page can be reached from the home grid");
+}
+
+void tst_GuideContent::everyShippedPageIsReached()
+{
+    // Files that are read by their own pages rather than opened as guide pages.
+    static const QStringList notGuidePages = {QStringLiteral("bilan"), QStringLiteral("sommaire"),
+                                              QStringLiteral("permis"), QStringLiteral("permisd"),
+                                              QStringLiteral("menuoral")};
+    QStringList orphans;
+    const QFileInfoList files =
+        QDir(dataDir()).entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const QString name = file.completeBaseName();
+        if (notGuidePages.contains(name)) {
+            continue;
+        }
+        if (!m_seen.contains(QStringLiteral("page:") + name) &&
+            !m_seen.contains(QStringLiteral("index:") + name)) {
+            orphans.append(name);
+        }
+    }
+    QVERIFY2(orphans.isEmpty(),
+             qPrintable(QStringLiteral("shipped but reached from nowhere: ") + orphans.join(", ")));
+}
+
+// The links of a card page, in order.
+static QStringList cardLinks(const QString &name)
+{
+    QStringList links;
+    pugi::xml_document doc;
+    if (load(doc, contentPath(name))) {
+        for (const pugi::xml_node &link : doc.child("data").children("a")) {
+            links.append(attr(link, "href"));
+        }
+    }
+    return links;
+}
+
+void tst_GuideContent::summaryCardMirrorsFullCard_data()
+{
+    QTest::addColumn<int>("card");
+    for (int card = 1; card <= 12; ++card) {
+        QTest::newRow(qPrintable(QStringLiteral("card %1").arg(card))) << card;
+    }
+}
+
+void tst_GuideContent::summaryCardMirrorsFullCard()
+{
+    QFETCH(int, card);
+    const QString full = QStringLiteral("oral%1").arg(card);
+    const QStringList fullLinks = cardLinks(full);
+    const QStringList summaryLinks = cardLinks(full + QLatin1Char('s'));
+    QCOMPARE(summaryLinks.size(), fullLinks.size());
+    for (qsizetype k = 0; k < fullLinks.size(); ++k) {
+        // Sub-page k of card N is oralN-k, and its summary oralN-ks.
+        QCOMPARE(fullLinks.at(k), QStringLiteral("%1-%2").arg(full).arg(k + 1));
+        QCOMPARE(summaryLinks.at(k), fullLinks.at(k) + QLatin1Char('s'));
+        pugi::xml_document fullPage;
+        pugi::xml_document summaryPage;
+        QVERIFY(load(fullPage, contentPath(fullLinks.at(k))));
+        QVERIFY(load(summaryPage, contentPath(summaryLinks.at(k))));
+        // Both versions of a sub-page carry their card's title and the same topic.
+        QCOMPARE(shownText(fullPage.child("data").child("h0")),
+                 QStringLiteral("FICHE N°%1").arg(card));
+        QCOMPARE(shownText(summaryPage.child("data").child("h0")),
+                 QStringLiteral("FICHE N°%1").arg(card));
+        QCOMPARE(shownText(summaryPage.child("data").child("h1")),
+                 shownText(fullPage.child("data").child("h1")));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_GuideContent)

@@ -51,7 +51,9 @@ void tst_ModeleBilan::children_data()
         {u"phase"_s, 1, 3, u"8- Vérification des systèmes de freinage"_s},
         {u"phase"_s, 0, 1, u"Gestes et postures"_s},
         {u"total"_s, 0, 0, u"Total général"_s},
-        {u"p"_s, 0, 0, u"Categories D: Bon si total > à 13Pts"_s},
+        {u"p"_s, 0, 0,
+         u"Catégorie D : favorable si total > 13 points (14/21), aucune note éliminatoire et "
+         "une manœuvre BON."_s},
         {u"h1"_s, 0, 0, u"Manoeuvre(s)"_s},
         {u"manoe"_s, 0, 0, u"M1 :"_s},
         {u"manoe"_s, 0, 0, u"M2 :"_s},

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <pugixml.hpp>
@@ -225,6 +226,13 @@ void tst_QuestionBankContent::chaqueQuestionSuitLesReglesDesDonnees()
         QVERIFY2(terme == terme.toLower(), qPrintable(message + u" is not lower case"_s));
         QVERIFY2(!terme.contains(u' '), qPrintable(message + u" holds a space"_s));
         QVERIFY2(motifValide(terme), qPrintable(message + u" is no valid pattern"_s));
+        // A term that begins with a number compares that number only: whatever follows it
+        // ("4clignot") would be ignored, and any answer beginning with 4 would meet it.
+        static const QRegularExpression debutNumerique(u"^[+-]?\\.?[0-9]"_s);
+        static const QRegularExpression nombreSeul(u"^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"_s);
+        if (!question.nan && debutNumerique.match(terme).hasMatch())
+            QVERIFY2(nombreSeul.match(terme).hasMatch(),
+                     qPrintable(message + u" begins with a number but goes on"_s));
     }
 }
 
@@ -302,9 +310,9 @@ void tst_QuestionBankContent::chaqueReponseTapeeEstNoteeCommePrevu()
     QVERIFY(position <= m_banque.questions().size());
     const QuestionEcrite &question = m_banque.questions().at(position - 1);
     StringEgalite matcher;
-    QCOMPARE(
-        StringEgalite::estJuste(matcher, tape, question.reponse, question.solution, question.nan),
-        accepter);
+    QCOMPARE(StringEgalite::estJuste(matcher, tape, question.reponse, question.solution,
+                                     question.nan, question.question),
+             accepter);
 }
 
 void tst_QuestionBankContent::leSommaireOuvreLesVingtFichesDeLaBanque()

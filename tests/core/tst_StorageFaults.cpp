@@ -2,16 +2,20 @@
 #include "TempStorage.h"
 
 #include "kavel/fichier/StoredText.h"
+#include "platform/AppDataStorageFolder.h"
 #include "platform/CoreServices.h"
 #include "platform/StorageFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +90,172 @@ private slots:
         const QByteArray next = stored(QString(newSize - 2, u'c'));
         QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml"), next));
         QCOMPARE(folder.read(QStringLiteral("sauvEcrit.xml")).value(), next);
+    }
+
+    void somethingElseInPlaceOfAStoredFileIsNeverFollowedNorOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link to a file outside the folder") << "link";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("a link to nowhere") << "dangling";
+        QTest::newRow("a link to a folder outside") << "linkfolder";
+        QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void somethingElseInPlaceOfAStoredFileIsNeverFollowedNorOpened()
+    {
+        QFETCH(QString, kind);
+        TempStorage storage;
+        StorageFolder &folder = CoreServices::storage();
+        QTemporaryDir outside;
+        const QString outsideFile = outside.filePath(QStringLiteral("passwd"));
+        const QByteArray outsideBytes = "root:x:0:0:stand-in for a system file\n";
+        {
+            QFile file(outsideFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(outsideBytes);
+        }
+        const QString name = QStringLiteral("sauvEcrit.xml");
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        if (kind == u"link")
+            QCOMPARE(symlink(QFile::encodeName(outsideFile).constData(), path.constData()), 0);
+        else if (kind == u"zero")
+            QCOMPARE(symlink("/dev/zero", path.constData()), 0);
+        else if (kind == u"dangling")
+            QCOMPARE(symlink("/nonexistent/permisd", path.constData()), 0);
+        else if (kind == u"linkfolder")
+            QCOMPARE(symlink(QFile::encodeName(outside.path()).constData(), path.constData()), 0);
+        else if (kind == u"fifo")
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QDir(storage.path()).mkdir(name));
+
+        // Seen, so that its reader keeps it aside, but never opened: nothing blocks.
+        QVERIFY(folder.exists(name));
+        QCOMPARE(folder.entry(name), StorageFolder::Entry::NotAFile);
+        QString reason;
+        QVERIFY(!folder.read(name, StorageFolder::storedTextLimit, &reason).has_value());
+        QCOMPARE(reason, StorageFolder::notAFileReason());
+        QCOMPARE(folder.writeAtomically(name, stored(QStringLiteral("<data/>"))),
+                 std::optional<QString>(StorageFolder::notAFileReason()));
+
+        // Kept aside as it stands (the link itself, not what it points to), then written anew.
+        const std::optional<QString> aside = folder.keepAside(name);
+        QCOMPARE(aside, std::optional<QString>(QStringLiteral("sauvEcrit-illisible.xml")));
+        QCOMPARE(folder.entry(*aside), StorageFolder::Entry::NotAFile);
+        QVERIFY(!folder.exists(name));
+        QVERIFY(!folder.writeAtomically(name, stored(QStringLiteral("<data/>"))));
+        QCOMPARE(folder.entry(name), StorageFolder::Entry::RegularFile);
+        QCOMPARE(folder.read(name).value(), stored(QStringLiteral("<data/>")));
+        // A second damaged file gets a name of its own; nothing kept aside is replaced.
+        QCOMPARE(folder.keepAside(name),
+                 std::optional<QString>(QStringLiteral("sauvEcrit-illisible2.xml")));
+
+        QFile file(outsideFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), outsideBytes);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"passwd"});
+    }
+
+    void theCopiesOfSavesThatNeverFinishedAreRemoved()
+    {
+        TempStorage storage;
+        StorageFolder &folder = CoreServices::storage();
+        QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml"), stored("<data/>")));
+        QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml.tmpk3j9a"), "<da"));
+        QVERIFY(!folder.writeAtomically(QStringLiteral("phase1img3.jpg.tmp0"), "\xff\xd8"));
+        QVERIFY(QDir(storage.path()).mkdir(QStringLiteral("perc1.xml.tmpab")));
+        QCOMPARE(folder.removeLeftovers(), 2);
+        QCOMPARE(folder.fileNames(), (QStringList{"perc1.xml.tmpab", "sauvEcrit.xml"}));
+        QVERIFY(!StorageFolder::isTemporaryName(QStringLiteral("sauvEcrit.xml")));
+    }
+
+    void theAppsFolderRemovesThemOnItsFirstUse()
+    {
+        QTemporaryDir home;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QCoreApplication::setOrganizationName(QStringLiteral("permisd"));
+        QCoreApplication::setApplicationName(QStringLiteral("permisd"));
+        const QString where = home.filePath(QStringLiteral("permisd/permisd"));
+        QVERIFY(QDir().mkpath(where));
+        {
+            QFile leftover(where + QStringLiteral("/sauvEcrit.xml.tmpz8"));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+        }
+        AppDataStorageFolder folder;
+        QCOMPARE(folder.path(), where);
+        QVERIFY(folder.fileNames().isEmpty());
+        QVERIFY(!folder.writeAtomically(QStringLiteral("sauvEcrit.xml"), stored("<data/>")));
+        QCOMPARE(folder.fileNames(), QStringList{"sauvEcrit.xml"});
+        qputenv("XDG_DATA_HOME", previous);
+    }
+
+    void readsAreBoundedByTheFormat()
+    {
+        TempStorage storage;
+        StorageFolder &folder = CoreServices::storage();
+        const QString name = QStringLiteral("phase1plus.xml");
+        {
+            // 50 MB that take no room: a sparse file.
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(50 * 1024 * 1024));
+        }
+        QCOMPARE(folder.read(name, StorageFolder::storedTextLimit).value().size(),
+                 StorageFolder::storedTextLimit);
+        // A read of the whole file stops at the largest file the folder keeps.
+        QString reason;
+        QVERIFY(!folder.read(name, -1, &reason).has_value());
+        QCOMPARE(reason, StorageFolder::tooLargeReason());
+        // Kept aside by a rename: nothing is copied.
+        QVERIFY(folder.keepAside(name).has_value());
+        QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("phase1plus-illisible.xml"))).size(),
+                 qint64(50 * 1024 * 1024));
+    }
+
+    void aRealFullDiskKeepsThePreviousContentAndSaysSo()
+    {
+        SmallDisk disk(256);
+        if (!disk.active())
+            QSKIP(disk.skipReason());
+        StorageFolder &folder = CoreServices::storage();
+        const QString name = QStringLiteral("sauvQuestMauv.xml");
+        const QByteArray previous = stored(version(1));
+        QVERIFY(!folder.writeAtomically(name, previous));
+        disk.fill();
+        QCOMPARE(folder.writeAtomically(name, stored(version(2))),
+                 std::optional<QString>(StorageFolder::noSpaceReason()));
+        QCOMPARE(folder.read(name).value(), previous);
+        QCOMPARE(folder.fileNames(), QStringList{name});
+        disk.unfill();
+        QVERIFY(!folder.writeAtomically(name, stored(version(2))));
+        QCOMPARE(folder.read(name).value(), stored(version(2)));
+    }
+
+    void aReadOnlyFolderIsToldAsSuch()
+    {
+        TempStorage storage;
+        StorageFolder &folder = CoreServices::storage();
+        QVERIFY(!folder.writeAtomically(QStringLiteral("percliste.xml"), stored("<data/>")));
+        QFile::setPermissions(folder.filePath(QStringLiteral("percliste.xml")),
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(QFile::setPermissions(storage.path(), QFile::ReadOwner | QFile::ExeOwner |
+                                                          QFile::ReadGroup | QFile::ExeGroup |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        // Root would write there whatever the modes: the check runs as an ordinary user.
+        const auto check = [&folder] {
+            const auto error = folder.writeAtomically(QStringLiteral("percliste.xml"),
+                                                      stored("<data><bilan/></data>"));
+            return error == std::optional<QString>(StorageFolder::readOnlyReason()) &&
+                   !folder.keepAside(QStringLiteral("percliste.xml")) &&
+                   folder.read(QStringLiteral("percliste.xml")) == stored("<data/>");
+        };
+        const std::optional<bool> asNobody = runAsNobody(check);
+        QVERIFY(asNobody.value_or(check()));
+        QFile::setPermissions(storage.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void aProcessKilledWhileSavingLeavesTheOldOrTheNewFile()

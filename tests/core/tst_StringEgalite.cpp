@@ -50,14 +50,18 @@ void tst_StringEgalite::estJuste_data()
         << u"1,0 an"_s << an << unAn << false << true;
     QTest::newRow("1&an: pattern found inside a word")
         << u"1 année"_s << an << unAn << false << true;
-    QTest::newRow("1&an: no leading number") << u"un an"_s << an << unAn << false << false;
+    QTest::newRow("1&an: a number in words reads as its figure")
+        << u"un an"_s << an << unAn << false << true;
+    QTest::newRow("1&an: a word that is no number") << u"an"_s << an << unAn << false << false;
     QTest::newRow("1&an: word missing") << u"1"_s << an << unAn << false << false;
     QTest::newRow("1&an: other number") << u"12 ans"_s << an << unAn << false << false;
 
     const QString cinq = u"5 ans"_s, cinqAn = u"5&an"_s;
     QTest::newRow("5&an: with space") << u"5 ans"_s << cinq << cinqAn << false << true;
     QTest::newRow("5&an: without space") << u"5ans"_s << cinq << cinqAn << false << true;
-    QTest::newRow("5&an: number in words") << u"cinq ans"_s << cinq << cinqAn << false << false;
+    QTest::newRow("5&an: number in words") << u"cinq ans"_s << cinq << cinqAn << false << true;
+    QTest::newRow("5&an: another number in words")
+        << u"six ans"_s << cinq << cinqAn << false << false;
     QTest::newRow("5&an: number alone") << u"5"_s << cinq << cinqAn << false << false;
 
     const QString gl = u"0,2 g/l"_s, glSol = u"0,2&g/l"_s;
@@ -78,7 +82,9 @@ void tst_StringEgalite::estJuste_data()
     QTest::newRow("plain: extra word") << u"la FIMO"_s << fimo << rien << false << false;
     QTest::newRow("plain: capital") << u"Vrai"_s << vrai << rien << false << true;
     QTest::newRow("plain: trailing space") << u"vrai "_s << vrai << rien << false << true;
-    QTest::newRow("plain: punctuation kept") << u"vrai."_s << vrai << rien << false << false;
+    QTest::newRow("plain: sentence punctuation at the end left out")
+        << u"vrai."_s << vrai << rien << false << true;
+    QTest::newRow("plain: punctuation inside kept") << u"vr.ai"_s << vrai << rien << false << false;
     QTest::newRow("plain: no comma turned into a point")
         << u"0.5"_s << u"0,5"_s << rien << false << false;
     QTest::newRow("plain: a reponse with a space never matches")
@@ -141,6 +147,24 @@ void tst_StringEgalite::expression_data()
     QTest::newRow("pattern: point is one whole accented character")
         << u"année"_s << u"ann.e"_s << false << true;
     QTest::newRow("pattern: accented literal") << u"élève"_s << u"élè"_s << false << true;
+    QTest::newRow("long word: a letter changed")
+        << u"lamplitide"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: two letters swapped")
+        << u"amplitdue"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: a letter left out")
+        << u"ampltude"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: a letter added")
+        << u"amplittude"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: its last letter left out at the end")
+        << u"l'amplitud"_s << u"amplitude"_s << false << true;
+    QTest::newRow("long word: two slips") << u"anplitdue"_s << u"amplitude"_s << false << false;
+    QTest::newRow("long word: slip and accents")
+        << u"compreseur"_s << u"compresseur"_s << false << true;
+    QTest::newRow("short word: no slip allowed") << u"tunel"_s << u"tunnel"_s << false << false;
+    QTest::newRow("a pattern is no word: no slip allowed")
+        << u"amplitdue"_s << u"amplit.de"_s << false << false;
+    QTest::newRow("a refused word takes no slip")
+        << u"ilsebloque"_s << u"!debloqu"_s << false << true;
     QTest::newRow("invalid pattern counts as not found") << u"a[b"_s << u"a[b"_s << false << false;
     QTest::newRow("invalid pattern negated holds") << u"a"_s << u"!a[b"_s << false << true;
     QTest::newRow("unbalanced parentheses never crash") << u"a"_s << u"((a)|b"_s << false << false;

@@ -94,6 +94,8 @@ private slots:
     void resolvesTheFirstInstalledFamily_data();
     void resolvesTheFirstInstalledFamily();
     void missingGlyphsStillFallBack();
+    void textsAreKerned_data();
+    void textsAreKerned();
 };
 
 void TestFontSetup::keepsFilesByNumber_data()
@@ -370,6 +372,36 @@ void TestFontSetup::missingGlyphsStillFallBack()
     }
     if (!fellBack && !QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         QFAIL("an installed font has these glyphs, yet none was used");
+}
+
+void TestFontSetup::textsAreKerned_data()
+{
+    QTest::addColumn<qreal>("size");
+    QTest::newRow("body text on 320x480") << 20.0;
+    QTest::newRow("body text on 1080x1920") << 67.0;
+}
+
+// Texts are shaped, so the font's kerning pairs apply: laid out without them, words in
+// capitals ("TRAVAUX", "AVERTISSEUR") and pairs such as "Vo" open visible gaps.
+void TestFontSetup::textsAreKerned()
+{
+    QFETCH(qreal, size);
+    UiTestHarness harness;
+    TextBox::Format format;
+    format.size = size;
+    const QFont font = TextBox::fontFor(format);
+    if (!QFontInfo(font).family().contains(QLatin1String("Liberation")))
+        QSKIP("the app's font is not installed");
+    const auto width = [&font](const QString &text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.naturalTextWidth();
+    };
+    for (const QString &pair : {QStringLiteral("AV"), QStringLiteral("Vo"), QStringLiteral("Te")})
+        QVERIFY2(width(pair) < width(pair.left(1)) + width(pair.mid(1)) - size / 40,
+                 qPrintable(pair));
 }
 
 QTEST_MAIN(TestFontSetup)

@@ -69,6 +69,12 @@ void TestGuideRendu::ecrans_data()
             << taille.width() << taille.height() << "question:reinitialiser" << 0.3 << true;
         QTest::newRow("oral card " + suffixe)
             << taille.width() << taille.height() << "oral1" << 0.08 << true;
+        QTest::newRow("off-road test overview " + suffixe)
+            << taille.width() << taille.height() << "epreuve" << 0.1 << true;
+        QTest::newRow("citizen driving " + suffixe)
+            << taille.width() << taille.height() << "oral9-2" << 0.1 << true;
+        QTest::newRow("manoeuvres menu " + suffixe)
+            << taille.width() << taille.height() << "phase10" << 0.1 << true;
     }
 }
 

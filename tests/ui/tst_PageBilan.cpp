@@ -15,7 +15,9 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/AvisTemporaire.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 
@@ -118,6 +120,14 @@ private:
         QVERIFY(page->boiteDeDialogue->isVisible());
         h.clickOn(oui ? page->boiteDeDialogue->bt1 : page->boiteDeDialogue->bt2);
         QVERIFY(!page->boiteDeDialogue->isVisible());
+    }
+
+    static BoiteMessage *trouverMessage(PageBilan *page)
+    {
+        for (QGraphicsItem *enfant : page->childItems())
+            if (auto *m = dynamic_cast<BoiteMessage *>(enfant); m && m->isVisible())
+                return m;
+        return nullptr;
     }
 
     static QList<int> idsListe()
@@ -298,7 +308,8 @@ private slots:
     void tapEndingADragChangesNothing_data()
     {
         QTest::addColumn<int>("distance");
-        QTest::newRow("slow move within the touch distance closes the gate") << 5;
+        // Within 20 pixels of the press a gesture is a tap, however slow.
+        QTest::newRow("slow move just past a touch closes the gate") << 25;
         QTest::newRow("drag beyond the touch distance") << 40;
     }
 
@@ -361,7 +372,8 @@ private slots:
             "de freinage</phase>\n"
             "<phase valeur=\"-2\" elimatoire=\"0\" points=\"1\">Gestes et postures</phase>\n"
             "<total valeur=\"4\">Total général</total>\n"
-            "<p >Categories D: Bon si total &gt; à 13Pts</p>\n"
+            "<p >Catégorie D : favorable si total &gt; 13 points (14/21), aucune note "
+            "éliminatoire et une manœuvre BON.</p>\n"
             "<h1 >Manoeuvre(s)</h1>\n"
             "<manoe valeur=\"0\">M1 :</manoe>\n"
             "<manoe valeur=\"-2\">M2 :</manoe>\n"
@@ -487,6 +499,7 @@ private slots:
         QTest::addColumn<QByteArray>("feuille");
         QTest::addColumn<QString>("ouvrir");
         QTest::addColumn<bool>("construite");
+        QTest::addColumn<bool>("listeRecommencee");
         const QByteArray bonneFeuille = stocke(QStringLiteral(
             "<data><h0 nomfichier=\"perc\" minipoint=\"13\">T</h0><phase valeur=\"1\" "
             "elimatoire=\"0\" points=\"1\">L</phase><total>T</total><manoe>M1</manoe>"
@@ -495,21 +508,25 @@ private slots:
             "<data><bilan date=\"1/1/2024\" heure=\"9h00\" points=\"1\" m1=\"-2\" m2=\"-2\" "
             "bilan=\"INSUFFISANT\" id=\"0\"/></data>"));
         QTest::newRow("a sheet cut short opens empty")
-            << "percliste.xml" << bonneListe << bonneFeuille.left(40) << "perc0.xml" << false;
+            << "percliste.xml" << bonneListe << bonneFeuille.left(40) << "perc0.xml" << false
+            << false;
         QTest::newRow("a sheet that is not XML opens empty")
-            << "percliste.xml" << bonneListe << stocke("<data><phase>") << "perc0.xml" << false;
+            << "percliste.xml" << bonneListe << stocke("<data><phase>") << "perc0.xml" << false
+            << false;
         QTest::newRow("a sheet name that leaves the storage folder is refused")
-            << "percliste.xml" << bonneListe << bonneFeuille << "../perc0.xml" << false;
-        QTest::newRow("a list cut short refuses the save, sheet 0 stays")
-            << "percliste.xml" << bonneListe.left(30) << bonneFeuille << "perc0.xml" << true;
-        QTest::newRow("a list that is not XML refuses the save, sheet 0 stays")
-            << "percliste.xml" << stocke("<data><bilan id=") << bonneFeuille << "perc0.xml" << true;
+            << "percliste.xml" << bonneListe << bonneFeuille << "../perc0.xml" << false << false;
+        QTest::newRow("a list cut short is kept aside, sheet 0 stays")
+            << "percliste.xml" << bonneListe.left(30) << bonneFeuille << "perc0.xml" << true
+            << true;
+        QTest::newRow("a list that is not XML is kept aside, sheet 0 stays")
+            << "percliste.xml" << stocke("<data><bilan id=") << bonneFeuille << "perc0.xml" << true
+            << true;
         QTest::newRow("a prefix that would make a path is refused")
             << "percliste.xml" << bonneListe
             << stocke(QStringLiteral("<data><h0 nomfichier=\"../perc\" minipoint=\"13\">T</h0>"
                                      "<total>T</total><manoe>M1</manoe><manoe>M2</manoe>"
                                      "<final>F</final><bt1>Sauvegarder</bt1></data>"))
-            << "perc0.xml" << true;
+            << "perc0.xml" << true << false;
     }
 
     void damagedFilesNeverCrashNorLoseSheets()
@@ -524,17 +541,42 @@ private slots:
         QVERIFY(!h.storage().writeAtomically(QStringLiteral("perc0.xml"), feuille));
         PageBilan *page = TestPageBilan::ouvrir(h, ouvrir);
         QCOMPARE(page->estConstruite(), construite);
-        if (construite) {
+        QFETCH(bool, listeRecommencee);
+        if (construite && listeRecommencee) {
+            // Saved on a fresh list; the damaged one is told below.
             sauver(h, page);
             QVERIFY(!h.trace().lines().isEmpty());
+            QVERIFY(!trouverMessage(page));
+            QVERIFY(page->avis() && page->avis()->isVisible());
+        } else if (construite) {
+            sauver(h, page);
+            QVERIFY(!h.trace().lines().isEmpty());
+            // The failure is told; "OK" takes the message away.
+            BoiteMessage *message = trouverMessage(page);
+            QVERIFY(message && message->isVisible());
+            QCOMPARE(message->message()->getText(), PageBilan::texteEchec());
+            QVERIFY(!page->avis() || !page->avis()->isVisible());
+            h.clickOn(message->boutonOk());
         } else {
             QVERIFY(page->tabItemBilan.isEmpty());
             QVERIFY(!page->boiteDeDialogue);
             QVERIFY(!h.trace().lines().isEmpty());
         }
         QCOMPARE(h.storage().read(QStringLiteral("perc0.xml")).value(), feuille);
-        QCOMPARE(h.storage().read(nomListe).value(), liste);
-        QVERIFY(!h.storage().exists(QStringLiteral("perc1.xml")));
+        if (listeRecommencee) {
+            // The damaged list is kept whole under a name of its own; a new list names the new
+            // sheet, numbered past the sheet the old list named. The user is told once.
+            QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), liste);
+            QCOMPARE(idsListe(), QList<int>{1});
+            QVERIFY(h.storage().exists(QStringLiteral("perc1.xml")));
+            QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
+            QCOMPARE(PageBilan::messageListeMiseDeCote(),
+                     QStringLiteral("La liste des bilans était abîmée ; elle a été mise de côté "
+                                    "et recommencée."));
+        } else {
+            QCOMPARE(h.storage().read(nomListe).value(), liste);
+            QVERIFY(!h.storage().exists(QStringLiteral("perc1.xml")));
+        }
         // The page still leaves through its back zone.
         Main *app = dynamic_cast<Main *>(h.root());
         h.stage().clickAt(QPointF(5, 5));

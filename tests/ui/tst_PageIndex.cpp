@@ -254,8 +254,8 @@ void TestPageIndex::tuileOuvreSaPage()
         const QPointF centre = harness.centreOf(tuile);
         harness.stage().press(centre);
         harness.clock().advance(400);
-        harness.stage().move(centre + QPointF(0, 4));
-        harness.stage().release(centre + QPointF(0, 4));
+        harness.stage().move(centre + QPointF(0, 25));
+        harness.stage().release(centre + QPointF(0, 25));
         QVERIFY(!MonSingleton::getInstance()->cliquePossible);
     } else {
         harness.clickOn(tuile);

@@ -5,6 +5,7 @@
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePhase.h"
 #include "MesClass/PagePlus.h"
+#include "MesClass/ReglagesApp.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -496,8 +497,9 @@ void TestPagePhase::glisserNOuvreRien_data()
     QTest::addColumn<bool>("surLien");
     QTest::addColumn<int>("distance");
     QTest::addColumn<int>("duree");
-    QTest::newRow("slow short drag on a button closes the gate") << false << 5 << 300;
-    QTest::newRow("slow short drag on a link closes the gate") << true << 5 << 300;
+    // Within a touch of the press (20 pixels) a gesture is a tap, however slow.
+    QTest::newRow("slow drag just past a touch on a button closes the gate") << false << 25 << 300;
+    QTest::newRow("slow drag just past a touch on a link closes the gate") << true << 25 << 300;
     QTest::newRow("quick long drag on a button") << false << 30 << 0;
     QTest::newRow("quick long drag on a link") << true << 30 << 0;
 }
@@ -632,7 +634,7 @@ void TestPagePhase::boutonExterieur()
     PagePhase *page =
         o.ouvrir(QStringLiteral("essai"), QStringLiteral("<bouton2>Site officiel</bouton2>"));
     o.harness.clickOn(childrenOf<BoutonCouleur>(page->conteneur).first());
-    QCOMPARE(o.harness.urls().opened, QList<QUrl>{QUrl(Main::adresseExterieure)});
+    QCOMPARE(o.harness.urls().opened, QList<QUrl>{QUrl(ReglagesApp::adresseExterieure)});
     QCOMPARE(o.dessus(), page);
 }
 

@@ -16,6 +16,8 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/AjoutObjet.h"
+#include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/GestionStageText.h"
 #include "platform/ContentLoader.h"
 #include "platform/Picture.h"
@@ -127,6 +129,21 @@ struct Notes
         harness.camera().shoot(image);
         attendre();
         harness.clickOn(page->editeurImage()->boutonValider());
+    }
+
+    /// Answers the question on the page: "Oui" or "Non".
+    void repondre(bool oui, bool touch = false)
+    {
+        BoiteDeDialogue *dialogue = page->confirmation()->dialogue();
+        QVERIFY(dialogue && dialogue->isVisible());
+        harness.clickOn(oui ? dialogue->bt1 : dialogue->bt2, touch);
+        attendre();
+    }
+    /// Taps a note's bin and confirms.
+    void supprimer(int index, bool touch = false)
+    {
+        harness.clickOn(page->tabObjet.at(index)->poubelle(), touch);
+        repondre(true, touch);
     }
 
     void glisser(QGraphicsItem *dans, const QPointF &de, const QPointF &vers)
@@ -369,7 +386,7 @@ void TestPagePlus::suppressions()
     EcouteEvenements ecoute;
     t.harness.clickOn(page->tabObjet.at(1)->poubelle());
     QCOMPARE(ecoute.valeurs(ObjetAjout::SUPRIMER_ELEMENT), QStringList{"1"});
-    t.attendre();
+    t.repondre(true);
     QVERIFY(!t.existe("phase1img0.jpg"));
     QCOMPARE(page->tabObjet.size(), 2);
     QCOMPARE(page->tabObjet.at(1)->numeroObjet, 1);
@@ -377,11 +394,9 @@ void TestPagePlus::suppressions()
     QCOMPARE(t.notesStockees().size(), 2);
     // Delete mode stays on: several deletions in a row, the last one deletes the file.
     QVERIFY(page->tabObjet.at(0)->poubelleVisible());
-    t.harness.clickOn(page->tabObjet.at(0)->poubelle());
-    t.attendre();
+    t.supprimer(0);
     QCOMPARE(t.notesStockees().first().contenu, "trois");
-    t.harness.clickOn(page->tabObjet.at(0)->poubelle());
-    t.attendre();
+    t.supprimer(0);
     QVERIFY(page->tabObjet.isEmpty());
     QVERIFY(!t.existe("phase1plus.xml"));
     QVERIFY(t.fichiersStockes().isEmpty());
@@ -417,13 +432,16 @@ void TestPagePlus::annulationsSansChangement()
         t.menu(EventNames::ajoutDunTexte);
         t.champ()->type("jamais validé");
         t.harness.clickOn(page->editeurTexte()->boutonAnnuler());
+        // A typed text is dropped only when the user says so.
         QCOMPARE(ecoute.valeurs(EventNames::stageTextVisible), QStringList{QString()});
+        t.repondre(true);
         QVERIFY(!t.champ()->isVisible());
     } else if (chemin == "texte modifie") {
         t.menu(EventNames::ajoutModifier);
         t.harness.clickOn(page->tabObjet.first());
         t.champ()->type("autre chose");
         t.harness.clickOn(page->editeurTexte()->boutonAnnuler());
+        t.repondre(true);
         QVERIFY(!page->modificationPossible);
         QVERIFY(!page->tabObjet.first()->bordureVisible());
     } else if (chemin == "bibliotheque") {
@@ -487,12 +505,13 @@ void TestPagePlus::modeModificationEtGlisser()
     const QPointF centre = t.harness.centreOf(page->tabObjet.at(0));
     stage.press(centre);
     t.harness.clock().advance(400);
-    stage.move(centre + QPointF(0, 5));
-    stage.release(centre + QPointF(0, 5));
+    stage.move(centre + QPointF(0, 25));
+    stage.release(centre + QPointF(0, 25));
     QVERIFY(!etat()->cliquePossible);
     QVERIFY(!page->editeurTexte()->isVisible());
-    // A quick tap opens it.
+    // A quick tap opens it, once the notes have sprung back.
     t.harness.clock().advance(1000);
+    t.harness.frames().step(60);
     t.harness.clickOn(page->tabObjet.at(0));
     QVERIFY(page->editeurTexte()->isVisible());
 }
@@ -505,8 +524,7 @@ void TestPagePlus::modeSuppressionAvecModeModification()
     t.ajouterTexte("b");
     t.menu(EventNames::ajoutModifier);
     t.menu(EventNames::ajoutSupprimer);
-    t.harness.clickOn(page->tabObjet.at(0)->poubelle());
-    t.attendre();
+    t.supprimer(0);
     QVERIFY(!page->editeurTexte()->isVisible());
     QCOMPARE(page->tabObjet.size(), 1);
     QCOMPARE(page->tabObjet.first()->getText(), "b");
@@ -564,8 +582,7 @@ void TestPagePlus::surTablette()
     QCOMPARE(t.notesStockees().size(), 1);
     t.harness.clickOn(page->bouton, true);
     t.harness.clickOn(page->ajoutObjet()->bouton(EventNames::ajoutSupprimer), true);
-    t.harness.clickOn(page->tabObjet.first()->poubelle(), true);
-    t.attendre();
+    t.supprimer(0, true);
     QVERIFY(!t.existe("phase1plus.xml"));
     // The back zone answers the touch tap.
     t.harness.stage().clickAt(QPointF(5, page->hauteurTitre() / 2.0), true);
@@ -595,7 +612,9 @@ void TestPagePlus::fichierIllisibleMisDeCote()
     QVERIFY(page->tabObjet.isEmpty());
     QVERIFY(!t.existe("phase1plus.xml"));
     QCOMPARE(t.harness.storage().read("phase1plus-illisible.xml").value_or(QByteArray()), octets);
-    QVERIFY(t.harness.trace().contains("notes illisibles mises de côté"));
+    QVERIFY(t.harness.trace().contains("fichier illisible mis de côté: phase1plus.xml"));
+    QCOMPARE(page->messageAffiche(),
+             "Le fichier des notes était abîmé ; il a été mis de côté et recommencé.");
     // New notes go to a new file; the kept copy stays as it was.
     t.ajouterTexte("nouvelle");
     QCOMPARE(t.notesStockees().size(), 1);
@@ -613,8 +632,9 @@ void TestPagePlus::photosIllisiblesSautees()
                {true, "phase1img2.jpg", 2}});
     PagePlus *page = t.ouvrir();
     QCOMPARE(page->tabObjet.size(), 4);
-    QVERIFY(page->tabObjet.at(0)->getImage().isNull());
-    QVERIFY(page->tabObjet.at(1)->getImage().isNull());
+    // A missing or unreadable photo shows a stand-in of its own size.
+    QCOMPARE(page->tabObjet.at(0)->getImage().size(), QSize(256, 128));
+    QCOMPARE(page->tabObjet.at(1)->getImage(), page->tabObjet.at(0)->getImage());
     QCOMPARE(page->tabObjet.at(3)->getImage().size(), QSize(120, 80));
     QCOMPARE(page->posiImageCharger, 3);
     QVERIFY(t.harness.trace().contains("photo illisible: phase1img0.jpg"));

@@ -165,7 +165,10 @@ private slots:
         QVERIFY(page->tabItem.isEmpty());
         QVERIFY(!h.trace().lines().isEmpty());
         QVERIFY(h.storage().exists(QStringLiteral("perc0.xml")));
-        QCOMPARE(h.storage().read(QStringLiteral("percliste.xml")).value(), octets);
+        // Kept aside whole, and the user told.
+        QVERIFY(!h.storage().exists(QStringLiteral("percliste.xml")));
+        QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), octets);
+        QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
     }
 
     void tapOpensTheSheet()
@@ -186,13 +189,16 @@ private slots:
     void tapEndingADragOpensNothing_data()
     {
         QTest::addColumn<int>("distance");
-        QTest::newRow("slow move within the touch distance closes the gate") << 5;
-        QTest::newRow("drag beyond the touch distance") << 60;
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a slow wobble within the touch distance is a tap: the sheet opens")
+            << 5 << 3;
+        QTest::newRow("drag beyond the touch distance") << 60 << 2;
     }
 
     void tapEndingADragOpensNothing()
     {
         QFETCH(int, distance);
+        QFETCH(int, pages);
         UiTestHarness h;
         remplir(10);
         PageSauvBilan *page = ouvrir(h);
@@ -204,7 +210,7 @@ private slots:
         h.clock().advance(1000);
         h.stage().move(point);
         h.stage().release(point);
-        QCOMPARE(app(h)->tabPages.size(), 2);
+        QCOMPARE(app(h)->tabPages.size(), pages);
     }
 
     void rebuildsWhileBelowASheet()

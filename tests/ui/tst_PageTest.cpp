@@ -14,6 +14,8 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "scroll/ScrollView.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/CarreCouleur.h"
@@ -41,6 +43,14 @@ QList<bool> justesSauf(const QList<int> &fausses)
     for (int i : fausses)
         justes[i] = false;
     return justes;
+}
+
+// Answers the question open on the page: "Oui" or "Non".
+void repondreQuestion(UiTestHarness &harness, PageTest *page, bool oui)
+{
+    BoiteDeDialogue *dialogue = page->confirmation()->dialogue();
+    QVERIFY(dialogue && dialogue->isVisible());
+    harness.clickOn(oui ? dialogue->bt1 : dialogue->bt2);
 }
 
 QStringList idsErreurs()
@@ -193,6 +203,8 @@ void tst_PageTest::dixiemeQuestionMarque()
     FakeTextField *champ = harness.textFields().current();
     champ->type(ContenuEcrit::bonneReponse(ContenuEcrit::position(3, 9)));
     champ->releaseKey(16777238);
+    // Nine answers are blank: marked once the user says so.
+    repondreQuestion(harness, page, true);
     QCOMPARE(ecoute.valeurs(EventNames::stageTextVisible).size(), 2);
     QVERIFY(!champ->isVisible());
     QVERIFY(page->boutonResultat->isVisible());
@@ -205,8 +217,10 @@ void tst_PageTest::marquage_data()
     QTest::addColumn<QList<int>>("fausses");
     QTest::addColumn<QStringList>("idsAttendus");
     QTest::newRow("10/10 records no mistake") << QList<int>{} << QStringList{};
-    QTest::newRow("0/10 records no mistake")
-        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QStringList{};
+    QTest::newRow("0/10 records the ten wrong rows")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
+        << QStringList{u"9-3"_s, u"8-3"_s, u"7-3"_s, u"6-3"_s, u"5-3"_s,
+                       u"4-3"_s, u"3-3"_s, u"2-3"_s, u"1-3"_s, u"0-3"_s};
     QTest::newRow("7/10 records the three wrong rows, highest first")
         << QList<int>{1, 4, 8} << QStringList{u"8-3"_s, u"4-3"_s, u"1-3"_s};
     QTest::newRow("9/10 records the one wrong row") << QList<int>{0} << QStringList{u"0-3"_s};
@@ -301,6 +315,7 @@ void tst_PageTest::temps()
     // Whole seconds: the milliseconds after them do not count.
     harness.clock().advance(qint64(secondes) * 1000 + 999);
     toucher(harness, page, page->boutonValider);
+    repondreQuestion(harness, page, true);
     QCOMPARE(page->finEpreuve, secondes);
     QCOMPARE(page->boutonResultat->texteTemps(), texte);
     QCOMPARE(page->boutonResultat->couleurTemps(), couleur);
@@ -398,6 +413,7 @@ void tst_PageTest::reponseTropLongue()
     page->question.at(0)->setInputReponse(QString(60000, u'a'));
     page->question.at(1)->setInputReponse(u"("_s.repeated(5000));
     toucher(harness, page, page->boutonValider);
+    repondreQuestion(harness, page, true);
     QVERIFY(page->boutonResultat->isVisible());
     QCOMPARE(page->compteurBonneReponse, 0);
 }
@@ -412,6 +428,10 @@ void tst_PageTest::fichierErreursAbime()
     repondre(harness, page, reponsesPour(3, justesSauf({7})));
     QCOMPARE(idsErreurs(), QStringList{u"7-3"_s});
     QVERIFY(harness.trace().contains(u"unreadable mistakes file"_s));
+    // Kept aside whole before the fresh file was written, and the user told on the page.
+    QCOMPARE(LoadSaveFichierUTF().loadFichier(u"sauvQuestMauv-illisible.xml"_s),
+             std::optional<QString>(u"<data><question id="_s));
+    QCOMPARE(page->messageAffiche(), PageTest::messageErreursMisesDeCote());
 }
 
 void tst_PageTest::fichierErreursPlein()

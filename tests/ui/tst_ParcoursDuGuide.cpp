@@ -6,6 +6,7 @@
 #include "MesClass/PageIndex.h"
 #include "MesClass/PageOral.h"
 #include "MesClass/PagePhase.h"
+#include "MesClass/ReglagesApp.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -97,7 +98,7 @@ void TestParcoursDuGuide::explorerPage(PagePhase *page, int profondeur)
     QList<Container *> cibles;
     // Only the buttons that open guide pages: the others act in place or open parts of the app
     // that are not the guide.
-    static const std::set<int> autresActions = {5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    static const std::set<int> autresActions = {5, 6, 10, 11, 12, 13, 14, 15, 16, 30, 31, 20, 17, 18, 19};
     for (BoutonCouleur *bouton : childrenOf<BoutonCouleur>(page->conteneur)) {
         const std::optional<qreal> code = LecturePage::code(bouton->typePage);
         if (!code || *code != int(*code) || !autresActions.count(int(*code)))
@@ -169,8 +170,8 @@ void TestParcoursDuGuide::lienDesAuteurs()
                 page->scrollView->setContentOffsetWithAdjustment(
                     SizeInt(0, -(texte->y() + y - 100)), false);
                 harness.stage().clickAt(boite->mapToScene(QPointF(x, y)));
-                QCOMPARE(harness.urls().opened,
-                         QList<QUrl>{QUrl(QStringLiteral("mailto:") + Main::adresseAuteurs)});
+                QCOMPARE(harness.urls().opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") +
+                                                                 ReglagesApp::adresseAuteurs)});
                 QCOMPARE(app->pageCourante(), page);
                 return;
             }

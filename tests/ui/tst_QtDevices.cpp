@@ -2,7 +2,9 @@
 
 #include "platform/QtCameraApp.h"
 #include "platform/QtTextField.h"
+#include "platform/QtVoiceRecorder.h"
 
+#include <QDir>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +99,32 @@ private slots:
         camera.isSupported();
         QVERIFY2(h.trace().lines().filter(QStringLiteral("camera module")).isEmpty(),
                  qPrintable(h.trace().lines().join(QLatin1Char('\n'))));
+    }
+
+    void voiceWithoutItsModuleIsUnsupported()
+    {
+        UiTestHarness h;
+        QTemporaryDir empty;
+        QtVoiceRecorder voice({empty.path()});
+        QCOMPARE(voice.availability(), VoiceRecorder::Availability::Unsupported);
+        QVERIFY(!voice.startRecording(QDir(empty.path()).filePath(QStringLiteral("a.m4a"))));
+        QVERIFY(!voice.isRecording());
+        QCOMPARE(h.trace().lines().filter(QStringLiteral("sound module not loaded")).size(), 1);
+    }
+
+    void voiceModuleLoadsFromTheBuild()
+    {
+        UiTestHarness h;
+        QtVoiceRecorder voice({QStringLiteral(PERMISD_VOICE_MODULE_DIR)});
+        // Whether this machine has a microphone is its own business; the module must load and
+        // refuse to record without one.
+        const VoiceRecorder::Availability availability = voice.availability();
+        QVERIFY2(h.trace().lines().filter(QStringLiteral("sound module")).isEmpty(),
+                 qPrintable(h.trace().lines().join(QLatin1Char('\n'))));
+        if (availability != VoiceRecorder::Availability::Available) {
+            QTemporaryDir folder;
+            QVERIFY(!voice.startRecording(QDir(folder.path()).filePath(QStringLiteral("a.m4a"))));
+        }
     }
 };
 

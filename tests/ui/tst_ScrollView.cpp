@@ -212,16 +212,21 @@ void tst_ScrollView::stepTotalsFollowFrameRate()
 void tst_ScrollView::tapReachesChildDragDoesNot_data()
 {
     QTest::addColumn<qreal>("dy");
+    QTest::addColumn<int>("ms");
     QTest::addColumn<bool>("clicked");
-    QTest::newRow("a press and release in place clicks the button") << 0.0 << true;
-    QTest::newRow("a drag of 20 pixels still clicks it") << 20.0 << true;
-    QTest::newRow("a drag of 21 pixels does not") << 21.0 << false;
-    QTest::newRow("a drag of 21 pixels upward does not either") << -21.0 << false;
+    // Slow moves (a second) start no glide; within a touch of the press, fast ones neither.
+    QTest::newRow("a press and release in place clicks the button") << 0.0 << 1000 << true;
+    QTest::newRow("a drag of 20 pixels still clicks it") << 20.0 << 1000 << true;
+    QTest::newRow("a drag of 21 pixels does not") << 21.0 << 1000 << false;
+    QTest::newRow("a drag of 21 pixels upward does not either") << -21.0 << 1000 << false;
+    QTest::newRow("a wobble of 2 pixels in 4 ms is a tap") << 2.0 << 4 << true;
+    QTest::newRow("a jump of 20 pixels in 8 ms is a tap") << -20.0 << 8 << true;
 }
 
 void tst_ScrollView::tapReachesChildDragDoesNot()
 {
     QFETCH(qreal, dy);
+    QFETCH(int, ms);
     QFETCH(bool, clicked);
     Fixture f(QSize(320, 400), QSize(320, 1000));
     f.jumpTo(0, -200);
@@ -232,8 +237,7 @@ void tst_ScrollView::tapReachesChildDragDoesNot()
     f.finger = f.harness.centreOf(button);
     f.harness.stage().press(f.finger);
     QCOMPARE(f.harness.stage().targetAt(f.finger), button);
-    // Slow enough (a second) that the release starts no glide.
-    f.moveBy(0, dy, 1000);
+    f.moveBy(0, dy, ms);
     QCOMPARE(f.view->childrenReceivePointer(), clicked);
     QVERIFY(f.view->estCoherent());
     f.release();
@@ -270,12 +274,15 @@ void tst_ScrollView::glideStartsFromTwoPixelsPerFrame()
     Fixture f(QSize(320, 400), QSize(320, 3000));
     f.jumpTo(0, -1000);
     f.press();
+    // A drag first: a finger that stays within a touch of its press makes a tap.
+    f.moveBy(0, dy > 0 ? 30 : -30, 1000);
     f.moveBy(0, dy, 50);
     QVERIFY(qAbs(f.view->velocityY() - velocity) < 1e-9);
     f.harness.clock().advance(pauseMs);
     f.release();
     QCOMPARE(f.view->isGlidingY(), glides);
-    QCOMPARE(f.view->childrenReceivePointer(), !glides);
+    if (glides)
+        QVERIFY(!f.view->childrenReceivePointer());
     const int before = f.posY();
     QVERIFY(f.frames(1));
     if (glides)
@@ -289,6 +296,7 @@ void tst_ScrollView::sameMillisecondMovesKeepVelocityFinite()
     Fixture f(QSize(320, 400), QSize(320, 3000));
     f.jumpTo(0, -1000);
     f.press();
+    f.moveBy(0, -30, 1000);
     f.moveBy(0, -3, 20);
     f.moveBy(0, -3, 0);
     // Counted as 1 ms apart: 3 pixels per ms is 50 pixels per frame at 60 Hz.
@@ -344,10 +352,9 @@ void tst_ScrollView::glideDoesNotClickChildren()
     f.jumpTo(0, -2000);
     Container *button = addButton(f.page, QRectF(0, 2000, 320, 400));
     QSignalSpy clicks(button, &Container::clicked);
-    // A quick flick of 10 pixels: under the 20-pixel rule, but it glides.
+    // A flick of 24 pixels in 50 ms glides at 8 pixels per frame.
     f.press();
-    f.moveBy(0, -10, 20);
-    QVERIFY(f.view->childrenReceivePointer());
+    f.moveBy(0, -24, 50);
     f.release();
     QVERIFY(f.view->isGlidingY());
     QVERIFY(!f.view->childrenReceivePointer());
@@ -648,7 +655,11 @@ void tst_ScrollView::pagingMovesOnePageAndReportsIt()
     QObject::connect(f.view, &ScrollView::pageChanged,
                      [&changes](const ScrollViewEvent &event) { changes.append(event.type()); });
 
-    f.flick(dx, 0, 50);
+    // A slow drag beyond a touch first, then the move whose velocity decides.
+    f.press();
+    f.moveBy(dx > 0 ? 25 : -25, 0, 5000);
+    f.moveBy(dx, 0, 50);
+    f.release();
     QCOMPARE(f.view->currentPage(), newPage);
     QCOMPARE(changes.count(), newPage != page ? 1 : 0);
     if (!changes.isEmpty())

@@ -84,7 +84,8 @@ private slots:
     {
         UiTestHarness h;
         Main *app = h.startApp();
-        MonSingleton::getInstance()->dispatchChangerPage.dispatch(new SimplePage(QStringLiteral("P")));
+        MonSingleton::getInstance()->dispatchChangerPage.dispatch(
+            new SimplePage(QStringLiteral("P")));
         emit h.stage().backRequested();
         QCOMPARE(app->tabPages.size(), 1);
         emit h.stage().backRequested(); // the home page stays
@@ -149,8 +150,8 @@ private slots:
         QTest::newRow("move exactly at 250 ms does not count") << false << 250 << 400 << true;
         QTest::newRow("long press, no move, after an open gesture stays open")
             << false << -1 << 800 << true;
-        QTest::newRow("long press, no move, after a drag stays closed")
-            << true << -1 << 800 << false;
+        QTest::newRow("long press, no move, after a drag is a tap: opens")
+            << true << -1 << 800 << true;
         QTest::newRow("quick tap right after a drag opens") << true << -1 << 100 << true;
     }
 

@@ -2,7 +2,6 @@
 #include "platform/Stage.h"
 #include "platform/StageView.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 // The window paints nothing of its own under the stage: every pixel of it comes from the
@@ -29,20 +28,6 @@ private slots:
         QCOMPARE(fenetre.pixel(5, 5), qRgb(255, 255, 255));
         QCOMPARE(fenetre.pixel(90, 230), qRgb(0x00, 0x6B, 0xB3));
         QCOMPARE(fenetre, scene);
-    }
-
-    // What waits for the window to show (its icon) is told once, after the first paint.
-    void firstFrameIsAnnouncedOnce()
-    {
-        Stage stage(320, 480);
-        StageView view(&stage);
-        QSignalSpy premiere(&view, &StageView::firstFramePainted);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QTRY_COMPARE(premiere.count(), 1);
-        view.viewport()->repaint();
-        view.viewport()->repaint();
-        QCOMPARE(premiere.count(), 1);
     }
 };
 

@@ -57,8 +57,8 @@ private slots:
             << QStringLiteral("erreur pour fichier tronqué");
         QTest::newRow("a file cut inside its length")
             << QByteArray(1, '\x01') << false << QStringLiteral("erreur pour fichier tronqué");
-        QTest::newRow("bytes that are not UTF-8 read with replacement characters")
-            << stored("<data><fiche>\xff\xfe</fiche></data>") << true
+        QTest::newRow("bytes that are not UTF-8 are unreadable")
+            << stored("<data><fiche>\xff\xfe</fiche></data>") << false
             << QStringLiteral("erreur pour texte non UTF-8");
         QTest::newRow("an oversized file reads only the announced text")
             << stored(historique) + QByteArray(3 * 1024 * 1024, 'z') << true << QString();

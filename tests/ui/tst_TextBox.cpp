@@ -46,7 +46,7 @@ private slots:
     void plainParagraphLiesWhereItsDocumentWould_data();
     void plainParagraphLiesWhereItsDocumentWould();
     void italicAndUnderlinedParagraphsToo();
-    void onlyLongerTextsKeepACachedPicture();
+    void onlyLargeGlyphsGoWithoutACachedPicture();
     void textsADocumentReadsAsStructureKeepTheirDocument_data();
     void textsADocumentReadsAsStructureKeepTheirDocument();
 };
@@ -169,9 +169,9 @@ void TestTextBox::italicAndUnderlinedParagraphsToo()
     compareWithDocument(format, QStringLiteral("Bilan"), 400, true);
 }
 
-// A question is drawn once into a picture that scrolling copies; a caption of a few glyphs is
-// drawn straight from Qt's glyph cache, and so are large glyphs, from their own pictures.
-void TestTextBox::onlyLongerTextsKeepACachedPicture()
+// A text is drawn once into a picture that scrolling copies; large glyphs are drawn from their
+// own pictures instead.
+void TestTextBox::onlyLargeGlyphsGoWithoutACachedPicture()
 {
     UiTestHarness harness;
     TextBox box;
@@ -181,7 +181,7 @@ void TestTextBox::onlyLongerTextsKeepACachedPicture()
     QCOMPARE(box.cacheMode(), QGraphicsItem::DeviceCoordinateCache);
     box.setPlain(QStringLiteral("Phase 1"));
     box.boundingRect();
-    QCOMPARE(box.cacheMode(), QGraphicsItem::NoCache);
+    QCOMPARE(box.cacheMode(), QGraphicsItem::DeviceCoordinateCache);
     box.setMarkup(QStringLiteral("<b>Phase 1</b>"));
     box.boundingRect();
     QCOMPARE(box.cacheMode(), QGraphicsItem::DeviceCoordinateCache);

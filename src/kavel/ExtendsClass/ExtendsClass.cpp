@@ -2,7 +2,8 @@
 
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/UtilBtTransparent.h"
-#include "MesClass/NomPage.h"
+#include "kavel/ExtendsClass/NomPage.h"
+#include "kavel/texte/BandeauMessage.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
@@ -33,12 +34,26 @@ int ExtendsClass::hauteurTitre() const
     return int(titre->hauteur());
 }
 
+void ExtendsClass::afficherMessage(const QString &message)
+{
+    if (!m_bandeau) {
+        m_bandeau = new BandeauMessage(largeurEcran, hauteurEcran, singleton->taillePolice);
+        addChild(m_bandeau);
+    }
+    m_bandeau->afficher(message);
+}
+
+QString ExtendsClass::messageAffiche() const
+{
+    return m_bandeau ? m_bandeau->message() : QString();
+}
+
 void ExtendsClass::ajouterBoutonRetour()
 {
     const int largeur = largeurEcran / 3;
     const int hauteur = int(hauteurTitre() * 1.1);
-    m_zoneRetour = UtilBtTransparent::BoutonRetourTransparent(
-        [this] { cliqueBoutonRetour(); }, largeur, hauteur, singleton->tablette);
+    m_zoneRetour = UtilBtTransparent::BoutonRetourTransparent([this] { demanderRetour(); }, largeur,
+                                                              hauteur, singleton->tablette);
     addChild(m_zoneRetour);
     m_zoneRetour->setPos(0, 0);
 }

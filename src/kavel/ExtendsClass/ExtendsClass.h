@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class BandeauMessage;
 class BarreHautCouleur2;
 class MonSingleton;
 class QImage;
@@ -39,6 +40,15 @@ public:
     /// raises dispatchBtRetourPage (always last). Pages add their own steps in quitterPage().
     void cliqueBoutonRetour();
     bool estQuittee() const { return m_quittee; }
+    /// What the back zone, Escape and the mouse's back button ask for. A page where leaving
+    /// would lose the user's work asks first, or closes what is open on it; the others leave.
+    virtual void demanderRetour() { cliqueBoutonRetour(); }
+
+    /// Tells the user, across the bottom of the page, what they must know (a save that failed,
+    /// a damaged file started afresh), until they tap it away.
+    void afficherMessage(const QString &message);
+    /// The message shown at the bottom of the page; empty when none.
+    QString messageAffiche() const;
     /// A new page showing the same content, to be laid out afresh once the text size changed;
     /// nullptr for a page that holds what the user is doing (it keeps its layout until it is
     /// opened again).
@@ -66,5 +76,7 @@ protected:
 
 private:
     QPointer<Container> m_zoneRetour;
+    /// Made with the first message.
+    QPointer<BandeauMessage> m_bandeau;
     bool m_quittee = false;
 };

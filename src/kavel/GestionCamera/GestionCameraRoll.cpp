@@ -3,8 +3,12 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/ContentLoader.h"
+#include "platform/DebugTrace.h"
 #include "platform/PhotoLibrary.h"
+#include "platform/RegularFile.h"
 #include "platform/UiServices.h"
+
+#include <cerrno>
 
 GestionCameraRoll::GestionCameraRoll(QObject *parent) : QObject(parent)
 {
@@ -39,10 +43,38 @@ void GestionCameraRoll::onImgSelect(const QString &cheminFichier)
 {
     lacherRequete();
     lacherDecodeur();
+    // Read here, bounded and only from a regular file: a pipe or a device chosen in the
+    // picker would block the window or never end.
+    QString raison;
+    bool tropGrand = false;
+    const std::optional<QByteArray> octets = RegularFile::read(
+        cheminFichier, tailleMaxPhoto, RegularFile::Links::Follow, &raison, &tropGrand);
+    const auto refuser = [this](const QString &pourquoi) {
+        DebugTrace::write(QStringLiteral("photo refusée: ") + pourquoi);
+        emit imageRefusee(QStringLiteral("Cette photo ne peut pas être ouverte : ") + pourquoi +
+                          QLatin1Char('.'));
+    };
+    if (!octets) {
+        refuser(raison == RegularFile::reasonFor(EISDIR)
+                    ? QStringLiteral("ce n'est pas un fichier ordinaire")
+                    : QStringLiteral("le fichier ne peut pas être lu"));
+        return;
+    }
+    if (tropGrand) {
+        refuser(QStringLiteral("le fichier est trop grand"));
+        return;
+    }
+    if (octets->isEmpty()) {
+        refuser(QStringLiteral("le fichier est vide"));
+        return;
+    }
     m_decodeur = new QObject(this);
-    ContentLoader::decodeImageFile(
-        cheminFichier, m_decodeur, [this](const QImage &image) { onImageLoaded(image); },
-        [this](const QString &erreur) { onError(erreur); });
+    ContentLoader::decodeImageData(
+        *octets, m_decodeur, [this](const QImage &image) { onImageLoaded(image); },
+        [this, refuser](const QString &erreur) {
+            onError(erreur);
+            refuser(QStringLiteral("ce n'est pas une image lisible, ou elle est trop grande"));
+        });
 }
 
 void GestionCameraRoll::onImageLoaded(const QImage &image)

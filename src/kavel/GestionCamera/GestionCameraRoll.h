@@ -26,6 +26,14 @@ public:
     /// The last decoded picture.
     QImage imageCharger() const { return m_image; }
 
+    /// The largest photo file taken from the library (a 48-megapixel JPEG is about 20 MB);
+    /// its decoded picture must also stay within Qt's image allocation limit.
+    static constexpr qint64 tailleMaxPhoto = 64 * 1024 * 1024;
+
+signals:
+    /// The chosen file cannot be a photo of the notes: the message says why, in French.
+    void imageRefusee(const QString &message);
+
 private:
     void onImgSelect(const QString &cheminFichier);
     void onImageLoaded(const QImage &image);

@@ -22,6 +22,8 @@ public:
 
     /// Launches the capture screen when a camera exists; otherwise does nothing.
     void chargerImage();
+    /// Whether the device has a camera to take a photo with.
+    bool disponible() const { return m_supportee; }
     /// The decoded picture of the last capture.
     QImage imageCharger() const { return m_image; }
 

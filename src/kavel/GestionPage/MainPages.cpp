@@ -2,6 +2,7 @@
 
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsScene>
@@ -26,10 +27,15 @@ MainPages::MainPages(Stage *stage, const ScreenMetrics &metrics)
 
     singleton->dispatchChangerPage.add(this, [this](ExtendsClass *page) { chargerPage(page); });
     singleton->dispatchBtRetourPage.add(this, [this] { retourPage(); });
-    // Escape and the mouse's back button leave the page as its back zone does.
+    // Escape and the mouse's back button close a message shown on the page; otherwise they
+    // ask to leave the page as its back zone does.
     connect(stage, &Stage::backRequested, this, [this] {
+        if (BoiteMessage *message = BoiteMessage::ouverteSur(pageCourante())) {
+            message->fermer();
+            return;
+        }
         if (tabPages.size() > 1 && pageCourante())
-            pageCourante()->cliqueBoutonRetour();
+            pageCourante()->demanderRetour();
     });
 }
 

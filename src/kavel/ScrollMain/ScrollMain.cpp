@@ -4,6 +4,9 @@
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/Stage.h"
+#include "scroll/ScrollView.h"
+
+#include <QLineF>
 
 ScrollMain::ScrollMain(Stage *stage, const ScreenMetrics &metrics) : MainPages(stage, metrics)
 {
@@ -17,11 +20,17 @@ void ScrollMain::onPress(const QPointF &pos)
     _lastMouseEvent = CoreServices::clock().nowMs();
     debutTranslation = true;
     _prevY = pos.y();
+    m_pointAppui = pos;
+    m_glisse = false;
 }
 
 void ScrollMain::onMove(const QPointF &pos)
 {
-    if (!debutTranslation || CoreServices::clock().nowMs() <= _lastMouseEvent + MIN_DRAG_TIME)
+    if (!debutTranslation)
+        return;
+    if (QLineF(pos, m_pointAppui).length() > ScrollView::ScrollViewIgnoreMoveAsTouchDist)
+        m_glisse = true;
+    if (!m_glisse || CoreServices::clock().nowMs() <= _lastMouseEvent + MIN_DRAG_TIME)
         return;
     singleton->setTranslation(pos.y() - _prevY, true);
 }
@@ -29,7 +38,7 @@ void ScrollMain::onMove(const QPointF &pos)
 void ScrollMain::onRelease(const QPointF &)
 {
     debutTranslation = false;
-    if (CoreServices::clock().nowMs() <= _lastMouseEvent + MIN_DRAG_TIME)
+    if (!m_glisse || CoreServices::clock().nowMs() <= _lastMouseEvent + MIN_DRAG_TIME)
         singleton->cliquePossible = true;
     else
         singleton->setTranslation(0, false);

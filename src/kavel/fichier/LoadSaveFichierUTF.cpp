@@ -26,11 +26,13 @@ bool LoadSaveFichierUTF::saveOctets(const QString &nomFichier, const QByteArray 
 {
     const std::optional<QByteArray> bytes = StoredText::encodeUtf8(utf8);
     if (!bytes) {
+        m_raisonEchec = QStringLiteral("texte trop long");
         DebugTrace::write(QStringLiteral("erreur pour texte de plus de 65535 octets ") +
                           nomFichier);
         return false;
     }
     if (const auto error = CoreServices::storage().writeAtomically(nomFichier, *bytes)) {
+        m_raisonEchec = *error;
         DebugTrace::write(QStringLiteral("erreur pour ") + *error + QLatin1Char(' ') + nomFichier);
         return false;
     }
@@ -49,27 +51,48 @@ std::optional<QByteArray> LoadSaveFichierUTF::loadOctets(const QString &nomFichi
 {
     // Bytes past the longest stored text are never part of it: a damaged, oversized file costs
     // no more than a full one.
+    QString raison;
     const std::optional<QByteArray> bytes =
-        CoreServices::storage().read(nomFichier, 2 + StoredText::maxBytes);
+        CoreServices::storage().read(nomFichier, StorageFolder::storedTextLimit, &raison);
     if (!bytes) {
+        m_raisonEchec = raison;
         if (CoreServices::storage().exists(nomFichier))
-            DebugTrace::write(QStringLiteral("erreur pour lecture impossible ") + nomFichier);
+            DebugTrace::write(QStringLiteral("erreur pour lecture impossible (") + raison +
+                              QStringLiteral(") ") + nomFichier);
         return std::nullopt;
     }
     const std::optional<QByteArray> utf8 = StoredText::payload(*bytes);
     if (!utf8) {
+        m_raisonEchec = QStringLiteral("fichier tronqué");
         DebugTrace::write(QStringLiteral("erreur pour fichier tronqué ") + nomFichier);
         return std::nullopt;
     }
     if (QByteArrayView(*utf8).isValidUtf8())
         return utf8;
+    // Read with replacement characters and saved again, the text would lose those bytes for
+    // good: the file is unreadable, and its reader keeps it aside.
+    m_raisonEchec = QStringLiteral("texte non UTF-8");
     DebugTrace::write(QStringLiteral("erreur pour texte non UTF-8 ") + nomFichier);
-    return QString::fromUtf8(*utf8).toUtf8();
+    return std::nullopt;
 }
 
 void LoadSaveFichierUTF::deleteFichier(const QString &nomFichier)
 {
     CoreServices::storage().remove(nomFichier);
+}
+
+bool LoadSaveFichierUTF::mettreDeCote(const QString &nomFichier)
+{
+    StorageFolder &stockage = CoreServices::storage();
+    if (!stockage.exists(nomFichier))
+        return true;
+    if (const std::optional<QString> nomDeCote = stockage.keepAside(nomFichier)) {
+        DebugTrace::write(QStringLiteral("fichier illisible mis de côté: ") + nomFichier +
+                          QStringLiteral(" -> ") + *nomDeCote);
+        return true;
+    }
+    DebugTrace::write(QStringLiteral("fichier illisible laissé en place: ") + nomFichier);
+    return false;
 }
 
 void LoadSaveFichierUTF::loadImage(const QString &nomFichier)
@@ -80,13 +103,19 @@ void LoadSaveFichierUTF::loadImage(const QString &nomFichier)
         if (serial == m_loadSerial)
             emit imageNonChargee(nomFichier);
     };
-    if (!CoreServices::storage().exists(nomFichier)) {
+    // Read here, bounded and from a regular file only; decoded on a later turn.
+    QString raison;
+    const std::optional<QByteArray> octets =
+        CoreServices::storage().read(nomFichier, StorageFolder::pictureLimit + 1, &raison);
+    if (!octets || octets->size() > StorageFolder::pictureLimit) {
+        if (octets)
+            DebugTrace::write(QStringLiteral("photo trop grande: ") + nomFichier);
         QMetaObject::invokeMethod(
             this, [echec] { echec(QString()); }, Qt::QueuedConnection);
         return;
     }
-    ContentLoader::decodeImageFile(
-        CoreServices::storage().filePath(nomFichier), this,
+    ContentLoader::decodeImageData(
+        *octets, this,
         [this, serial](const QImage &image) {
             if (serial != m_loadSerial)
                 return;
@@ -96,15 +125,25 @@ void LoadSaveFichierUTF::loadImage(const QString &nomFichier)
         echec);
 }
 
-void LoadSaveFichierUTF::saveImage(const QString &nomFichier, const QImage &pixels)
+bool LoadSaveFichierUTF::saveImage(const QString &nomFichier, const QImage &pixels)
 {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     if (pixels.isNull() || !pixels.save(&buffer, "JPG")) {
+        m_raisonEchec = QStringLiteral("la photo n'a pas pu être encodée");
         DebugTrace::write(QStringLiteral("erreur"));
-        return;
+        return false;
     }
-    if (CoreServices::storage().writeAtomically(nomFichier, jpeg))
+    if (jpeg.size() > StorageFolder::pictureLimit) {
+        m_raisonEchec = StorageFolder::tooLargeReason();
         DebugTrace::write(QStringLiteral("erreur"));
+        return false;
+    }
+    if (const auto error = CoreServices::storage().writeAtomically(nomFichier, jpeg)) {
+        m_raisonEchec = *error;
+        DebugTrace::write(QStringLiteral("erreur"));
+        return false;
+    }
+    return true;
 }

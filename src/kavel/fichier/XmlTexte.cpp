@@ -37,6 +37,29 @@ QString texte(const pugi::xml_node &element)
     return QString::fromUtf8(octets).trimmed();
 }
 
+namespace {
+// Walks the element without recursion: a stored file nested very deep costs no stack.
+class LecteurTexte final : public pugi::xml_tree_walker
+{
+public:
+    bool for_each(pugi::xml_node &noeud) override
+    {
+        if (noeud.type() == pugi::node_pcdata || noeud.type() == pugi::node_cdata)
+            m_octets += noeud.value();
+        return true;
+    }
+    QByteArray m_octets;
+};
+} // namespace
+
+QString texteEntier(const pugi::xml_node &element)
+{
+    LecteurTexte lecteur;
+    pugi::xml_node noeud = element;
+    noeud.traverse(lecteur);
+    return QString::fromUtf8(lecteur.m_octets).trimmed();
+}
+
 int entier(const pugi::xml_node &element, const char *attribut, int defaut)
 {
     bool ok = false;

@@ -13,6 +13,9 @@ namespace XmlTexte {
 bool lireData(pugi::xml_document &document, const QByteArray &utf8);
 /// The element's text content (its text and CDATA children), trimmed at both ends.
 QString texte(const pugi::xml_node &element);
+/// The element's whole text: the text and CDATA of all its descendants, in document order
+/// (the words inside inline markup such as <b> included), trimmed at both ends.
+QString texteEntier(const pugi::xml_node &element);
 /// The attribute as a whole number, or `defaut` when it is absent, empty or no number.
 int entier(const pugi::xml_node &element, const char *attribut, int defaut);
 /// The document's XML text, indented; with `declaration`, headed by an XML declaration.

@@ -36,7 +36,15 @@ inline const QString imageChargerUI = QStringLiteral("imageChargerUI");
 inline const QString imageDeGestureTraiter = QStringLiteral("imageDeGestureTraiter");
 inline const QString annulerImageDeGestureTraiter = QStringLiteral("AnnulerImageDeGestureTraiter");
 inline const QString imagerchargerdufile = QStringLiteral("imagerchargerdufile");
-inline const QString erreur = QStringLiteral("erreur");           // a French message
+inline const QString erreur = QStringLiteral("erreur");                       // a French message
+inline const QString confirmation = QStringLiteral("confirmation");           // Oui/Non
+inline const QString adresseNonOuverte = QStringLiteral("adresseNonOuverte"); // the address
+inline const QString lireStageText = QStringLiteral("lireStageText");         // empty
+inline const QString texteStageText = QStringLiteral("texteStageText"); // the open field's text
+// A save below the top page failed: the top page tells the user (a French message).
+inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
+// A rehearsal was marked: the card's key and the mark, "oral4 2".
+inline const QString noteRepetition = QStringLiteral("noteRepetition");
 inline const QString tailleTexte = QStringLiteral("tailleTexte"); // "+", "-" or "0"
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).

@@ -8,6 +8,9 @@
 #include <regex>
 #include <string>
 
+#include "tondra/egalite/LectureReponse.h"
+#include "tondra/egalite/MotsTapes.h"
+
 namespace {
 // White space as a leading-number reader skips it (the ECMAScript set).
 bool estEspace(char16_t c)
@@ -145,12 +148,13 @@ bool nombreDemesure(const std::wstring &motif)
 // repetitions such as "(a*)*b" takes exponential time on a twenty-letter answer. That mode
 // refuses back-references, so a term with one is never met: run by backtracking, "(a)a*a*a*\1b"
 // alike freezes the page on a few dozen letters.
+// Accents are spelling, which the marking does not judge: both sides are read without them.
 bool motifTrouve(const QString &motif, const QString &texte)
 {
-    const std::wstring motifLarge = motif.toStdWString();
+    const std::wstring motifLarge = MotsTapes::sansAccents(motif).toStdWString();
     if (nombreDemesure(motifLarge))
         return false;
-    const std::wstring texteLarge = texte.toStdWString();
+    const std::wstring texteLarge = MotsTapes::sansAccents(texte).toStdWString();
     try {
 #if defined(__GLIBCXX__)
         const std::wregex expression(motifLarge, std::regex_constants::ECMAScript |
@@ -162,6 +166,52 @@ bool motifTrouve(const QString &motif, const QString &texte)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+// Words this long are spelt wrongly by one slip of the finger more often than they are confused
+// with another word one letter away.
+constexpr qsizetype longueurMotTolerant = 7;
+
+// A term that is one plain word (letters, hyphens, apostrophes), such as "amplitude".
+bool estUnMot(const QString &motif)
+{
+    if (motif.size() < longueurMotTolerant)
+        return false;
+    for (const QChar c : motif)
+        if (!c.isLetter() && c != u'-' && c != u'\'')
+            return false;
+    return true;
+}
+
+// The length of what texte and mot share from texte[debut] and mot[depuis] on.
+qsizetype communs(QStringView texte, qsizetype debut, QStringView mot, qsizetype depuis)
+{
+    qsizetype n = 0;
+    while (debut + n < texte.size() && depuis + n < mot.size() &&
+           texte.at(debut + n) == mot.at(depuis + n))
+        ++n;
+    return n;
+}
+
+// `mot` stands somewhere in `texte` with at most one slip: a letter changed, left out, added,
+// or two neighbours swapped ("amplitdue"). Linear in the text for each letter of the word.
+bool presqueTrouve(QStringView mot, QStringView texte)
+{
+    const qsizetype m = mot.size();
+    for (qsizetype i = 0; i + m - 1 <= texte.size(); ++i) {
+        const qsizetype p = communs(texte, i, mot, 0);
+        if (p >= m - 1)
+            return true; // whole word, or all but its last letter
+        const auto reste = [&](qsizetype dansTexte, qsizetype dansMot) {
+            return communs(texte, dansTexte, mot, dansMot) == m - dansMot;
+        };
+        if (reste(i + p + 1, p + 1) || reste(i + p, p + 1) || reste(i + p + 1, p))
+            return true; // changed, left out, added
+        if (i + p + 1 < texte.size() && texte.at(i + p) == mot.at(p + 1) &&
+            texte.at(i + p + 1) == mot.at(p) && reste(i + p + 2, p + 2))
+            return true; // swapped
+    }
+    return false;
 }
 
 QString sansPremier(QString texte, QChar caractere)
@@ -202,12 +252,31 @@ QString StringEgalite::normaliser(const QString &reponseTapee)
 }
 
 bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee,
-                             const QString &reponse, const QString &solution, bool nan)
+                             const QString &reponse, const QString &solution, bool nan,
+                             const QString &question)
 {
-    const QString normalisee = normaliser(reponseTapee);
-    if (solution.isEmpty())
-        return normalisee == reponse.toLower();
-    return matcher.egalite(normalisee, solution, nan);
+    const LectureReponse lecture(reponseTapee);
+    if (solution.isEmpty()) {
+        const QString attendue = reponse.toLower();
+        return lecture.entiere() == attendue ||
+               (LectureReponse::estOuiNon(attendue) && lecture.repondOuiNon(attendue));
+    }
+    if (lecture.alternatives().isEmpty())
+        return matcher.egalite(lecture.entiere(), solution, nan);
+    if (lecture.alternatives().size() > LectureReponse::alternativesMax)
+        return false;
+    // A denial is wrong unless the expected answer itself denies.
+    if (lecture.nie() && !LectureReponse(reponse).nie())
+        return false;
+    const LectureReponse::Borne demandee = LectureReponse::borneDemandee(question);
+    if ((demandee == LectureReponse::Borne::auMoins &&
+         lecture.dit(LectureReponse::Borne::auPlus)) ||
+        (demandee == LectureReponse::Borne::auPlus && lecture.dit(LectureReponse::Borne::auMoins)))
+        return false;
+    for (const QString &alternative : lecture.alternatives())
+        if (!matcher.egalite(alternative, solution, nan))
+            return false;
+    return true;
 }
 
 bool StringEgalite::traiterEquation(const QString &equation)
@@ -277,9 +346,13 @@ bool StringEgalite::testString(const QString &terme)
         motif.remove(0, 1);
     const std::optional<double> nombre = nombreEnTete(motif);
     bool tient = false;
-    if (!nombre || m_pasNan)
+    if (!nombre || m_pasNan) {
         tient = motifTrouve(motif, m_reponse);
-    else
+        // Spelling is not marked: one slip in a long word still finds it. Never for a refused
+        // word, whose near neighbour may be right ("bloqu" one letter from "débloqu").
+        if (!tient && !negation && estUnMot(motif))
+            tient = presqueTrouve(MotsTapes::sansAccents(motif), MotsTapes::sansAccents(m_reponse));
+    } else
         tient = testUnNombre(*nombre);
     return negation ? !tient : tient;
 }

@@ -29,10 +29,16 @@ public:
     /// Lower case (all of Unicode), every U+0020 removed; other white space stays.
     static QString normaliser(const QString &reponseTapee);
 
-    /// Marks a typed answer as the test page does: normalises it, then compares it with
-    /// `reponse` in lower case when `solution` is empty, or evaluates `solution` otherwise.
+    /// Marks a typed answer as the test page does, on what LectureReponse reads in it. Without
+    /// `solution`: the answer, its ends trimmed and normalised, equals `reponse` in lower case,
+    /// or answers an expected "oui"/"non"/"vrai"/"faux" (perhaps with its reason). With one:
+    /// the answer does not deny (unless `reponse` does) and each of its alternatives meets
+    /// `solution`.
+    /// `question`, when given, is the question's text: an answer whose bound contradicts the
+    /// one the question asks for ("moins de 24 ans" for an "âge minimal") is wrong.
     static bool estJuste(StringEgalite &matcher, const QString &reponseTapee,
-                         const QString &reponse, const QString &solution, bool nan);
+                         const QString &reponse, const QString &solution, bool nan,
+                         const QString &question = {});
 
 private:
     QString m_reponse;

@@ -2,9 +2,8 @@
 
 #include "kavel/texte/TypographieFrancaise.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/TexteFormat.h"
-#include "platform/UiServices.h"
-#include "platform/UrlOpener.h"
 
 #include <QUrl>
 
@@ -82,7 +81,7 @@ void AireDeTexte::ouvrirLien(const PointerEvent &event)
         return;
     const QString adresse = m_texte->anchorAt(m_texte->mapFromScene(event.scenePos));
     if (!adresse.isEmpty())
-        UiServices::urlOpener().open(QUrl(adresse));
+        OuvrirAdresse::ouvrir(QUrl(adresse));
 }
 
 } // namespace tondra

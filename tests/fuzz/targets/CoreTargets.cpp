@@ -4,15 +4,19 @@
 
 #include "MesClass/FeuilleBilan.h"
 #include "MesClass/FichierErreurs.h"
+#include "MesClass/DossierEnregistrements.h"
 #include "MesClass/FichierNotes.h"
+#include "MesClass/FichierRepetitions.h"
 #include "MesClass/HistoriqueScores.h"
 #include "MesClass/LecturePage.h"
 #include "MesClass/ListeBilans.h"
-#include "MesClass/NomPage.h"
+#include "MesClass/PhaseRepetition.h"
 #include "MesClass/SommaireEcrit.h"
 #include "kavel/DateHeure/DateHeure.h"
+#include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/fichier/StoredText.h"
 #include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/egalite/LectureReponse.h"
 #include "tondra/egalite/StringEgalite.h"
 
 #include <QDateTime>
@@ -116,8 +120,13 @@ void matcher(const QByteArray &data)
         solution.size() > StringEgalite::longueurMaxSolution)
         FUZZ_CHECK(!une);
     const bool juste = StringEgalite::estJuste(matcher, tapee, solution, solution, nan);
+    // Without a solution the expected answer here is empty: only an answer of nothing but
+    // spaces and sentence punctuation meets it.
+    const LectureReponse lue(tapee);
     if (solution.isEmpty())
-        FUZZ_CHECK(juste == normalisee.isEmpty());
+        FUZZ_CHECK(juste == lue.entiere().isEmpty());
+    for (const QString &alternative : lue.alternatives())
+        FUZZ_CHECK(!alternative.contains(u' '));
 }
 
 void scoreHistory(const QByteArray &data)
@@ -233,7 +242,7 @@ void sheetList(const QByteArray &data)
 {
     ListeBilans liste = ListeBilans::lire(QString::fromUtf8(data));
     for (const EntreeBilan &e : liste.entrees())
-        FUZZ_CHECK(e.id >= 0);
+        FUZZ_CHECK(e.id >= 0 && e.id <= ListeBilans::idMax);
     const int prochain = liste.prochainId();
     for (const EntreeBilan &e : liste.entrees())
         FUZZ_CHECK(prochain > e.id);
@@ -387,12 +396,54 @@ void notesFile(const QByteArray &data)
                                           FichierNotes::nomFichier(QStringLiteral("phase1"))));
 }
 
+void rehearsalsFile(const QByteArray &data)
+{
+    const std::optional<FichierRepetitions> lu = FichierRepetitions::lire(data);
+    if (lu) {
+        // Whatever was read, what is kept is on the scales, within the bounds, and reads back
+        // the same.
+        const QByteArray ecrit = lu->octets();
+        FUZZ_CHECK(ecrit.size() <= StoredText::maxBytes);
+        const std::optional<FichierRepetitions> relu = FichierRepetitions::lire(ecrit);
+        FUZZ_CHECK(relu.has_value());
+        FUZZ_CHECK(relu->octets() == ecrit);
+        for (const PhaseRepetition &phase : {PhaseRepetition::oral(), PhaseRepetition::theme()}) {
+            const int duree = lu->duree(phase.nom());
+            FUZZ_CHECK(duree >= PhaseRepetition::dureeMinimale &&
+                       duree <= PhaseRepetition::dureeMaximale &&
+                       duree % PhaseRepetition::pasDuree == 0);
+            for (int n = 1; n <= phase.nombreFiches(); ++n) {
+                const QList<FichierRepetitions::Note> notes = lu->notes(phase.cle(n));
+                FUZZ_CHECK(notes.size() <= FichierRepetitions::notesParFiche);
+                for (const FichierRepetitions::Note &note : notes)
+                    FUZZ_CHECK(phase.estNote(note.valeur));
+            }
+        }
+    }
+    // A recording's name names its card and moment, and is made again from them.
+    const std::optional<DossierEnregistrements::Enregistrement> nom =
+        DossierEnregistrements::lireNom(QString::fromUtf8(data));
+    if (nom) {
+        FUZZ_CHECK(nom->moment.isValid());
+        const QString refait = DossierEnregistrements::nomFichier(nom->cle, nom->moment);
+        FUZZ_CHECK(DossierEnregistrements::lireNom(refait).has_value());
+        FUZZ_CHECK(DossierEnregistrements::lireNom(refait)->moment == nom->moment);
+    }
+}
+
 QList<Entry> all()
 {
-    return {
-        {"stored_text", storedText},     {"question_bank", questionBank}, {"matcher", matcher},
-        {"score_history", scoreHistory}, {"mistakes_file", mistakesFile}, {"sheet", sheet},
-        {"sheet_list", sheetList},       {"written_menu", writtenMenu},   {"date_stamp", dateStamp},
-        {"page_reader", pageReader},     {"notes_file", notesFile}};
+    return {{"stored_text", storedText},
+            {"question_bank", questionBank},
+            {"matcher", matcher},
+            {"score_history", scoreHistory},
+            {"mistakes_file", mistakesFile},
+            {"sheet", sheet},
+            {"sheet_list", sheetList},
+            {"written_menu", writtenMenu},
+            {"date_stamp", dateStamp},
+            {"page_reader", pageReader},
+            {"notes_file", notesFile},
+            {"rehearsals_file", rehearsalsFile}};
 }
 } // namespace CoreTargets

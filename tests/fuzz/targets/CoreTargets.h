@@ -32,6 +32,8 @@ void dateStamp(const QByteArray &data);
 void pageReader(const QByteArray &data);
 /// Notes file: read, write back, read again; then notes made of the input's lines.
 void notesFile(const QByteArray &data);
+/// The rehearsals file and the recordings' names.
+void rehearsalsFile(const QByteArray &data);
 
 struct Entry
 {

@@ -31,6 +31,8 @@ UiTestHarness::UiTestHarness(int width, int height, bool tablette)
     UiServices::setTextFields(m_textFields.get());
     UiServices::setPhotoLibrary(&m_library);
     UiServices::setCamera(&m_camera);
+    UiServices::setBackupFiles(&m_backupFiles);
+    UiServices::setVoiceRecorder(&m_voice);
     UiServices::setSpeech(&m_speech);
     ContentRoot::setPath(sourceDataDir());
     m_stage = std::make_unique<Stage>(width, height);
@@ -46,6 +48,8 @@ UiTestHarness::~UiTestHarness()
     UiServices::setTextFields(nullptr);
     UiServices::setPhotoLibrary(nullptr);
     UiServices::setCamera(nullptr);
+    UiServices::setBackupFiles(nullptr);
+    UiServices::setVoiceRecorder(nullptr);
     UiServices::setSpeech(nullptr);
     ContentRoot::setPath(QStringLiteral(":/data"));
     MonSingleton::getInstance()->reinitialiser();

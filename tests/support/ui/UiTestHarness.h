@@ -1,8 +1,10 @@
 #pragma once
 
+#include "FakeBackupFileChooser.h"
 #include "FakeClock.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
+#include "FakeVoiceRecorder.h"
 #include "FakeSpeechEngine.h"
 #include "TraceRecorder.h"
 
@@ -22,14 +24,20 @@ class Main;
 class RecordingUrlOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl &url) override { opened.append(url); }
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return opens;
+    }
     QList<QUrl> opened;
+    /// False plays a desktop with no browser and no mail program.
+    bool opens = true;
 };
 
 /// Everything a ui test needs, installed while it lives: a stage of the given logical screen
 /// with a root container, the shared state reset to those metrics, a test clock, a frame source
 /// stepped by hand, an empty storage folder, recorded addresses, fake text fields, a fake photo
-/// library and camera, and the
+/// library and camera, a fake microphone, and the
 /// shipped content read from the source tree's data/ folder.
 class UiTestHarness final
 {
@@ -47,6 +55,8 @@ public:
     FakeTextFieldFactory &textFields() { return *m_textFields; }
     FakePhotoLibrary &photoLibrary() { return m_library; }
     FakeCameraApp &camera() { return m_camera; }
+    FakeBackupFileChooser &backupFiles() { return m_backupFiles; }
+    FakeVoiceRecorder &voice() { return m_voice; }
     /// No voice unless the test says one may be there.
     FakeSpeechEngine &speech() { return m_speech; }
 
@@ -71,6 +81,8 @@ private:
     RecordingUrlOpener m_urls;
     FakePhotoLibrary m_library;
     FakeCameraApp m_camera;
+    FakeBackupFileChooser m_backupFiles;
+    FakeVoiceRecorder m_voice;
     FakeSpeechEngine m_speech;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;

@@ -1,4 +1,4 @@
-#include "MesClass/NomPage.h"
+#include "kavel/ExtendsClass/NomPage.h"
 
 bool NomPage::estValide(const QString &nom)
 {

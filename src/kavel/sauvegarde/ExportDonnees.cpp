@@ -1,0 +1,178 @@
+#include "kavel/sauvegarde/ExportDonnees.h"
+
+#include "kavel/sauvegarde/LimitesSauvegarde.h"
+#include "kavel/sauvegarde/ManifesteSauvegarde.h"
+#include "kavel/sauvegarde/RaisonEchec.h"
+#include "platform/DebugTrace.h"
+#include "platform/StorageFolder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace {
+struct Source
+{
+    QString chemin;
+    ManifesteSauvegarde::Fichier fichier;
+    qint64 modifie = 0;
+};
+
+// Only regular files are kept: a link, a pipe or a device in the folder is not the user's
+// work, and following it could copy something from outside the folder.
+QList<Source> lister(const QString &dossier)
+{
+    QList<Source> sources;
+    const QDir racine(dossier);
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        // An unfinished copy of a save is not the user's work either.
+        if (info.isSymLink() || !info.isFile() || StorageFolder::isTemporaryName(info.fileName()))
+            continue;
+        const QString relatif = racine.relativeFilePath(info.filePath());
+        if (!ManifesteSauvegarde::cheminSur(relatif) ||
+            info.size() > LimitesSauvegarde::tailleFichierMax) {
+            DebugTrace::write(QStringLiteral("sauvegarde : fichier laissé de côté ") + relatif);
+            continue;
+        }
+        Source source;
+        source.chemin = info.filePath();
+        source.fichier.nom = relatif;
+        source.modifie = info.lastModified().toSecsSinceEpoch();
+        sources.append(source);
+    }
+    std::sort(sources.begin(), sources.end(),
+              [](const Source &a, const Source &b) { return a.fichier.nom < b.fichier.nom; });
+    return sources;
+}
+
+bool empreinte(Source &source)
+{
+    QFile fichier(source.chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&fichier))
+        return false;
+    source.fichier.taille = fichier.size();
+    source.fichier.sha256 = hash.result().toHex();
+    return true;
+}
+
+QString raison(zip_t *archive)
+{
+    zip_error_t *erreur = zip_get_error(archive);
+    if (zip_error_system_type(erreur) == ZIP_ET_SYS)
+        return RaisonEchec::depuisErrno(zip_error_code_system(erreur));
+    return QString::fromUtf8(zip_error_strerror(erreur));
+}
+
+bool dejaCompresse(const QString &nom)
+{
+    static const QStringList extensions = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                           QStringLiteral(".png"), QStringLiteral(".m4a"),
+                                           QStringLiteral(".mp4"), QStringLiteral(".aac"),
+                                           QStringLiteral(".ogg"), QStringLiteral(".opus"),
+                                           QStringLiteral(".mp3"), QStringLiteral(".webm")};
+    for (const QString &extension : extensions) {
+        if (nom.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// A regular file readable by its owner, as unzip tools restore it.
+void marquerFichier(zip_t *archive, zip_int64_t index, qint64 modifie)
+{
+    zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                     zip_uint32_t(S_IFREG | 0644) << 16);
+    if (modifie > 0)
+        zip_file_set_mtime(archive, zip_uint64_t(index), time_t(modifie), 0);
+}
+} // namespace
+
+QString ExportDonnees::nomPropose(const QDate &jour)
+{
+    return QStringLiteral("permisd-sauvegarde-%1.zip").arg(jour.toString(Qt::ISODate));
+}
+
+std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QString &fichierZip,
+                                               const QString &version, const QDateTime &date)
+{
+    QList<Source> sources = lister(dossier);
+    ManifesteSauvegarde manifeste;
+    manifeste.version = version;
+    manifeste.date = date;
+    qint64 total = 0;
+    for (Source &source : sources) {
+        if (!empreinte(source))
+            return QStringLiteral("La sauvegarde n'a pas pu lire le fichier %1.")
+                .arg(source.fichier.nom);
+        total += source.fichier.taille;
+        manifeste.fichiers.append(source.fichier);
+    }
+    if (total > LimitesSauvegarde::tailleTotaleMax ||
+        sources.size() >= LimitesSauvegarde::entreesMax)
+        return QStringLiteral("Vos données sont trop volumineuses pour une sauvegarde.");
+
+    int code = 0;
+    // libzip writes into a temporary file beside the target and renames it at the end, so an
+    // earlier archive of that name is replaced only by a complete one.
+    zip_t *archive =
+        zip_open(QFile::encodeName(fichierZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        zip_error_t erreur;
+        zip_error_init_with_code(&erreur, code);
+        const QString texte = zip_error_system_type(&erreur) == ZIP_ET_SYS
+                                  ? RaisonEchec::depuisErrno(zip_error_code_system(&erreur))
+                                  : QString::fromUtf8(zip_error_strerror(&erreur));
+        zip_error_fini(&erreur);
+        return QStringLiteral("La sauvegarde n'a pas pu être écrite : %1.").arg(texte);
+    }
+
+    const QByteArray texteManifeste = manifeste.ecrire();
+    auto echec = [&](const QString &texte) -> std::optional<QString> {
+        zip_discard(archive);
+        return QStringLiteral("La sauvegarde n'a pas pu être écrite : %1.").arg(texte);
+    };
+    // libzip reads the buffer at zip_close: texteManifeste lives until then.
+    zip_source_t *sourceManifeste = zip_source_buffer(archive, texteManifeste.constData(),
+                                                      zip_uint64_t(texteManifeste.size()), 0);
+    const zip_int64_t indexManifeste =
+        sourceManifeste ? zip_file_add(archive, ManifesteSauvegarde::nomEntree.toUtf8().constData(),
+                                       sourceManifeste, ZIP_FL_ENC_UTF_8)
+                        : -1;
+    if (indexManifeste < 0) {
+        zip_source_free(sourceManifeste);
+        return echec(raison(archive));
+    }
+    marquerFichier(archive, indexManifeste, date.toSecsSinceEpoch());
+
+    for (const Source &source : sources) {
+        zip_source_t *octets =
+            zip_source_file(archive, QFile::encodeName(source.chemin).constData(), 0,
+                            zip_int64_t(source.fichier.taille));
+        const QByteArray nom = (ManifesteSauvegarde::prefixeFichiers + source.fichier.nom).toUtf8();
+        const zip_int64_t index =
+            octets ? zip_file_add(archive, nom.constData(), octets, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            zip_source_free(octets);
+            return echec(raison(archive));
+        }
+        // Photos and recordings are compressed already; deflating them again only costs time.
+        if (dejaCompresse(source.fichier.nom))
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        marquerFichier(archive, index, source.modifie);
+    }
+
+    if (zip_close(archive) != 0)
+        return echec(raison(archive));
+    return std::nullopt;
+}

@@ -1,0 +1,321 @@
+#include "kavel/sauvegarde/ImportDonnees.h"
+
+#include "kavel/sauvegarde/LimitesSauvegarde.h"
+#include "kavel/sauvegarde/RaisonEchec.h"
+#include "kavel/sauvegarde/ResumeSauvegarde.h"
+#include "platform/DebugTrace.h"
+#include "platform/FolderSwap.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStorageInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <zip.h>
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace {
+const QString rienChange = QStringLiteral(" Vos données n'ont pas changé.");
+
+QString pasUneSauvegarde()
+{
+    return QStringLiteral("Ce fichier n'est pas une sauvegarde de Permis D.") + rienChange;
+}
+
+QString abimee()
+{
+    return QStringLiteral("Cette sauvegarde est abîmée : elle ne peut pas être importée.") +
+           rienChange;
+}
+
+QString cheminInterdit(const QString &nom)
+{
+    return QStringLiteral("Cette sauvegarde contient un lien ou un chemin interdit (« %1 ») : "
+                          "elle ne peut pas être importée.")
+               .arg(nom.left(80)) +
+           rienChange;
+}
+
+QString tropVolumineuse()
+{
+    return QStringLiteral("Cette sauvegarde est trop volumineuse pour être importée.") + rienChange;
+}
+
+QString echecEcriture(int code)
+{
+    return QStringLiteral("L'importation a échoué : %1.").arg(RaisonEchec::depuisErrno(code)) +
+           rienChange;
+}
+
+// The kind of file a Unix zip tool recorded for the entry; 0 when it recorded none.
+unsigned int typeUnix(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t systeme = 0;
+    zip_uint32_t attributs = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &systeme, &attributs) != 0)
+        return 0;
+    if (systeme != ZIP_OPSYS_UNIX)
+        return 0;
+    return (attributs >> 16) & S_IFMT;
+}
+
+// A file that begins as a zip but that libzip cannot open was cut short or damaged.
+bool commeUnZip(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) && fichier.read(4) == QByteArray("PK\x03\x04", 4);
+}
+
+bool synchroniserFichier(QFile &fichier)
+{
+    if (!fichier.flush())
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::fsync(fichier.handle()) == 0;
+#else
+    return true;
+#endif
+}
+} // namespace
+
+ImportDonnees::ImportDonnees(const QString &dossier)
+    : m_dossier(QDir::cleanPath(QDir(dossier).absolutePath()))
+{}
+
+ImportDonnees::~ImportDonnees()
+{
+    abandonner();
+}
+
+void ImportDonnees::signaler(const QString &nom) const
+{
+    if (etape)
+        etape(nom);
+}
+
+QString ImportDonnees::resume() const
+{
+    QStringList noms;
+    for (const ManifesteSauvegarde::Fichier &fichier : m_manifeste.fichiers)
+        noms << fichier.nom;
+    return ResumeSauvegarde::texte(noms);
+}
+
+std::optional<QString> ImportDonnees::verifierEntrees(zip_t *archive, QList<qint64> &entrees)
+{
+    const zip_int64_t nombre = zip_get_num_entries(archive, 0);
+    if (nombre < 0)
+        return abimee();
+    if (nombre > LimitesSauvegarde::entreesMax)
+        return tropVolumineuse();
+
+    qint64 indexManifeste = -1;
+    QHash<QString, qint64> tailles;
+    for (zip_int64_t index = 0; index < nombre; ++index) {
+        zip_stat_t info;
+        zip_stat_init(&info);
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &info) != 0 ||
+            !(info.valid & ZIP_STAT_NAME) || !(info.valid & ZIP_STAT_SIZE))
+            return abimee();
+        const QString nom = QString::fromUtf8(info.name);
+        if (nom.endsWith(QLatin1Char('/')))
+            return cheminInterdit(nom);
+        const unsigned int type = typeUnix(archive, zip_uint64_t(index));
+        if (type != 0 && type != S_IFREG)
+            return cheminInterdit(nom);
+        if (info.size > zip_uint64_t(LimitesSauvegarde::tailleFichierMax))
+            return tropVolumineuse();
+        if ((info.valid & ZIP_STAT_ENCRYPTION_METHOD) && info.encryption_method != ZIP_EM_NONE)
+            return pasUneSauvegarde();
+
+        if (nom == ManifesteSauvegarde::nomEntree) {
+            indexManifeste = index;
+            continue;
+        }
+        const QString relatif = nom.startsWith(ManifesteSauvegarde::prefixeFichiers)
+                                    ? nom.mid(ManifesteSauvegarde::prefixeFichiers.size())
+                                    : nom;
+        if (!ManifesteSauvegarde::cheminSur(relatif))
+            return cheminInterdit(nom);
+        if (!nom.startsWith(ManifesteSauvegarde::prefixeFichiers))
+            return pasUneSauvegarde();
+        if (tailles.contains(relatif))
+            return abimee();
+        tailles.insert(relatif, qint64(info.size));
+        entrees.append(index);
+    }
+    if (indexManifeste < 0)
+        return pasUneSauvegarde();
+
+    zip_stat_t info;
+    zip_stat_init(&info);
+    zip_stat_index(archive, zip_uint64_t(indexManifeste), 0, &info);
+    if (info.size > zip_uint64_t(LimitesSauvegarde::tailleManifesteMax))
+        return pasUneSauvegarde();
+    zip_file_t *entree = zip_fopen_index(archive, zip_uint64_t(indexManifeste), 0);
+    if (!entree)
+        return abimee();
+    QByteArray texte(qsizetype(info.size), Qt::Uninitialized);
+    const zip_int64_t lus = zip_fread(entree, texte.data(), zip_uint64_t(texte.size()));
+    zip_fclose(entree);
+    if (lus != zip_int64_t(texte.size()))
+        return abimee();
+    const std::optional<ManifesteSauvegarde> manifeste = ManifesteSauvegarde::lire(texte);
+    if (!manifeste)
+        return pasUneSauvegarde();
+
+    // The manifest and the archive name the same files with the same sizes.
+    if (manifeste->fichiers.size() != tailles.size())
+        return abimee();
+    qint64 total = 0;
+    for (const ManifesteSauvegarde::Fichier &fichier : manifeste->fichiers) {
+        const auto taille = tailles.constFind(fichier.nom);
+        if (taille == tailles.constEnd() || *taille != fichier.taille)
+            return abimee();
+        total += fichier.taille;
+    }
+    if (total > LimitesSauvegarde::tailleTotaleMax)
+        return tropVolumineuse();
+    m_manifeste = *manifeste;
+    return std::nullopt;
+}
+
+std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint64> &entrees)
+{
+    QHash<QString, const ManifesteSauvegarde::Fichier *> attendus;
+    for (const ManifesteSauvegarde::Fichier &fichier : m_manifeste.fichiers)
+        attendus.insert(fichier.nom, &fichier);
+
+    const QDir nouveau(m_nouveau);
+    QByteArray tampon(64 * 1024, Qt::Uninitialized);
+    for (const qint64 index : entrees) {
+        const QString relatif = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), 0))
+                                    .mid(ManifesteSauvegarde::prefixeFichiers.size());
+        const ManifesteSauvegarde::Fichier *attendu = attendus.value(relatif);
+        signaler(QStringLiteral("fichier ") + relatif);
+
+        const QString chemin = nouveau.filePath(relatif);
+        if (!QDir().mkpath(QFileInfo(chemin).path()))
+            return echecEcriture(errno);
+        QFile sortie(chemin);
+        if (!sortie.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return echecEcriture(errno);
+        zip_file_t *entree = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        if (!entree)
+            return abimee();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 total = 0;
+        zip_int64_t lus = 0;
+        // libzip checks each entry's CRC when it reaches its end; a shorter or longer entry
+        // than declared is caught here too.
+        while ((lus = zip_fread(entree, tampon.data(), zip_uint64_t(tampon.size()))) > 0) {
+            total += lus;
+            if (total > attendu->taille) {
+                zip_fclose(entree);
+                return abimee();
+            }
+            hash.addData(QByteArrayView(tampon.constData(), qsizetype(lus)));
+            if (sortie.write(tampon.constData(), lus) != lus) {
+                const int code = errno;
+                zip_fclose(entree);
+                return echecEcriture(code);
+            }
+        }
+        zip_fclose(entree);
+        if (lus < 0 || total != attendu->taille || hash.result().toHex() != attendu->sha256)
+            return abimee();
+        if (!synchroniserFichier(sortie))
+            return echecEcriture(errno);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ImportDonnees::preparer(const QString &fichierZip,
+                                               const QDateTime &maintenant)
+{
+    abandonner();
+    const QFileInfo info(fichierZip);
+    // A pipe or a device would block or never end; only a plain file is opened.
+    if (!info.isFile())
+        return pasUneSauvegarde();
+    int code = 0;
+    zip_t *archive =
+        zip_open(QFile::encodeName(fichierZip).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive)
+        return code == ZIP_ER_NOZIP && !commeUnZip(fichierZip) ? pasUneSauvegarde() : abimee();
+
+    QList<qint64> entrees;
+    std::optional<QString> refus = verifierEntrees(archive, entrees);
+    if (!refus) {
+        qint64 total = 0;
+        for (const ManifesteSauvegarde::Fichier &fichier : m_manifeste.fichiers)
+            total += fichier.taille;
+        const QString parent = QFileInfo(m_dossier).path();
+        const QStorageInfo disque(parent);
+        if (disque.isValid() && disque.bytesAvailable() >= 0 &&
+            disque.bytesAvailable() < total + 1024 * 1024)
+            refus = echecEcriture(ENOSPC);
+    }
+    if (!refus) {
+        const QString horodatage = maintenant.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+        m_nouveau = m_dossier + QStringLiteral("-import-") + horodatage;
+        m_ancien = m_dossier + QStringLiteral("-avant-import-") + horodatage;
+        if (!QDir().mkpath(m_nouveau))
+            refus = echecEcriture(errno);
+        else
+            refus = deballer(archive, entrees);
+    }
+    zip_discard(archive);
+    if (refus) {
+        DebugTrace::write(QStringLiteral("import refusé : ") + fichierZip);
+        abandonner();
+        return refus;
+    }
+    m_pret = true;
+    return std::nullopt;
+}
+
+std::optional<QString> ImportDonnees::appliquer()
+{
+    if (!m_pret)
+        return abimee();
+    // The storage folder may never have been created on a fresh install.
+    QDir().mkpath(m_dossier);
+    FolderSwap::synchroniser(m_nouveau);
+    signaler(QStringLiteral("echange"));
+    if (const std::optional<int> erreur = FolderSwap::echanger(m_dossier, m_nouveau)) {
+        abandonner();
+        return echecEcriture(*erreur);
+    }
+    m_pret = false;
+    const QString parent = QFileInfo(m_dossier).path();
+    FolderSwap::synchroniser(parent);
+    signaler(QStringLiteral("rangement"));
+    // The previous data now sit under the new folder's name; they keep a name that says what
+    // they are. Should this rename fail, they stay where they are, still whole.
+    if (!QDir().rename(m_nouveau, m_ancien)) {
+        DebugTrace::write(QStringLiteral("import : anciennes données laissées dans ") + m_nouveau);
+        m_ancien = m_nouveau;
+    }
+    m_nouveau.clear();
+    FolderSwap::synchroniser(parent);
+    signaler(QStringLiteral("fin"));
+    return std::nullopt;
+}
+
+void ImportDonnees::abandonner()
+{
+    if (!m_pret && m_nouveau.isEmpty())
+        return;
+    if (!m_nouveau.isEmpty() && QFileInfo(m_nouveau).isDir())
+        QDir(m_nouveau).removeRecursively();
+    m_nouveau.clear();
+    m_pret = false;
+}

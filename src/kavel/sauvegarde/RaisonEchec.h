@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+/// @brief The plain French reason for a failed read or write, from the system's error number,
+/// for the messages the user sees after a backup or an import fails.
+namespace RaisonEchec {
+QString depuisErrno(int code);
+} // namespace RaisonEchec
