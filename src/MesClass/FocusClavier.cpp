@@ -9,6 +9,8 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -143,7 +145,10 @@ void FocusClavier::montrer(Container *cible)
 
 bool FocusClavier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Tab and Enter that come up from an open text field are the field's (Enter moves to the
+    // next question): the focus ring does not act on them.
+    QWidget *focus = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress && (!focus || static_cast<QObject *>(focus) == watched)) {
         auto *cle = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers autres =
             cle->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

@@ -4,6 +4,8 @@
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 
@@ -62,14 +64,21 @@ bool DefilementClavier::touche(int key, Qt::KeyboardModifiers modifiers)
     default:
         return false;
     }
-    // Brought into range: the keys never show what lies beyond the content's ends.
-    vue->setContentOffsetWithAdjustment(SizeInt(actuel.width, cible), false);
+    // Brought into range: the keys never show what lies beyond the content's ends. At an end
+    // nothing moves, and the scroll bar stays asleep.
+    SizeInt nouveau(actuel.width, cible);
+    vue->adjustContentOffsetY(nouveau);
+    if (!nouveau.isEqual(actuel))
+        vue->setContentOffsetWithAdjustment(nouveau, false);
     return true;
 }
 
 bool DefilementClavier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // A key a text field let through (it comes up from the field to the window) is the
+    // field's: the page does not move under the text being typed.
+    QWidget *focus = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress && (!focus || static_cast<QObject *>(focus) == watched)) {
         auto *cle = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers autres =
             cle->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
