@@ -8,6 +8,7 @@
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
 #include "platform/TextBox.h"
+#include "tondra/question/LigneQuestion.h"
 
 TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                              int largeur, QGraphicsItem *parent)
@@ -18,7 +19,9 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     const int h = hauteurQuestion();
     inputReponseY = h;
 
-    m_champ = new InputTexteTrel(largeur - 60, singleton->taillePolice);
+    const int xReponse = LigneQuestion::xTexte();
+    m_champ =
+        new InputTexteTrel(LigneQuestion::largeurTexte(largeur, false), singleton->taillePolice);
     addChild(m_champ);
     m_champ->setPos(xReponse, h);
     singleton->dispatcherEvenement.dispatch(EventNames::inputReponseX, QString::number(xReponse));
@@ -34,7 +37,7 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     placerQuestion();
 
     const int hauteurLigne = h + m_champ->hauteur() + 4;
-    m_carre = new CarreCouleur(largeurTexteNumero, hauteurLigne);
+    m_carre = new CarreCouleur(LigneQuestion::largeurNumero(), hauteurLigne);
     addChild(m_carre);
     m_carre->setPos(0, 0);
 
@@ -89,7 +92,7 @@ void TexteTestTrel::afficherCorrection(bool juste)
         m_correction->setTextFormat(format);
         m_correction->setBoxWidth(m_champ->largeur(), true);
         addChild(m_correction);
-        m_correction->setPos(xReponse, m_champ->y() + m_champ->hauteur() + 2);
+        m_correction->setPos(m_champ->x(), m_champ->y() + m_champ->hauteur() + 2);
     }
     m_correction->setPlain(QStringLiteral("Réponse attendue : ") + reponse());
     m_correction->setVisible(true);
@@ -110,7 +113,7 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (m_admission) {
         m_admission->setVisible(admissible);
         if (admissible) {
-            m_admission->setPos(xReponse + (m_champ->largeur() - m_admission->corps().width()) / 2,
+            m_admission->setPos(m_champ->x() + (m_champ->largeur() - m_admission->corps().width()) / 2,
                                 hauteurLigne);
             hauteurLigne += int(std::ceil(m_admission->corps().height())) + 6;
         }

@@ -15,7 +15,6 @@ class TexteTestTrel final : public LigneCarte
     Q_OBJECT
 public:
     /// Left edge of the answer line, also sent to the shell for the native field.
-    static constexpr int xReponse = xTexte;
 
     TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                   int largeur = 300, QGraphicsItem *parent = nullptr);
