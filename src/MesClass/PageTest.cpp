@@ -46,10 +46,16 @@ PageTest::PageTest()
     boutonValider = new BoutonCouleur(QStringLiteral("Valider"), int(0.8 * W),
                                       singleton->couleurBouton, 0xFFFFFF, int(1.5 * f));
 
+    // The time runs on a strip under the title bar; the rows scroll under the strip.
+    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
+    addChild(chrono);
+    chrono->setPos(0, hauteurTitre());
+
     // The panel is sized from the window's smaller side, so that it stays whole on a wide
-    // window and grows on a large one; its texts are sized from the panel.
+    // window and grows on a large one; its texts are sized from the panel. It keeps clear of
+    // the time strip, which goes on running above it.
     boutonResultat = new BoutonResultat;
-    const int sousLaBarre = hauteurTitre();
+    const int sousLaBarre = hautDesLignes();
     const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
     boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
     boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
@@ -76,11 +82,6 @@ PageTest::PageTest()
     debutEpreuve = qreal(CoreServices::clock().nowMs());
     afficherReponse = false;
 
-    // The time runs on a strip under the title bar; the rows scroll under the strip.
-    const int hauteurBarre = hauteurTitre();
-    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
-    addChild(chrono);
-    chrono->setPos(0, hauteurBarre);
     const int haut = hautDesLignes();
     scrollView = creerScrollView(haut, hauteurEcran - haut);
 

@@ -47,6 +47,11 @@ void tst_Lisibilite::couleursDeLApplication_data()
     QTest::newRow("late time on the result panel's band") << CouleursTexte::rouge << 0xE8F1F8u;
     QTest::newRow("typed answer on white") << CouleursTexte::rouge << 0xFFFFFFu;
     QTest::newRow("notes page message") << 0xB00000u << 0xFFFFFFu;
+    QTest::newRow("right typed answer, expected answer on white")
+        << CouleursTexte::favorable << 0xFFFFFFu;
+    QTest::newRow("late time on the time strip") << CouleursTexte::rouge << 0xFFFFFFu;
+    QTest::newRow("'Compter comme juste', progress figures on white")
+        << CouleursTexte::bleuAction << 0xFFFFFFu;
 }
 
 void tst_Lisibilite::couleursDeLApplication()

@@ -21,6 +21,7 @@
 #include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
+#include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -116,6 +117,24 @@ bool dans(const QGraphicsItem *item, const QGraphicsItem *ancetre)
     return false;
 }
 
+/// The result panel the item is or lies in, nullptr outside it.
+const QGraphicsItem *panneauResultat(const QGraphicsItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (dynamic_cast<const BoutonResultat *>(item))
+            return item;
+    return nullptr;
+}
+
+/// Whether `dessous` lies under the result panel that holds `dessus` (the panel drawn over it).
+bool cacheParLePanneau(const QGraphicsItem *dessus, const QGraphicsItem *dessous,
+                       const QList<QGraphicsItem *> &empilement)
+{
+    const QGraphicsItem *panneau = panneauResultat(dessus);
+    return panneau && !dans(dessous, panneau) &&
+           empilement.indexOf(panneau) < empilement.indexOf(dessous);
+}
+
 /// The faults of the screen: a text cut by the window's edge, a text over a button it is not
 /// part of, a caption outside its own button, a title over the back mark.
 QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
@@ -123,8 +142,10 @@ QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
     constexpr qreal marge = 0.5;
     const QRectF ecran = QRectF(QPointF(0, 0), fenetre).adjusted(-marge, -marge, marge, marge);
     const QList<Bouton> lesBoutons = boutons(scene);
+    // Topmost first: where an item comes in this list says what it is drawn over.
+    const QList<QGraphicsItem *> empilement = scene->items(Qt::DescendingOrder);
     QStringList fautes;
-    for (const QGraphicsItem *item : scene->items()) {
+    for (const QGraphicsItem *item : empilement) {
         const auto *boite = dynamic_cast<const TextBox *>(item);
         if (!boite || !estMontre(boite) || boite->plainText().trimmed().isEmpty())
             continue;
@@ -141,6 +162,12 @@ QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
                 if (dans(boite, b.item)) {
                     if (!zone.adjusted(-marge, -marge, marge, marge).contains(vu))
                         fautes += u"« %1 » déborde de son bouton"_s.arg(nom);
+                } else if (cacheParLePanneau(b.item, boite, empilement) ||
+                           cacheParLePanneau(boite, b.item, empilement)) {
+                    // The result panel is laid over the marked page on purpose, until it is
+                    // tapped: what it covers is hidden under it, its texts and buttons are
+                    // not written over the page's.
+                    continue;
                 } else if (zone.intersects(vu.adjusted(marge, marge, -marge, -marge))) {
                     fautes += u"« %1 » passe sur un bouton"_s.arg(nom);
                 }
@@ -179,8 +206,11 @@ void tst_EcransTailles::ecrans_data()
     QTest::addColumn<QString>("ecran");
     QTest::addColumn<qreal>("echelle"); // the text size the user chose
     // bilanFin: the end of a sheet not marked yet, where the verdict gives its reasons.
-    const QStringList ecrans = {u"accueil"_s, u"contenu"_s,     u"test"_s,     u"oral"_s,
-                                u"bilan"_s,   u"bilanRempli"_s, u"bilanFin"_s, u"notes"_s};
+    // corrections: the marked test once its result panel was tapped away, each wrong row
+    // with its expected answer and "Compter comme juste".
+    const QStringList ecrans = {u"accueil"_s,  u"contenu"_s, u"test"_s,
+                                u"oral"_s,     u"bilan"_s,   u"bilanRempli"_s,
+                                u"bilanFin"_s, u"notes"_s,   u"corrections"_s};
     for (const QSize taille :
          {QSize(320, 480), QSize(480, 800), QSize(800, 600), QSize(1080, 1920)}) {
         for (const QString &ecran : ecrans) {
@@ -217,10 +247,14 @@ void tst_EcransTailles::ecrans()
     auto *s = MonSingleton::getInstance();
     if (ecran == u"contenu"_s) {
         OutilsEcrit::ouvrir(harness, new PagePhase(u"phase4"_s));
-    } else if (ecran == u"test"_s) {
+    } else if (ecran == u"test"_s || ecran == u"corrections"_s) {
         auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(u"12"_s));
         OutilsEcrit::repondre(harness, page, {u"zzz"_s});
         page->cliqueBtValider();
+        if (ecran == u"corrections"_s) {
+            harness.frames().step(5);
+            harness.clickOn(page->actionsResultat->boutonCorrections());
+        }
     } else if (ecran == u"oral"_s) {
         OutilsEcrit::ouvrir(harness, new PageOral(u"indexOral"_s));
     } else if (ecran.startsWith(u"bilan"_s)) {

@@ -125,8 +125,9 @@ void tst_PageTest::disposition()
     QCOMPARE(page->scrollView->viewportSize().height, 480 - page->hautDesLignes());
     QVERIFY(!page->boutonResultat->isVisible());
     QCOMPARE(page->boutonResultat->width(), 0.9 * 320);
-    // Centred under the title bar, sized from the smaller side of what the bar leaves.
-    const qreal barre = page->hauteurTitre();
+    // Centred under the title bar and the time strip, sized from the smaller side of what
+    // they leave.
+    const qreal barre = page->hautDesLignes();
     QCOMPARE(page->boutonResultat->pos(),
              QPointF(160 - 0.45 * 320, barre + (480 - barre) / 2 - 0.45 * 320));
 }

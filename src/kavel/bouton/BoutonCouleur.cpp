@@ -32,14 +32,32 @@ BoutonCouleur::BoutonCouleur(const QString &leTexte, int largeur, quint32 couleu
     }
     PointerInput::setTransparent(m_caption, true);
 
-    const qreal h = m_caption->boxHeight();
-    m_corps = QRectF(0, 0, largeur, 1.2 * h);
-    if (bordure)
-        graphics().outlinedRect(m_corps, couleurFond, 0x000000, 2 * s->rapportX);
-    else
-        graphics().fillRect(m_corps, couleurFond);
-
+    m_largeur = largeur;
+    m_couleurFond = couleurFond;
+    m_bordure = bordure;
     addChild(m_caption);
+    dessinerCorps();
+}
+
+void BoutonCouleur::setTailleFixe(qreal taille)
+{
+    TextBox::Format format = m_caption->textFormat();
+    format.size = taille;
+    m_caption->setTextFormat(format);
+    m_caption->setPlain(m_caption->plainText());
+    dessinerCorps();
+}
+
+void BoutonCouleur::dessinerCorps()
+{
+    const qreal h = m_caption->boxHeight();
+    m_corps = QRectF(0, 0, m_largeur, 1.2 * h);
+    graphics().clear();
+    if (m_bordure)
+        graphics().outlinedRect(m_corps, m_couleurFond, 0x000000,
+                                2 * MonSingleton::getInstance()->rapportX);
+    else
+        graphics().fillRect(m_corps, m_couleurFond);
     centrerTexte();
 }
 

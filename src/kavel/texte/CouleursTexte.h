@@ -17,7 +17,11 @@ constexpr quint32 fondSauvegarde = 0xB35600;
 /// The answer typed on a test row, and the time of a test beyond its limit: a red that reads
 /// at 6:1 on white (pure red gives 4:1).
 constexpr quint32 rouge = 0xC00000;
-/// Verdicts of the assessment sheet.
+/// Captions of the secondary actions drawn on white ("Compter comme juste", the progress
+/// page's figures): a deep blue at 7:1.
+constexpr quint32 bleuAction = 0x005A96;
+/// Verdicts of the assessment sheet; the green is also that of a right typed answer and of the
+/// expected answer under a wrong one.
 constexpr quint32 favorable = 0x1B7F2A;
 constexpr quint32 insuffisant = 0xC00000;
 

@@ -5,6 +5,7 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
 #include "platform/TextBox.h"
@@ -84,7 +85,9 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (!m_correction) {
         m_correction = new TextBox;
         TextBox::Format format;
-        format.size = MonSingleton::getInstance()->taillePolice;
+        // At the chosen text size, like the question above it.
+        format.size =
+            MonSingleton::getInstance()->taillePolice * MonSingleton::getInstance()->echelleTexte;
         format.bold = true;
         format.colour = couleurJuste;
         format.alignment = Qt::AlignHCenter;
@@ -94,7 +97,8 @@ void TexteTestTrel::afficherCorrection(bool juste)
         addChild(m_correction);
         m_correction->setPos(m_champ->x(), m_champ->y() + m_champ->hauteur() + 2);
     }
-    m_correction->setPlain(QStringLiteral("Réponse attendue : ") + reponse());
+    m_correction->setPlain(
+        TypographieFrancaise::espacer(QStringLiteral("Réponse attendue : ") + reponse()));
     m_correction->setVisible(true);
     int hauteurLigne = m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
     // A blank answer has nothing to claim.
@@ -102,8 +106,8 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (admissible && !m_admission) {
         const int f = MonSingleton::getInstance()->taillePolice;
         m_admission = new BoutonCouleur(QStringLiteral("Compter comme juste"),
-                                        qMin(m_champ->largeur(), 12 * f), 0xFFFFFF, 0x005A96,
-                                        int(0.8 * f), true);
+                                        qMin(m_champ->largeur(), 12 * f), 0xFFFFFF,
+                                        CouleursTexte::bleuAction, int(0.8 * f), true);
         addChild(m_admission);
         connect(m_admission, &Container::clicked, this, [this](const PointerEvent &) {
             if (MonSingleton::getInstance()->cliquePossible)
@@ -113,7 +117,8 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (m_admission) {
         m_admission->setVisible(admissible);
         if (admissible) {
-            m_admission->setPos(m_champ->x() + (m_champ->largeur() - m_admission->corps().width()) / 2,
+            m_admission->setPos(m_champ->x() +
+                                    (m_champ->largeur() - m_admission->corps().width()) / 2,
                                 hauteurLigne);
             hauteurLigne += int(std::ceil(m_admission->corps().height())) + 6;
         }
