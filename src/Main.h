@@ -2,6 +2,8 @@
 
 #include "MesClass/ExtendsPermis.h"
 
+class TailleTexte;
+
 /// @brief The app's entry object: sets the app colours and the external address
 /// (ReglagesApp), then opens the home grid.
 class Main final : public ExtendsPermis
@@ -12,4 +14,10 @@ public:
 
     /// The home grid's index file.
     inline static const QString nomIndex = QStringLiteral("index");
+
+    /// The text size setting; the window passes it its keys.
+    TailleTexte *tailleTexte() const { return m_tailleTexte; }
+
+private:
+    TailleTexte *m_tailleTexte = nullptr;
 };

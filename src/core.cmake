@@ -91,4 +91,8 @@ set(PERMISD_CORE_SOURCES
     MesClass/StatistiquesProgres.h
     MesClass/ExamenBlanc.cpp
     MesClass/ExamenBlanc.h
+    kavel/texte/CouleursTexte.cpp
+    kavel/texte/CouleursTexte.h
+    kavel/texte/TypographieFrancaise.cpp
+    kavel/texte/TypographieFrancaise.h
 )

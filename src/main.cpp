@@ -1,12 +1,16 @@
 #include "Main.h"
+#include "MesClass/FocusClavier.h"
 #include "MesClass/RaccourcisDonnees.h"
+#include "MesClass/TailleTexte.h"
 #include "kavel/GestionPage/ScreenMetrics.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
 #include "platform/HeapReuse.h"
 #include "platform/ImageFile.h"
+#include "platform/QtFrenchTranslations.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "scroll/DefilementClavier.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -48,6 +52,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("permisd"));
     QApplication::setOrganizationName(QStringLiteral("permisd"));
     QApplication::setApplicationDisplayName(QStringLiteral("Permis D"));
+    QtFrenchTranslations::install(app);
     // Lets the desktop match the window with its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.permisd.PermisD"));
     // A QIcon built from a file name probes the file with every image plugin.
@@ -69,6 +74,9 @@ int main(int argc, char *argv[])
     StageView view(&stage);
     auto *shell = new Main(&stage, metrics);
     RaccourcisDonnees::installer(&view, shell);
+    view.installEventFilter(new DefilementClavier(&stage, &view));
+    view.installEventFilter(shell->tailleTexte());
+    view.installEventFilter(new FocusClavier(&stage, &view));
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
     view.show();

@@ -45,6 +45,12 @@ Main *BenchApp::start()
 {
     m_main = new Main(m_stage.get(),
                       ScreenMetrics::forScreen(m_ecran.width(), m_ecran.height(), m_tablette));
+    // PERMISD_BENCH_TEXT_SCALE (for example 2) measures the pages opened afterwards at that
+    // text size, as if the user had chosen it.
+    bool ok = false;
+    const qreal echelle = qEnvironmentVariable("PERMISD_BENCH_TEXT_SCALE").toDouble(&ok);
+    if (ok && echelle > 0)
+        MonSingleton::getInstance()->echelleTexte = echelle;
     attendreChargements();
     peindre();
     return m_main;

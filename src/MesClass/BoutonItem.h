@@ -5,7 +5,7 @@
 #include <QString>
 
 class Label;
-class QGraphicsEllipseItem;
+class QGraphicsPathItem;
 
 /// @brief One choice of an assessment line ("E", "0" to "3", "ECHEC", "BON"): a black caption on
 /// a white ground and the red circle that shows the chosen one. The line it belongs to reacts to
@@ -14,14 +14,17 @@ class BoutonItem final : public Container
 {
     Q_OBJECT
 public:
+    /// Smallest side of a choice, in design pixels: the usual smallest touch target.
+    static constexpr qreal cibleMinimale = 44;
+
     BoutonItem(const QString &nom, qreal rapport, int valeur, QGraphicsItem *parent = nullptr);
 
     /// Shows or hides the red circle.
     void cercleVisible(bool visible);
     bool estCercleVisible() const;
 
-    /// Size of the white ground: a square of the caption's height when the caption is taller
-    /// than wide, else the caption's own size.
+    /// Size of the white ground: the caption with a margin around it, never smaller than
+    /// 44 design pixels each way.
     qreal largeur() const { return m_largeur; }
     qreal hauteur() const { return m_hauteur; }
     QString getText() const;
@@ -31,7 +34,7 @@ public:
 
 private:
     Label *m_caption = nullptr;
-    QGraphicsEllipseItem *m_cercle = nullptr;
+    QGraphicsPathItem *m_cercle = nullptr;
     qreal m_largeur = 0;
     qreal m_hauteur = 0;
 };

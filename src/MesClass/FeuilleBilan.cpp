@@ -108,6 +108,31 @@ QString FeuilleBilan::verdict() const
     return total() > m_miniPoint && !elimine() && manoeuvreReussie ? favorable : insuffisant;
 }
 
+int FeuilleBilan::maximum() const
+{
+    int somme = 0;
+    for (const ElementBilan &element : m_elements)
+        if (element.balise == u"phase" && element.points > 0)
+            somme += element.points;
+    return somme;
+}
+
+QString FeuilleBilan::raisonInsuffisant() const
+{
+    QStringList raisons;
+    if (total() <= m_miniPoint)
+        raisons += u"moins de %1 points"_s.arg(m_miniPoint + 1);
+    if (elimine())
+        raisons += u"une phase notée E"_s;
+    if (manoeuvre(0) != 0 && manoeuvre(1) != 0)
+        raisons += u"aucune manœuvre notée BON"_s;
+    if (raisons.isEmpty())
+        return {};
+    QString texte = raisons.join(u", "_s);
+    texte[0] = texte[0].toUpper();
+    return texte;
+}
+
 EntreeBilan FeuilleBilan::entreeListe(const QString &date, const QString &heure) const
 {
     EntreeBilan entree;

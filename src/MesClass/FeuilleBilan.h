@@ -49,6 +49,11 @@ public:
     /// "FAVORABLE" when the total is above the threshold, nothing is eliminatory and one of the
     /// first two manoeuvres is passed; "INSUFFISANT" otherwise.
     QString verdict() const;
+    /// The most points the phase lines can give together.
+    int maximum() const;
+    /// Why the verdict is "INSUFFISANT", in French, one reason after another; empty when it
+    /// is "FAVORABLE".
+    QString raisonInsuffisant() const;
 
     /// The list entry of this sheet saved now (its id is set by the list).
     EntreeBilan entreeListe(const QString &date, const QString &heure) const;

@@ -13,7 +13,7 @@ ItemBilan::ItemBilan(const QString &nom, int eliminatoire, int point, const QStr
     // Every column is as wide as the "E" button, offered or not.
     auto *modele = new BoutonItem(QStringLiteral("E"), r, -1);
     const qreal w = modele->largeur();
-    const int largeurLabel = int(s->largeurEcran - 5 * w);
+    const int largeurLabel = int(s->largeurEcran - 5 * w - 4 * r);
     poserLabel(nom, largeurLabel);
 
     const bool offerts[5] = {eliminatoire != 0, true, points > 0, points > 1, points > 2};

@@ -12,26 +12,39 @@ ItemChoix::ItemChoix(QGraphicsItem *parent) : Container(parent) {}
 
 void ItemChoix::poserLabel(const QString &nom, int largeurLabel)
 {
-    m_label = new kavel::AireDeTexte(int(15 * MonSingleton::getInstance()->rapportX), largeurLabel);
+    MonSingleton *s = MonSingleton::getInstance();
+    const int W = s->largeurEcran;
+    const qreal marge = 4 * s->rapportX;
+    // Where the choices leave the label too narrow to read, it takes the whole width and the
+    // choices follow on the line below, in their columns.
+    m_labelAuDessus = largeurLabel < partMinimaleLabel * W;
+    const int largeur = m_labelAuDessus ? int(W - 2 * marge) : int(largeurLabel - marge);
+    m_label = new kavel::AireDeTexte(s->taillePolice, qMax(1, largeur));
     m_label->setText(nom.toHtmlEscaped());
     m_label->setMouseEnabled(false);
+    m_label->setPosition(marge, m_labelAuDessus ? marge : 0);
     addChild(m_label);
-    m_hauteur = m_label->textBox()->boxHeight();
+    m_hauteur = m_label->y() + m_label->textBox()->boxHeight();
+    m_yBoutons = m_labelAuDessus ? int(m_hauteur) : 0;
 }
 
 void ItemChoix::ajouterBouton(BoutonItem *bouton, qreal x)
 {
-    bouton->setPosition(x, 0);
+    bouton->setPosition(x, m_yBoutons);
     addChild(bouton);
     m_boutons.append(bouton);
-    m_hauteur = std::max(m_hauteur, bouton->hauteur());
+    m_hauteur = std::max(m_hauteur, m_yBoutons + bouton->hauteur());
     connect(bouton, &Container::clicked, this, [this, bouton] { choisir(bouton); });
 }
 
 void ItemChoix::terminer(const QString &valeurDefaut)
 {
     MonSingleton *s = MonSingleton::getInstance();
-    graphics().line(QPointF(0, 0), QPointF(s->largeurEcran, 0), 0x000000, 2 * s->rapportX);
+    // The rule on top of the choices' white grounds, which start on the line's top.
+    auto *regle = new Container;
+    regle->graphics().line(QPointF(0, 0), QPointF(s->largeurEcran, 0), 0x000000, 2 * s->rapportX);
+    PointerInput::setTransparent(regle, true);
+    addChild(regle);
 
     bool ok = false;
     const int stockee = valeurDefaut.trimmed().toInt(&ok);

@@ -32,7 +32,11 @@ public:
 protected:
     explicit ItemChoix(QGraphicsItem *parent);
 
-    /// Shows the line's label, `largeurLabel` wide, at the left.
+    /// A label given less than this share of the screen goes above its choices.
+    static constexpr qreal partMinimaleLabel = 0.4;
+
+    /// Shows the line's label at the left, in the `largeurLabel` the choices leave, or over
+    /// the whole width above them when that is too narrow.
     void poserLabel(const QString &nom, int largeurLabel);
     /// Shows a choice at `x` on the line's top; the line takes it over.
     void ajouterBouton(BoutonItem *bouton, qreal x);
@@ -46,4 +50,6 @@ private:
     kavel::AireDeTexte *m_label = nullptr;
     QList<BoutonItem *> m_boutons;
     qreal m_hauteur = 0;
+    int m_yBoutons = 0;
+    bool m_labelAuDessus = false;
 };

@@ -12,7 +12,7 @@ ItemManoe::ItemManoe(const QString &nom, const QString &valeurDefaut, QGraphicsI
     auto *echec = new BoutonItem(QStringLiteral("ECHEC"), r, -1);
     auto *bon = new BoutonItem(QStringLiteral("BON"), r, 0);
     const qreal w = echec->largeur();
-    const int largeurLabel = int(s->largeurEcran - 2 * w);
+    const int largeurLabel = int(s->largeurEcran - 2 * w - 4 * r);
     poserLabel(nom, largeurLabel);
 
     ajouterBouton(echec, largeurLabel);

@@ -1,5 +1,6 @@
 #include "MesClass/ItemSauvegarde.h"
 
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/TextBox.h"
@@ -17,7 +18,7 @@ ItemSauvegarde::ItemSauvegarde(const QString &nom, int id, QGraphicsItem *parent
     m_texte->setMouseEnabled(false);
     m_hauteur = m_texte->textBox()->boxHeight();
 
-    graphics().fillRect(QRectF(0.1 * W, 0, 0.8 * W, m_hauteur), 0xFD8E25);
+    graphics().fillRect(QRectF(0.1 * W, 0, 0.8 * W, m_hauteur), CouleursTexte::fondSauvegarde);
     const QPointF pointe(0.85 * W, m_hauteur / 2);
     graphics().line(pointe, QPointF(0.82 * W, 0.4 * m_hauteur), 0xFFFFFF, 3);
     graphics().line(pointe, QPointF(0.82 * W, 0.6 * m_hauteur), 0xFFFFFF, 3);

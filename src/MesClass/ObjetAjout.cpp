@@ -1,5 +1,6 @@
 #include "MesClass/ObjetAjout.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/BuiltInImages.h"
@@ -50,7 +51,8 @@ void ObjetAjout::setText(const QString &texte)
     if (!m_texte)
         return;
     m_textBrut = texte;
-    m_texte->setText2(texte);
+    // Shown with French spacing; kept as typed.
+    m_texte->setText2(TypographieFrancaise::espacer(texte));
     placerPoubelle();
     dessinerBordure();
 }

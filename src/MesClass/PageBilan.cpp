@@ -1,11 +1,13 @@
 #include "MesClass/PageBilan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QImage>
 
 #include <pugixml.hpp>
 
+#include "kavel/texte/CouleursTexte.h"
 #include "MesClass/ItemBilan.h"
 #include "MesClass/ItemFinal.h"
 #include "MesClass/ItemManoe.h"
@@ -205,7 +207,7 @@ void PageBilan::xmlCharger(const QByteArray &data)
     m_marquesAVenir.clear();
     calculpoints();
 
-    m_hauteurContenu = std::max(y, int(conteneur->height()));
+    m_hauteurContenu = std::max(y + m_decalageAvantTaille, int(conteneur->height()));
     scrollView->setContentSize(SizeInt(W, m_hauteurContenu));
     // Lets a drag that starts between the lines scroll the sheet.
     conteneur->graphics().fillRect(QRectF(0, 0, W, m_hauteurContenu), 0xFFFFFF, 0.0);
@@ -216,16 +218,18 @@ void PageBilan::placerTexte(const ElementBilan &element, int &y)
     const int W = largeurEcran;
     const int T = singleton->taillePolice;
     const QString &balise = element.balise;
-    auto *texte = new tondra::AireDeTexte(balise == u"h1" ? T + 5 : T, W - 20);
+    // Margins of 10 design pixels on each side, grown with the screen.
+    const int largeurTexte = W - int(20 * rapportX);
+    auto *texte = new tondra::AireDeTexte(balise == u"h1" ? T + 5 : T, largeurTexte);
     if (balise == u"h1") {
         texte->gras(u"true"_s);
     } else if (balise == u"h2") {
-        texte->couleur(u"0xAAAAAA"_s);
+        texte->couleur(QString::number(CouleursTexte::secondaire));
         texte->gras(u"true"_s);
         texte->italique(u"true"_s);
         y += 30;
     } else if (balise == u"h3") {
-        texte->couleur(u"0xAAAAAA"_s);
+        texte->couleur(QString::number(CouleursTexte::secondaire));
         texte->italique(u"true"_s);
     } else {
         texte->couleur(attribut(element, u"color"_s));
@@ -236,7 +240,7 @@ void PageBilan::placerTexte(const ElementBilan &element, int &y)
     if (balise == u"a")
         y += int(entier(attribut(element, u"ecartY"_s)) * rapportX);
     texte->setText(element.contenu.toHtmlEscaped());
-    texte->setPosition(W / 2.0 - (W - 20) / 2.0, y);
+    texte->setPosition(W / 2.0 - largeurTexte / 2.0, y);
     conteneur->addChild(texte);
     const qreal hauteur = texte->textBox()->boxHeight();
 
@@ -300,12 +304,45 @@ void PageBilan::calculpoints()
         m_feuille.setValeur(m_indexBilan.at(i), tabItemBilan.at(i)->valeur);
     for (int i = 0; i < tabItemManoe.size(); ++i)
         m_feuille.setValeur(m_indexManoe.at(i), tabItemManoe.at(i)->valeur);
-    const QString total = QString::number(m_feuille.total());
+    const int total = m_feuille.total();
+    const int maximum = m_feuille.maximum();
     const QString verdict = m_feuille.verdict();
-    for (ItemTotal *item : std::as_const(m_totaux))
-        item->setTotal(total);
-    for (ItemFinal *item : std::as_const(m_finaux))
-        item->setTotal(verdict);
+    const QString raison = m_feuille.raisonInsuffisant();
+    // A result line may change height (the reason of a verdict comes and goes): what lies
+    // under it moves with it.
+    for (ItemTotal *item : std::as_const(m_totaux)) {
+        const qreal avant = item->hauteur();
+        item->setTotal(total, maximum);
+        decalerSous(item, avant);
+    }
+    for (ItemFinal *item : std::as_const(m_finaux)) {
+        const qreal avant = item->hauteur();
+        item->setVerdict(verdict, raison);
+        decalerSous(item, avant);
+    }
+}
+
+void PageBilan::decalerSous(ItemEncadre *ligne, qreal hauteurAvant)
+{
+    const int delta = int(std::round(ligne->hauteur() - hauteurAvant));
+    if (delta == 0 || !conteneur)
+        return;
+    const qreal bas = ligne->y() + hauteurAvant - 0.5;
+    for (QGraphicsItem *enfant : conteneur->childItems())
+        if (enfant != ligne && enfant->y() >= bas)
+            enfant->setY(enfant->y() + delta);
+    for (int &y : m_tabPosY)
+        if (y >= bas)
+            y += delta;
+    if (m_hauteurContenu == 0) {
+        // Still being built: the content's height is set once every line is placed.
+        m_decalageAvantTaille += delta;
+    } else if (scrollView) {
+        m_hauteurContenu += delta;
+        scrollView->setContentSize(SizeInt(largeurEcran, m_hauteurContenu));
+        conteneur->graphics().clear();
+        conteneur->graphics().fillRect(QRectF(0, 0, largeurEcran, m_hauteurContenu), 0xFFFFFF, 0.0);
+    }
 }
 
 void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur)

@@ -11,6 +11,7 @@ class AvisTemporaire;
 class BoiteDeDialogue;
 class DemandeConfirmation;
 class ItemBilan;
+class ItemEncadre;
 class ItemFinal;
 class ItemManoe;
 class ItemTotal;
@@ -90,6 +91,8 @@ private:
     bool sauvegarder();
     /// One above the highest sheet number stored under this sheet's prefix (0 for none).
     int numeroApresFeuilles() const;
+    /// Moves what lies under a result line by the change of its height.
+    void decalerSous(ItemEncadre *ligne, qreal hauteurAvant);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     /// Why the last save failed, in plain French; empty when it failed for no reason to tell.
@@ -107,6 +110,8 @@ private:
     QList<qreal> m_tabZoom;
     int m_posDansTab = 0;
     int m_hauteurContenu = 0;
+    /// How far result lines moved what follows them before the content's height was set.
+    int m_decalageAvantTaille = 0;
     bool m_construite = false;
     bool m_modifiee = false;
     DemandeConfirmation *m_confirmation = nullptr;

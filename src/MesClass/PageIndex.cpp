@@ -16,7 +16,7 @@ namespace {
 const QString typeInfo = QStringLiteral("info");
 }
 
-PageIndex::PageIndex(const QString &nomFichier)
+PageIndex::PageIndex(const QString &nomFichier) : m_nomFichier(nomFichier)
 {
     const int cote = qMax(1, hauteurTitre() - 16);
     const QImage face = BuiltInImages::get(QStringLiteral("information.png"))
@@ -111,4 +111,9 @@ void PageIndex::boutonCliquer(QObject *cible)
         singleton->dispatchChangerPage.dispatch(new PagePhase(QStringLiteral("pageinfo")));
     else
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
+}
+
+ExtendsClass *PageIndex::recreer() const
+{
+    return new PageIndex(m_nomFichier);
 }

@@ -14,6 +14,7 @@ class PageIndex final : public ExtendsClass
     Q_OBJECT
 public:
     explicit PageIndex(const QString &nomFichier = QStringLiteral("index"));
+    ExtendsClass *recreer() const override;
 
     /// The tile made last.
     QPointer<BoutonIndexCouleur> bouton2;
@@ -27,6 +28,7 @@ public:
     void calculPosition(int nbIcone, int nbColonne);
 
 private:
+    QString m_nomFichier;
     void xmlCharger(const QByteArray &data);
     void boutonCliquer(QObject *cible);
 };

@@ -60,6 +60,7 @@ void PageOral::xmlCharger(const QByteArray &data)
                 LecturePage::attribut(element, "phase"), LecturePage::attribut(element, "nom"),
                 int(largeurBouton), 0xFFFFFF, singleton->couleurBouton);
             bouton2->nomFichier = LecturePage::attribut(element, "lien");
+            bouton2->setSujet(LecturePage::attribut(element, "sujet"));
             bouton2->setPos(ecarX + (ecarX + largeurBouton) * i,
                             ecarY + (ecarY + largeurBouton) * j + titre->hauteur());
             // On the page itself: the menu does not scroll.
@@ -119,4 +120,9 @@ void PageOral::boutonCliquer(QObject *cible)
         return;
     if (auto *tuile = qobject_cast<BoutonIndexCouleur *>(cible))
         singleton->dispatchChangerPage.dispatch(new PagePhase(tuile->nomFichier));
+}
+
+ExtendsClass *PageOral::recreer() const
+{
+    return new PageOral(m_index);
 }

@@ -15,6 +15,7 @@ class PageOral final : public ExtendsClass
     Q_OBJECT
 public:
     explicit PageOral(const QString &nomFichier = QStringLiteral("index"));
+    ExtendsClass *recreer() const override;
 
     /// The tile made last.
     QPointer<BoutonIndexCouleur> bouton2;

@@ -1,11 +1,14 @@
 #include "MesClass/PagePhase.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QUrl>
 
 #include <pugixml.hpp>
 
 #include "MesClass/LecturePage.h"
+#include "MesClass/LectureAVoixHaute.h"
 #include "MesClass/PageBilan.h"
 #include "MesClass/PageEcrit.h"
 #include "MesClass/PageOral.h"
@@ -28,6 +31,7 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/singleton/OuvrirAdresse.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
@@ -125,7 +129,8 @@ void PagePhase::xmlCharger(const QByteArray &data)
     const int W = largeurEcran;
     const qreal k = rapportX;
     const int T = singleton->taillePolice;
-    const int largeurTexte = W - 20;
+    // Margins of 10 design pixels on each side, grown with the screen.
+    const int largeurTexte = W - int(20 * k);
     int y = 0;
     Etendue etendue;
 
@@ -144,15 +149,23 @@ void PagePhase::xmlCharger(const QByteArray &data)
         return bouton;
     };
 
+    // A page whose h0 gives no title is named by its first main heading.
+    bool titreDonne = false;
     for (const pugi::xml_node &element : racineXml->children()) {
         if (element.type() != pugi::node_element)
             continue;
         const std::string_view nom = element.name();
         if (nom == "h0") {
-            titre->setTitre(LecturePage::texte(element));
+            const QString texteTitre = LecturePage::texte(element).trimmed();
+            titre->setTitre(texteTitre);
+            titreDonne = !texteTitre.isEmpty();
             if (LecturePage::attribut(element, "plus") == QStringLiteral("false"))
                 boutonPlus->setVisible(false);
         } else if (nom == "h1") {
+            if (!titreDonne) {
+                titre->setTitre(LecturePage::texte(element).trimmed());
+                titreDonne = true;
+            }
             auto *texte = creerTexte(T + 5);
             texte->align(LecturePage::attribut(element, "align"));
             texte->gras(QStringLiteral("true"));
@@ -162,7 +175,7 @@ void PagePhase::xmlCharger(const QByteArray &data)
         } else if (nom == "h2") {
             auto *texte = creerTexte(T);
             texte->align(LecturePage::attribut(element, "align"));
-            texte->couleur(QStringLiteral("0xAAAAAA"));
+            texte->couleur(QString::number(CouleursTexte::secondaire));
             texte->gras(QStringLiteral("true"));
             texte->italique(QStringLiteral("true"));
             texte->setText(LecturePage::texteRiche(element));
@@ -171,7 +184,7 @@ void PagePhase::xmlCharger(const QByteArray &data)
         } else if (nom == "h3") {
             auto *texte = creerTexte(T);
             texte->align(LecturePage::attribut(element, "align"));
-            texte->couleur(QStringLiteral("0xAAAAAA"));
+            texte->couleur(QString::number(CouleursTexte::secondaire));
             texte->italique(QStringLiteral("true"));
             texte->setText(LecturePage::texteRiche(element));
             placer(texte, y);
@@ -235,8 +248,30 @@ void PagePhase::xmlCharger(const QByteArray &data)
     if (m_hauteurContenu > 0)
         conteneur->graphics().fillRect(QRectF(0, 0, W, m_hauteurContenu), 0xFF0000, 0.0);
 
+    if (!texteALire().trimmed().isEmpty()) {
+        const qreal decalage = boutonPlus->isVisible() ? boutonPlus->width() + 8 : 0;
+        m_lecture = new LectureAVoixHaute(
+            this, [this] { return texteALire(); }, decalage);
+    }
+
     if (!tabNomFichier.isEmpty())
         chargerImage();
+}
+
+QString PagePhase::texteALire() const
+{
+    // The title, then the texts top to bottom, each a sentence of its own for the voice.
+    QStringList morceaux{titre->getTitre()};
+    QList<const tondra::AireDeTexte *> textes;
+    if (conteneur)
+        for (QGraphicsItem *enfant : conteneur->childItems())
+            if (auto *texte = dynamic_cast<const tondra::AireDeTexte *>(enfant))
+                textes.append(texte);
+    std::stable_sort(textes.begin(), textes.end(),
+                     [](const auto *a, const auto *b) { return a->y() < b->y(); });
+    for (const tondra::AireDeTexte *texte : std::as_const(textes))
+        morceaux.append(texte->getText());
+    return morceaux.join(QStringLiteral("\n"));
 }
 
 void PagePhase::chargerImage()
@@ -319,6 +354,15 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 18:
         singleton->dispatchChangerPage.dispatch(new PageExamenBlanc);
         return;
+    case 21:
+    case 22:
+    case 23: {
+        // Text size: larger, smaller, as designed. The page is laid out again at once.
+        static const char *const sens[] = {"+", "-", "0"};
+        singleton->dispatcherEvenement.dispatch(EventNames::tailleTexte,
+                                                QString::fromLatin1(sens[action - 21]));
+        return;
+    }
     default:
         singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
         return;
@@ -420,4 +464,14 @@ void PagePhase::ouvrirRepetition(const QString &phase)
     // nothing.
     if (const std::optional<PhaseRepetition> repetee = PhaseRepetition::depuisNom(phase))
         singleton->dispatchChangerPage.dispatch(new PageRepetition(*repetee));
+}
+
+ExtendsClass *PagePhase::recreer() const
+{
+    return new PagePhase(racine);
+}
+
+LectureAVoixHaute *PagePhase::lecture() const
+{
+    return m_lecture;
 }

@@ -8,6 +8,7 @@
 
 class BoiteDeDialogue;
 class BoutonCouleur;
+class LectureAVoixHaute;
 class LoadSaveFichierUTF;
 class ScrollView;
 
@@ -20,6 +21,11 @@ class PagePhase final : public ExtendsClass
 public:
     explicit PagePhase(const QString &nomFichier = QStringLiteral("phase1"));
     ~PagePhase() override;
+    ExtendsClass *recreer() const override;
+    /// What the read-aloud button reads: the title, then the texts from top to bottom.
+    QString texteALire() const;
+    /// The read-aloud button, or nullptr while the page has no text (or no voice).
+    LectureAVoixHaute *lecture() const;
 
     /// The page name; also the stem of the notes file racine + "plus.xml".
     QString racine;
@@ -45,6 +51,7 @@ protected:
     void quitterPage() override;
 
 private:
+    LectureAVoixHaute *m_lecture = nullptr;
     void xmlCharger(const QByteArray &data);
     void imageCharger(const QImage &image);
     void chargerImage();

@@ -3,6 +3,7 @@
 #include "MesClass/DocumentStocke.h"
 #include "MesClass/FichierErreurs.h"
 #include "MesClass/PageErreurs.h"
+#include "MesClass/LectureAVoixHaute.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -22,6 +23,8 @@
 #include "tondra/question/ConfirmationAdmission.h"
 #include "tondra/question/TexteTestTrel.h"
 
+#include <QRegularExpression>
+
 #include <future>
 #include <system_error>
 
@@ -34,6 +37,8 @@ PageTest::PageTest()
       m_confirmation(new DemandeConfirmation(this))
 {
     ajouterBoutonRetour();
+    m_lecture = new LectureAVoixHaute(
+        this, [this] { return texteALire(); }, 0);
     const int W = largeurEcran;
     const int H = hauteurEcran;
     const int f = singleton->taillePolice;
@@ -41,10 +46,19 @@ PageTest::PageTest()
     boutonValider = new BoutonCouleur(QStringLiteral("Valider"), int(0.8 * W),
                                       singleton->couleurBouton, 0xFFFFFF, int(1.5 * f));
 
+    // The time runs on a strip under the title bar; the rows scroll under the strip.
+    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
+    addChild(chrono);
+    chrono->setPos(0, hauteurTitre());
+
+    // The panel is sized from the window's smaller side, so that it stays whole on a wide
+    // window and grows on a large one; its texts are sized from the panel. It keeps clear of
+    // the time strip, which goes on running above it.
     boutonResultat = new BoutonResultat;
-    const qreal cote = 0.9 * W;
+    const int sousLaBarre = hautDesLignes();
+    const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
     boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
-    boutonResultat->setPos(W / 2.0 - cote / 2, H / 2.0 - cote / 2);
+    boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
     boutonResultat->setVisible(false);
     addChild(boutonResultat);
     actionsResultat = new ActionsResultat(singleton->couleurBouton);
@@ -68,11 +82,6 @@ PageTest::PageTest()
     debutEpreuve = qreal(CoreServices::clock().nowMs());
     afficherReponse = false;
 
-    // The time runs on a strip under the title bar; the rows scroll under the strip.
-    const int hauteurBarre = hauteurTitre();
-    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
-    addChild(chrono);
-    chrono->setPos(0, hauteurBarre);
     const int haut = hautDesLignes();
     scrollView = creerScrollView(haut, hauteurEcran - haut);
 
@@ -295,6 +304,18 @@ void PageTest::demanderValidation()
         return;
     }
     m_confirmation->demander(texteReponsesVides(vides), [this] { cliqueBtValider(); });
+}
+
+QString PageTest::texteALire() const
+{
+    if (numeroQuestion < 0 || numeroQuestion >= question.size())
+        return {};
+    // The question the user is on, as the voice should say it: without markup.
+    static const QRegularExpression balise(QStringLiteral("<[^>]*>"));
+    QString texte = question.at(numeroQuestion)->getQuestion();
+    texte.replace(QStringLiteral("<br/>"), QStringLiteral(" "));
+    texte.remove(balise);
+    return QStringLiteral("Question %1. ").arg(numeroQuestion + 1) + texte.simplified();
 }
 
 void PageTest::mouseClique(TexteTestTrel *ligne)
@@ -591,4 +612,9 @@ void PageTest::quitterPage()
         QObject::disconnect(ligne, nullptr, this, nullptr);
     libererScrollView(scrollView);
     question.clear();
+}
+
+LectureAVoixHaute *PageTest::lecture() const
+{
+    return m_lecture;
 }

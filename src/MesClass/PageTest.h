@@ -20,6 +20,7 @@ class BoutonResultat;
 class ChronoEpreuve;
 class ConfirmationAdmission;
 class DemandeConfirmation;
+class LectureAVoixHaute;
 class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
@@ -101,6 +102,11 @@ public:
     static QString messageEchecErreurs(const QString &raison);
     static QString messageErreursMisesDeCote();
 
+    /// What the read-aloud button reads: the question the user is on, with its number.
+    QString texteALire() const;
+    /// The read-aloud button (nullptr where no voice may be had).
+    LectureAVoixHaute *lecture() const;
+
 protected:
     /// Builds the page; the subclass then calls chargerFichier().
     PageTest();
@@ -143,6 +149,7 @@ private:
     ReponsesAdmises m_admises;
     /// Whether the last marking went to the history and the mistakes (not one in reveal mode).
     bool m_marquageEnregistre = false;
+    LectureAVoixHaute *m_lecture = nullptr;
     bool m_charge = false;
     bool m_champOuvert = false;
     bool m_corrige = false;

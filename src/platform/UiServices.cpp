@@ -5,8 +5,12 @@
 #include "platform/FileDialogPhotoLibrary.h"
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
+#include "platform/QtSpeechEngine.h"
 #include "platform/QtTextFieldFactory.h"
 #include "platform/QtVoiceRecorder.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 FrameSource *g_frames = nullptr;
@@ -16,6 +20,7 @@ PhotoLibrary *g_library = nullptr;
 CameraApp *g_camera = nullptr;
 BackupFileChooser *g_backupFiles = nullptr;
 VoiceRecorder *g_voiceRecorder = nullptr;
+SpeechEngine *g_speech = nullptr;
 } // namespace
 
 namespace UiServices {
@@ -97,5 +102,23 @@ VoiceRecorder &voiceRecorder()
 void setVoiceRecorder(VoiceRecorder *recorder)
 {
     g_voiceRecorder = recorder;
+}
+
+SpeechEngine &speech()
+{
+    if (g_speech)
+        return *g_speech;
+    // Made on first use and gone with the application, before Qt's own ends.
+    static QPointer<QtSpeechEngine> device;
+    if (!device) {
+        device = new QtSpeechEngine;
+        device->setParent(QCoreApplication::instance());
+    }
+    return *device;
+}
+
+void setSpeech(SpeechEngine *speech)
+{
+    g_speech = speech;
 }
 } // namespace UiServices

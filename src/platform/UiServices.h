@@ -7,6 +7,7 @@ class PhotoLibrary;
 class CameraApp;
 class BackupFileChooser;
 class VoiceRecorder;
+class SpeechEngine;
 
 /// @brief Where the ui finds the device services: the frame tick, the address opener and the
 /// native text field, the photo library and the camera. The app installs the real ones; tests
@@ -33,4 +34,8 @@ void setBackupFiles(BackupFileChooser *chooser);
 /// The microphone and loudspeaker of the rehearsals.
 VoiceRecorder &voiceRecorder();
 void setVoiceRecorder(VoiceRecorder *recorder);
+
+/// The system's voice; the real engine starts on the first reading.
+SpeechEngine &speech();
+void setSpeech(SpeechEngine *speech);
 } // namespace UiServices

@@ -14,6 +14,7 @@
 #include "MesClass/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "tondra/egalite/BanqueQuestions.h"
@@ -119,7 +120,8 @@ void tst_ApprendreDesErreurs::corrigerPuisRefaire()
         QCOMPARE(ligne->correctionVisible(), fausse);
         if (fausse)
             QCOMPARE(ligne->ligneCorrection()->plainText(),
-                     u"Réponse attendue : "_s + m_banque.fiche(3).at(i).reponse);
+                     TypographieFrancaise::espacer(u"Réponse attendue : "_s +
+                                                   m_banque.fiche(3).at(i).reponse));
         // The rows still stand one under the other, and the field opens where the row is.
         if (i > 0)
             QCOMPARE(ligne->y(),
@@ -137,10 +139,12 @@ void tst_ApprendreDesErreurs::corrigerPuisRefaire()
     QCOMPARE(erreurs->lignes.size(), 3);
     const LigneErreur *premiere = erreurs->lignes.first();
     QCOMPARE(premiere->texteOrigine()->plainText(), u"Fiche N°3 · question 9"_s);
-    QCOMPARE(premiere->texteQuestion()->plainText(), m_banque.fiche(3).at(8).question);
-    QCOMPARE(premiere->texteTapee()->plainText(), u"Votre réponse : zzz"_s);
-    QCOMPARE(premiere->texteAttendue()->plainText(),
-             u"Réponse attendue : "_s + m_banque.fiche(3).at(8).reponse);
+    QCOMPARE(premiere->texteQuestion()->plainText(),
+             TypographieFrancaise::espacer(m_banque.fiche(3).at(8).question));
+    QCOMPARE(premiere->texteTapee()->plainText(), u"Votre réponse\u202F: zzz"_s);
+    QCOMPARE(
+        premiere->texteAttendue()->plainText(),
+        TypographieFrancaise::espacer(u"Réponse attendue : "_s + m_banque.fiche(3).at(8).reponse));
     harness.saveRender(u"corrections-mes-erreurs"_s);
     retour(harness, app);
     QCOMPARE(app->pageCourante(), page);
@@ -249,7 +253,7 @@ void tst_ApprendreDesErreurs::testerSesErreurs()
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (2)"_s);
     QCOMPARE(erreurs->entrees.at(0).id, u"2-5"_s);
     QCOMPARE(erreurs->entrees.at(1).id, u"0-5"_s);
-    QCOMPARE(erreurs->lignes.at(0)->texteTapee()->plainText(), u"Votre réponse : autre"_s);
+    QCOMPARE(erreurs->lignes.at(0)->texteTapee()->plainText(), u"Votre réponse\u202F: autre"_s);
     QVERIFY(app->estCoherent());
 }
 
@@ -331,22 +335,22 @@ void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
     PageEcrit *menu = ouvrirMenu(harness, app);
     PageTest2 *page = ouvrirFiche(harness, app, menu, 0);
     QVERIFY(page->chrono->isVisible());
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 0:00"_s);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 0:00"_s);
     harness.clock().advance(125000);
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 2:05"_s);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 2:05"_s);
     harness.clock().advance(360000 - 125000);
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 6:00"_s);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 6:00"_s);
     QCOMPARE(page->chrono->couleurTexte(), 0x000000u);
     harness.clock().advance(1000);
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 6:01"_s);
-    QCOMPARE(page->chrono->couleurTexte(), 0xCC0000u);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 6:01"_s);
+    QCOMPARE(page->chrono->couleurTexte(), CouleursTexte::rouge);
     harness.saveRender(u"corrections-chrono"_s);
     // Marked, it stops at the test's time; a fresh attempt starts again from nothing.
     page->cliqueBtValider();
     harness.clock().advance(5000);
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 6:01"_s);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 6:01"_s);
     harness.clickOn(page->actionsResultat->boutonRefaire());
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 0:00"_s);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 0:00"_s);
     QCOMPARE(page->chrono->couleurTexte(), 0x000000u);
 }
 
@@ -380,7 +384,7 @@ void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
     harness.clickOn(page->actionsResultat->boutonMesErreurs());
     auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (1)"_s);
-    QCOMPARE(erreurs->lignes.first()->texteTapee()->plainText(), u"Votre réponse : zzz"_s);
+    QCOMPARE(erreurs->lignes.first()->texteTapee()->plainText(), u"Votre réponse\u202F: zzz"_s);
 }
 
 // A long list opens on its first thirty mistakes; "Voir les suivantes" adds the rest.
@@ -407,7 +411,8 @@ void tst_ApprendreDesErreurs::longueListe()
     harness.clickOn(page->boutonSuivantes);
     QCOMPARE(page->lignes.size(), 36);
     QVERIFY(!page->boutonSuivantes);
-    QCOMPARE(page->lignes.last()->texteQuestion()->plainText(), m_banque.fiche(1).at(0).question);
+    QCOMPARE(page->lignes.last()->texteQuestion()->plainText(),
+             TypographieFrancaise::espacer(m_banque.fiche(1).at(0).question));
     QVERIFY(page->scrollView->contentSize().height >=
             int(page->lignes.last()->y() + page->lignes.last()->hauteur()));
 }
@@ -437,7 +442,7 @@ void tst_ApprendreDesErreurs::captures()
     QStringList tapees = reponses(page, {3, 6, 8});
     tapees[8] = u"90 km/h"_s;
     repondre(harness, page, tapees);
-    QCOMPARE(page->chrono->texteAffiche(), u"Temps : 4:47"_s);
+    QCOMPARE(page->chrono->texteAffiche(), u"Temps\u202F: 4:47"_s);
     harness.saveRender(u"guide-resultat"_s + taille);
     harness.clickOn(page->actionsResultat->boutonCorrections());
     TexteTestTrel *fausse = page->question.at(8);

@@ -177,9 +177,9 @@ void tst_ExamenEtProgres::examenBlanc()
     auto *test = qobject_cast<PageTest2 *>(app->pageCourante());
     QVERIFY(test);
     QCOMPARE(test->numeroFiche, fiche);
-    QCOMPARE(test->chrono->texteAffiche(), u"Reste : 6:00"_s);
+    QCOMPARE(test->chrono->texteAffiche(), u"Reste\u202F: 6:00"_s);
     harness.clock().advance(75000);
-    QCOMPARE(test->chrono->texteAffiche(), u"Reste : 4:45"_s);
+    QCOMPARE(test->chrono->texteAffiche(), u"Reste\u202F: 4:45"_s);
     repondre(harness, test, reponses(test, justes));
     QCOMPARE(test->boutonResultat->texteScore(), u"%1/10"_s.arg(justes));
     retour(harness, app);
@@ -195,9 +195,9 @@ void tst_ExamenEtProgres::examenBlanc()
         auto *theme = qobject_cast<PagePhaseExamen *>(app->pageCourante());
         QVERIFY(theme);
         QCOMPARE(theme->texteTirage->plainText(), u"Thème N°%1"_s.arg(examen->examen.theme()));
-        QCOMPARE(theme->chrono->texteAffiche(), u"Reste : 5:00"_s);
+        QCOMPARE(theme->chrono->texteAffiche(), u"Reste\u202F: 5:00"_s);
         harness.clock().advance(301000);
-        QCOMPARE(theme->chrono->texteAffiche(), u"Dépassé : 0:01"_s);
+        QCOMPARE(theme->chrono->texteAffiche(), u"Dépassé\u202F: 0:01"_s);
         if (justes == 7)
             harness.saveRender(u"examen-blanc-theme"_s);
         harness.clickOn(theme->boutonGuide);

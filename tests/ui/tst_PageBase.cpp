@@ -20,6 +20,14 @@ private:
         return nullptr;
     }
 
+    static TextBox *backMark(BarreHautCouleur2 *bar)
+    {
+        for (QGraphicsItem *child : bar->childItems())
+            if (auto *box = dynamic_cast<TextBox *>(child); box && box->plainText() == "<")
+                return box;
+        return nullptr;
+    }
+
 private slots:
     void barGeometry_data()
     {
@@ -42,19 +50,48 @@ private slots:
         QVERIFY(bar.hauteur() >= barHeight);
     }
 
-    void longTitleStaysOneLineCentred()
+    void titleFitsBetweenBackMarkAndButton_data()
     {
-        UiTestHarness h;
-        BarreHautCouleur2 bar(QStringLiteral("Nom"));
-        TextBox *box = titleBox(&bar);
-        const qreal oneLine = box->boxHeight();
-        bar.setTitre(QStringLiteral("Un titre beaucoup trop long pour l'écran du téléphone"));
-        QCOMPARE(bar.getTitre(),
-                 QStringLiteral("Un titre beaucoup trop long pour l'écran du téléphone"));
-        QCOMPARE(box->boxHeight(), oneLine);
-        QCOMPARE(box->x(), 0.0);
-        QCOMPARE(box->boxWidth(), 340.0); // centred on largeurEcran / 2 + 10
-        QVERIFY(box->textFormat().alignment & Qt::AlignHCenter);
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<qreal>("smallestShare"); // of the title's size, at most
+        QTest::addColumn<bool>("elided");
+        QTest::addColumn<bool>("centred"); // on largeurEcran / 2 + 10
+        QTest::newRow("short: full size, centred") << "Oral" << 1.0 << false << true;
+        QTest::newRow("a little long: between the back mark and the button")
+            << "FICHE N°12" << 1.0 << false << false;
+        QTest::newRow("much too long: 60 % and an ellipsis")
+            << "Un titre beaucoup trop long pour l'écran du téléphone" << 0.6 << true << false;
+    }
+
+    void titleFitsBetweenBackMarkAndButton()
+    {
+        QFETCH(QString, title);
+        QFETCH(qreal, smallestShare);
+        QFETCH(bool, elided);
+        QFETCH(bool, centred);
+        for (const QSize screen : {QSize(320, 480), QSize(1080, 1920)}) {
+            UiTestHarness h(screen.width(), screen.height());
+            const qreal r = MonSingleton::getInstance()->rapportX;
+            BarreHautCouleur2 bar(QStringLiteral("Nom"));
+            TextBox *box = titleBox(&bar);
+            const qreal oneLine = box->boxHeight();
+            bar.setTitre(title);
+            QCOMPARE(bar.getTitre(), title);
+            QCOMPARE(bar.titreAffiche().endsWith(QChar(0x2026)), elided);
+            QVERIFY(box->boxHeight() <= oneLine);
+            QCOMPARE(box->boxWidth(), screen.width() + 20.0);
+            QVERIFY(box->textFormat().alignment & Qt::AlignHCenter);
+            const qreal size = box->textFormat().size;
+            QVERIFY(size >= 0.6 * 40 * r - 0.01);
+            QVERIFY(size <= smallestShare * 40 * r + 0.01);
+            // Clear of the back mark and of the title-bar button, which starts one bar height
+            // from the right edge; a title that fits is centred on largeurEcran / 2 + 10.
+            const qreal centre = box->x() + box->boxWidth() / 2;
+            const qreal half = box->textWidth() / 2;
+            QVERIFY(centre + half <= screen.width() - bar.hauteurBarre());
+            QVERIFY(centre - half >= backMark(&bar)->textWidth());
+            QCOMPARE(centre == screen.width() / 2.0 + 10, centred);
+        }
     }
 
     void editorBarShowsNoBackMark()

@@ -8,6 +8,7 @@
 #include "MesClass/ItemTotal.h"
 #include "MesClass/ListeBilans.h"
 #include "MesClass/PageBilan.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -21,6 +22,8 @@
 #include "scroll/SizeInt.h"
 
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 // Phase lines of the shipped template, in order.
@@ -74,7 +77,7 @@ class TestPageBilan final : public QObject
 private:
     // A tall screen shows the whole sheet without scrolling; rapportX stays 1.
     static constexpr int largeur = 320;
-    static constexpr int hauteur = 1400;
+    static constexpr int hauteur = 2600;
 
     static PageBilan *ouvrir(UiTestHarness &h, const QString &nom = QStringLiteral("bilan"))
     {
@@ -190,13 +193,22 @@ private slots:
         UiTestHarness h;
         ItemBilan ligne(QStringLiteral("Ligne"), eliminatoire, points, QString());
         const qreal w = BoutonItem(QStringLiteral("E"), 1, -1).largeur();
-        const qreal debut = ligne.label()->largeur;
-        QCOMPARE(debut, qreal(int(320 - 5 * w)));
+        QVERIFY(w >= BoutonItem::cibleMinimale);
+        // Five columns leave the label too little room on a phone: it goes above them.
+        const qreal debut = int(320 - 5 * w - 4);
+        QVERIFY(ligne.label()->largeur > 300);
+        QVERIFY(ligne.label()->textBox()->font().pixelSize() >= 20);
         for (int k = 0; k < 5; ++k) {
             BoutonItem *b = ligne.bouton(k - 1);
             QCOMPARE(b ? b->getText() : QString(), colonnes[k]);
-            if (b)
+            if (b) {
+                // Targets a finger can hit, captions at the app's text size.
+                QVERIFY(b->hauteur() >= BoutonItem::cibleMinimale);
+                QCOMPARE(b->largeur(), w);
                 QCOMPARE(b->x(), debut + k * w);
+                QCOMPARE(b->y(), ligne.label()->y() + ligne.label()->textBox()->boxHeight());
+                QVERIFY(b->x() + b->largeur() <= 320);
+            }
         }
     }
 
@@ -206,30 +218,33 @@ private slots:
         QTest::addColumn<QList<int>>("manoeuvres");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("raison");
         const QList<int> treize =
             notes({{Ecrite, 3}, {Phases123, 1}, {Theme, 3}, {Orale, 3}, {Freinage, 3}});
         QList<int> quatorze = treize;
         quatorze[Gestes] = 1;
         QList<int> elimine = toutAuMaximum();
         elimine[Orale] = -1;
-        QTest::newRow("13 points are not enough") << treize << QList<int>{0, -2} << "13"
-                                                  << "INSUFFISANT";
+        QTest::newRow("13 points are not enough")
+            << treize << QList<int>{0, -2} << "13"
+            << "INSUFFISANT" << QString::fromUtf8("Moins de 14 points");
         QTest::newRow("14 points, no E, first manoeuvre BON pass")
             << quatorze << QList<int>{0, -2} << "14"
-            << "FAVORABLE";
+            << "FAVORABLE" << QString::fromUtf8("");
         QTest::newRow("14 points with both manoeuvres unmarked fail")
             << quatorze << QList<int>{-2, -2} << "14"
-            << "INSUFFISANT";
+            << "INSUFFISANT" << QString::fromUtf8("Aucune manœuvre notée BON");
         QTest::newRow("one ECHEC and one BON pass") << quatorze << QList<int>{-1, 0} << "14"
-                                                    << "FAVORABLE";
-        QTest::newRow("both manoeuvres ECHEC fail") << quatorze << QList<int>{-1, -1} << "14"
-                                                    << "INSUFFISANT";
+                                                    << "FAVORABLE" << QString::fromUtf8("");
+        QTest::newRow("both manoeuvres ECHEC fail")
+            << quatorze << QList<int>{-1, -1} << "14"
+            << "INSUFFISANT" << QString::fromUtf8("Aucune manœuvre notée BON");
         QTest::newRow("an E fails whatever the total and adds nothing")
             << elimine << QList<int>{0, 0} << "18"
-            << "INSUFFISANT";
+            << "INSUFFISANT" << QString::fromUtf8("Une phase notée E");
         QTest::newRow("a good run reaches the full 21 points")
             << toutAuMaximum() << QList<int>{0, 0} << "21"
-            << "FAVORABLE";
+            << "FAVORABLE" << QString::fromUtf8("");
     }
 
     void verdict()
@@ -241,6 +256,36 @@ private slots:
         noter(h, page, phases, manoeuvres);
         QTEST(page->itemTotal->getTotal(), "total");
         QTEST(page->itemFinal->getText(), "verdict");
+        // Shown out of the sheet's most, the verdict in its colour with the reason for a fail.
+        QFETCH(QString, total);
+        QFETCH(QString, verdict);
+        QCOMPARE(page->itemTotal->texteAffiche(), total + QStringLiteral(" / 21"));
+        const bool favorable = verdict == QStringLiteral("FAVORABLE");
+        QCOMPARE(page->itemFinal->couleurValeur(),
+                 favorable ? CouleursTexte::favorable : CouleursTexte::insuffisant);
+        QTEST(page->itemFinal->note(), "raison");
+    }
+
+    void verdictReasonPushesWhatFollows()
+    {
+        UiTestHarness h(largeur, hauteur);
+        PageBilan *page = ouvrir(h);
+        BoutonCouleur *sauver = boutonSauver(page);
+        QVERIFY(sauver);
+        // A new sheet fails for all three reasons, written under the verdict.
+        QVERIFY(!page->itemFinal->note().isEmpty());
+        const qreal bas = page->itemFinal->y() + page->itemFinal->hauteur();
+        QVERIFY(sauver->y() >= bas);
+        const qreal avant = sauver->y();
+        const int contenu = page->hauteurContenu();
+        noter(h, page, toutAuMaximum(), {0, 0});
+        QCOMPARE(page->itemFinal->getText(), QStringLiteral("FAVORABLE"));
+        QVERIFY(page->itemFinal->note().isEmpty());
+        // The reason has gone: the buttons move up with the line's bottom, and so does the end.
+        QVERIFY(sauver->y() < avant);
+        QVERIFY(sauver->y() >= page->itemFinal->y() + page->itemFinal->hauteur());
+        QCOMPARE(page->hauteurContenu() - contenu, int(std::round(sauver->y() - avant)));
+        QCOMPARE(page->scrollView->contentSize().height, page->hauteurContenu());
     }
 
     void changingAMarkMovesTheCircle()

@@ -301,9 +301,9 @@ void TestPagePhase::formatDesTextes_data()
     QTest::newRow("h1 centred") << "<h1 align='center'>T</h1>" << centre << 0x000000u << true
                                 << false << 25.0;
     QTest::newRow("h2 grey bold italic")
-        << "<h2>T</h2>" << gauche << 0xAAAAAAu << true << true << 20.0;
+        << "<h2>T</h2>" << gauche << 0x666666u << true << true << 20.0;
     QTest::newRow("h3 grey italic")
-        << "<h3 align='right'>T</h3>" << droite << 0xAAAAAAu << false << true << 20.0;
+        << "<h3 align='right'>T</h3>" << droite << 0x666666u << false << true << 20.0;
     QTest::newRow("p plain black") << "<p>T</p>" << gauche << 0x000000u << false << false << 20.0;
     QTest::newRow("align Right right-aligns")
         << "<p align='Right'>T</p>" << droite << 0x000000u << false << false << 20.0;

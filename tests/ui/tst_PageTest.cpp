@@ -125,7 +125,11 @@ void tst_PageTest::disposition()
     QCOMPARE(page->scrollView->viewportSize().height, 480 - page->hautDesLignes());
     QVERIFY(!page->boutonResultat->isVisible());
     QCOMPARE(page->boutonResultat->width(), 0.9 * 320);
-    QCOMPARE(page->boutonResultat->pos(), QPointF(160 - 0.45 * 320, 240 - 0.45 * 320));
+    // Centred under the title bar and the time strip, sized from the smaller side of what
+    // they leave.
+    const qreal barre = page->hautDesLignes();
+    QCOMPARE(page->boutonResultat->pos(),
+             QPointF(160 - 0.45 * 320, barre + (480 - barre) / 2 - 0.45 * 320));
 }
 
 void tst_PageTest::ouvertureDuChamp()
@@ -295,7 +299,7 @@ void tst_PageTest::temps_data()
     QTest::addColumn<quint32>("couleur");
     QTest::newRow("125 s") << 125 << u"Temps : 2min 5sec"_s << 0x000000u;
     QTest::newRow("exactly 360 s: black") << 360 << u"Temps : 6min 0sec"_s << 0x000000u;
-    QTest::newRow("361 s: red") << 361 << u"Temps : 6min 1sec"_s << 0xFF0000u;
+    QTest::newRow("361 s: red") << 361 << u"Temps : 6min 1sec"_s << 0xC00000u;
     QTest::newRow("under a minute") << 59 << u"Temps : 0min 59sec"_s << 0x000000u;
 }
 

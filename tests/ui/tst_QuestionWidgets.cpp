@@ -290,7 +290,7 @@ void tst_QuestionWidgets::panneauResultat()
     panneau.setTemps(u"Temps : 6min 1sec"_s, false);
     QCOMPARE(panneau.texteScore(), u"7/10"_s);
     QCOMPARE(panneau.texteTemps(), u"Temps : 6min 1sec"_s);
-    QCOMPARE(panneau.couleurTemps(), 0xFF0000u);
+    QCOMPARE(panneau.couleurTemps(), 0xC00000u);
     panneau.setTemps(u"Temps : 6min 0sec"_s, true);
     QCOMPARE(panneau.couleurTemps(), 0x000000u);
     QCOMPARE(panneau.width(), 400.0);

@@ -264,7 +264,7 @@ private slots:
     void tenSheetsThenAFullDisk()
     {
         QFETCH(qint64, placeLaissee);
-        UiTestHarness h(320, 1400);
+        UiTestHarness h(320, 2600); // the whole sheet on one screen; rapportX stays 1
         SmallDisk disque(512);
         if (!disque.active())
             QSKIP(disque.skipReason());
@@ -414,7 +414,7 @@ private slots:
     {
         QFETCH(QString, fichier);
         QFETCH(QString, dommage);
-        UiTestHarness h(320, 1400);
+        UiTestHarness h(320, 2600); // the whole sheet on one screen; rapportX stays 1
         // The written-test menu reads its own stand-in content; the other pages the shipped one.
         std::optional<ContenuEcrit> contenu;
         if (fichier == u"sauvEcrit.xml")
@@ -545,7 +545,7 @@ private slots:
 
     void aSheetNumberOutOfRangeIsLeftOut()
     {
-        UiTestHarness h(320, 1400);
+        UiTestHarness h(320, 2600); // the whole sheet on one screen; rapportX stays 1
         QVERIFY(!stockage().writeAtomically(
             QStringLiteral("percliste.xml"),
             stocke("<data><bilan id=\"3\" points=\"1\"/><bilan id=\"2147483647\"/>"

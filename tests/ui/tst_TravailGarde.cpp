@@ -284,7 +284,7 @@ void tst_TravailGarde::toucheEchapEtPageUpDuChampReel()
 
 void tst_TravailGarde::bilanNonSauvegardeDemande()
 {
-    UiTestHarness h(320, 1400);
+    UiTestHarness h(320, 2600); // the whole sheet on one screen; rapportX stays 1
     h.startApp();
     auto *page = pousser(h, new PageBilan);
     QVERIFY(page->estConstruite());
@@ -311,7 +311,7 @@ void tst_TravailGarde::bilanNonSauvegardeDemande()
 
 void tst_TravailGarde::bilanSauvegardeLeDit()
 {
-    UiTestHarness h(320, 1400);
+    UiTestHarness h(320, 2600); // the whole sheet on one screen; rapportX stays 1
     h.startApp();
     auto *page = pousser(h, new PageBilan);
     h.clickOn(page->tabItemBilan.first()->bouton(3));
@@ -612,7 +612,7 @@ void tst_TravailGarde::toucherQuiTremble()
 
 void tst_TravailGarde::texteEnrichiDuBilanGarde()
 {
-    UiTestHarness h(320, 1400);
+    UiTestHarness h(320, 2600); // the whole sheet on one screen; rapportX stays 1
     LoadSaveFichierUTF fichier;
     fichier.saveFichier(u"percliste.xml"_s,
                         u"<data><bilan date=\"1/1/2024\" heure=\"9h00\" points=\"1\" m1=\"-2\" "

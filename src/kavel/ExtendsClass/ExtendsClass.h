@@ -49,6 +49,10 @@ public:
     void afficherMessage(const QString &message);
     /// The message shown at the bottom of the page; empty when none.
     QString messageAffiche() const;
+    /// A new page showing the same content, to be laid out afresh once the text size changed;
+    /// nullptr for a page that holds what the user is doing (it keeps its layout until it is
+    /// opened again).
+    virtual ExtendsClass *recreer() const { return nullptr; }
 
 protected:
     /// Adds the invisible back zone over the left third of the title bar.

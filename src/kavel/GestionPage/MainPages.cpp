@@ -72,6 +72,23 @@ void MainPages::retourPage()
         top->setVisible(true);
 }
 
+void MainPages::reconstruirePages()
+{
+    for (int i = 0; i < tabPages.size(); ++i) {
+        ExtendsClass *ancienne = tabPages.at(i);
+        ExtendsClass *nouvelle = ancienne ? ancienne->recreer() : nullptr;
+        if (!nouvelle)
+            continue;
+        const bool montree = ancienne->isVisible();
+        // The old page may be on the call stack (its button asked for the change).
+        removeChild(ancienne);
+        ancienne->deleteLater();
+        tabPages[i] = nouvelle;
+        addChild(nouvelle);
+        nouvelle->setVisible(montree);
+    }
+}
+
 ExtendsClass *MainPages::pageCourante() const
 {
     return tabPages.isEmpty() ? nullptr : tabPages.last().data();

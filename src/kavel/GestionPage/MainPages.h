@@ -29,6 +29,9 @@ public:
     void retourPage();
 
     ExtendsClass *pageCourante() const;
+    /// Replaces every page that can be made again (ExtendsClass::recreer) by a new one in the
+    /// same place of the stack: after a change of text size, their texts reflow.
+    void reconstruirePages();
     /// Only the top page shows, every page is on the root, none was destroyed behind our back.
     bool estCoherent() const;
 

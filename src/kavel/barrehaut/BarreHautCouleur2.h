@@ -15,8 +15,17 @@ public:
                                quint32 couleurPolice = 0xFFFFFF, bool afficherRetour = true,
                                QGraphicsItem *parent = nullptr);
 
+    /// Shows the title centred on the bar, or, when it would reach the back mark or the
+    /// title-bar buttons, centred between them, in a smaller font if need be (never below
+    /// 60 % of its size), cut with an ellipsis when even that is too wide.
     void setTitre(const QString &leTexte);
+    /// The whole title, as given (even when the bar shows it cut).
     QString getTitre() const;
+    /// The text the bar shows.
+    QString titreAffiche() const;
+    /// Keeps the title left of `x` (the left edge of a further title-bar button), and fits the
+    /// title again.
+    void garderAGaucheDe(qreal x);
     void btRetourVisible(bool visible);
     bool btRetourEstVisible() const;
 
@@ -30,4 +39,12 @@ private:
     TextBox *m_titre = nullptr;
     TextBox *m_retour = nullptr;
     qreal m_hauteurBarre = 0;
+    qreal m_tailleTitre = 0;
+    /// Where the title may go: right of the back mark, left of the title-bar buttons.
+    qreal m_gaucheLibre = 0;
+    qreal m_droiteLibre = 0;
+    /// How far the title moved from the bar's centre to fit between them.
+    qreal m_decalageTitre = 0;
+    QString m_texteTitre;
+    qreal m_finRetour = 0;
 };

@@ -14,7 +14,7 @@ BoutonCouleur::BoutonCouleur(const QString &leTexte, int largeur, quint32 couleu
 
     TextBox::Format format;
     format.families = TexteFormat::familles(s->police);
-    format.size = taillePolice;
+    format.size = taillePolice * s->echelleTexte;
     format.colour = couleurTexte;
     format.alignment = Qt::AlignHCenter;
     m_caption = new TextBox;
@@ -22,16 +22,42 @@ BoutonCouleur::BoutonCouleur(const QString &leTexte, int largeur, quint32 couleu
     // One line fitted to the caption, so a long caption overflows the body on both sides.
     m_caption->setBoxWidth(0);
     m_caption->setPlain(leTexte);
+    // A caption the chosen text size makes wider than the body comes back towards its designed
+    // size, as far as needed to fit.
+    if (s->echelleTexte > 1 && m_caption->textWidth() > 0.94 * largeur) {
+        format.size =
+            qMax<qreal>(taillePolice, format.size * 0.94 * largeur / m_caption->textWidth());
+        m_caption->setTextFormat(format);
+        m_caption->setPlain(leTexte);
+    }
     PointerInput::setTransparent(m_caption, true);
 
-    const qreal h = m_caption->boxHeight();
-    m_corps = QRectF(0, 0, largeur, 1.2 * h);
-    if (bordure)
-        graphics().outlinedRect(m_corps, couleurFond, 0x000000, 2 * s->rapportX);
-    else
-        graphics().fillRect(m_corps, couleurFond);
-
+    m_largeur = largeur;
+    m_couleurFond = couleurFond;
+    m_bordure = bordure;
     addChild(m_caption);
+    dessinerCorps();
+}
+
+void BoutonCouleur::setTailleFixe(qreal taille)
+{
+    TextBox::Format format = m_caption->textFormat();
+    format.size = taille;
+    m_caption->setTextFormat(format);
+    m_caption->setPlain(m_caption->plainText());
+    dessinerCorps();
+}
+
+void BoutonCouleur::dessinerCorps()
+{
+    const qreal h = m_caption->boxHeight();
+    m_corps = QRectF(0, 0, m_largeur, 1.2 * h);
+    graphics().clear();
+    if (m_bordure)
+        graphics().outlinedRect(m_corps, m_couleurFond, 0x000000,
+                                2 * MonSingleton::getInstance()->rapportX);
+    else
+        graphics().fillRect(m_corps, m_couleurFond);
     centrerTexte();
 }
 

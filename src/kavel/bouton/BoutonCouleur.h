@@ -22,6 +22,9 @@ public:
     /// Replaces the caption, centred on the body again; `valeur` is not changed.
     void setText(const QString &leTexte);
     QString getText() const;
+    /// The caption at exactly this size, whatever the chosen text size, the body fitted to it:
+    /// for a button inside a panel that is scaled as a whole, whose texts are sized from it.
+    void setTailleFixe(qreal taille);
 
     /// The coloured body in the button's coordinates (its outline is drawn on this edge).
     QRectF corps() const { return m_corps; }
@@ -33,7 +36,11 @@ public:
 
 private:
     void centrerTexte();
+    void dessinerCorps();
 
     QRectF m_corps;
+    qreal m_largeur = 0;
+    quint32 m_couleurFond = 0;
+    bool m_bordure = false;
     TextBox *m_caption = nullptr;
 };

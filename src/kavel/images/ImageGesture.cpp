@@ -1,5 +1,6 @@
 #include "kavel/images/ImageGesture.h"
 
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -46,11 +47,11 @@ ImageGesture::ImageGesture(QGraphicsItem *parent) : Container(parent)
                 [this, action](const PointerEvent &) { (this->*action)(); });
         return b;
     };
-    m_valider = bouton(QStringLiteral("Valider"), int(0.3 * W), 0x0AAAAA, s->taillePolice, false,
-                       &ImageGesture::gererBtValider);
+    m_valider = bouton(QStringLiteral("Valider"), int(0.3 * W), CouleursTexte::boutonEditeur,
+                       s->taillePolice, false, &ImageGesture::gererBtValider);
     m_valider->setPos(W - m_valider->corps().width(), T / 2.0 - m_valider->corps().height() / 2);
-    m_annuler = bouton(QStringLiteral("Annuler"), int(0.3 * W), 0x0AAAAA, s->taillePolice, false,
-                       &ImageGesture::annuler);
+    m_annuler = bouton(QStringLiteral("Annuler"), int(0.3 * W), CouleursTexte::boutonEditeur,
+                       s->taillePolice, false, &ImageGesture::annuler);
     m_annuler->setPos(0, T / 2.0 - m_annuler->corps().height() / 2);
 
     const int largeurOutil = W / 3;

@@ -48,6 +48,7 @@ inline const QString noteRepetition = QStringLiteral("noteRepetition");
 inline const QString erreursModifiees = QStringLiteral("erreursModifiees");       // empty
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
+inline const QString tailleTexte = QStringLiteral("tailleTexte");                 // "+", "-" or "0"
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);

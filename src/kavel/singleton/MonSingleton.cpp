@@ -20,6 +20,7 @@ void MonSingleton::reinitialiser()
     couleurBarre = 0xE02F35;
     tablette = true;
     cliquePossible = true;
+    echelleTexte = 1;
     dispatcherEvenement.clear();
     dispatchChangerPage.clear();
     dispatchBtRetourPage.clear();

@@ -39,6 +39,8 @@ public:
     quint32 couleurBarre = 0xE02F35;
     bool tablette = true;
     bool cliquePossible = true;
+    /// The text size the user chose, a factor of every text's size (1 = as designed).
+    qreal echelleTexte = 1;
 
     /// General channel: (event name, one text value). Names are in EventNames.h.
     EventChannel<const QString &, const QString &> dispatcherEvenement;

@@ -1,8 +1,19 @@
 #include "kavel/texte/AireDeTexte.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
+#include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
 
 namespace kavel {
+
+TextBox::Format AireDeTexte::formatAffiche() const
+{
+    TextBox::Format format = m_format;
+    format.size *= MonSingleton::getInstance()->echelleTexte;
+    // A word wider than the box (a large text size on a phone) breaks instead of running off.
+    format.breakLongWords = true;
+    return format;
+}
 
 AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
     : Container(parent), taillePolice(_taillePolice), largeur(largeur)
@@ -16,14 +27,15 @@ AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
 
 void AireDeTexte::setText(const QString &monTexte)
 {
-    m_texte->setTextFormat(m_format);
-    m_texte->setMarkup(QStringLiteral("<p>") + monTexte + QStringLiteral("</p>"));
+    m_texte->setTextFormat(formatAffiche());
+    m_texte->setMarkup(QStringLiteral("<p>") + TypographieFrancaise::espacerMarkup(monTexte) +
+                       QStringLiteral("</p>"));
     redessinerBordure();
 }
 
 void AireDeTexte::setText2(const QString &monTexte)
 {
-    m_texte->setTextFormat(m_format);
+    m_texte->setTextFormat(formatAffiche());
     m_texte->setPlain(monTexte);
     redessinerBordure();
 }

@@ -43,6 +43,8 @@ public:
 
 private:
     void redessinerBordure();
+    /// The format with the text size the user chose.
+    TextBox::Format formatAffiche() const;
 
     TextBox::Format m_format;
     TextBox *m_texte = nullptr;

@@ -1,5 +1,6 @@
 #include "kavel/texte/GestionStageText.h"
 
+#include "kavel/texte/CouleursTexte.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
@@ -27,8 +28,8 @@ GestionStageText::GestionStageText(QGraphicsItem *parent) : Container(parent)
     m_barre->setPos(0, 0);
 
     auto bouton = [&](const QString &texte, const QString &evenement) {
-        auto *b =
-            new BoutonCouleur(texte, int(0.3 * W), 0xFFFFFF, 0x0AAAAA, s->taillePolice, false);
+        auto *b = new BoutonCouleur(texte, int(0.3 * W), 0xFFFFFF, CouleursTexte::boutonEditeur,
+                                    s->taillePolice, false);
         addChild(b);
         connect(b, &Container::clicked, this, [evenement](const PointerEvent &) {
             MonSingleton::getInstance()->dispatcherEvenement.dispatch(evenement, QString());

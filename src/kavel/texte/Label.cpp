@@ -1,5 +1,6 @@
 #include "kavel/texte/Label.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/TextBox.h"
 
 Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
@@ -7,7 +8,7 @@ Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
     : Container(parent), m_centre(alignement == QLatin1String("CENTER"))
 {
     TextBox::Format format;
-    format.size = taillePolice;
+    format.size = taillePolice * MonSingleton::getInstance()->echelleTexte;
     format.colour = couleurPolice;
     format.alignment = m_centre ? Qt::AlignHCenter : Qt::AlignLeft;
     m_texte = new TextBox;

@@ -3,6 +3,8 @@
 #include "kavel/texte/TexteFormat.h"
 #include "platform/TextBox.h"
 
+#include <QFontMetricsF>
+
 namespace {
 quint32 couleurResultat(int valeur)
 {
@@ -56,6 +58,44 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
     addChild(m_texte2);
 
     m_points = new Container;
+    addChild(m_points);
+}
+
+void BoutonIndexCouleur::setSujet(const QString &sujet)
+{
+    const qreal L = m_largeur;
+    const qreal d = L / 10;
+    if (sujet.trimmed().isEmpty())
+        return;
+    if (!m_sujet) {
+        m_sujet = new TextBox;
+        PointerInput::setTransparent(m_sujet, true);
+        addChild(m_sujet);
+    }
+    if (!m_texte1)
+        m_texte2->setPos(0, 1.2 * d);
+    const qreal haut = m_texte2->y() + m_texte2->boxHeight();
+    const qreal bas = L - 0.5 * d;
+    TextBox::Format format = m_texte2->textFormat();
+    format.bold = false;
+    format.breakLongWords = true;
+    m_sujet->setBoxWidth(L - d);
+    // As large as the room under the name allows, from 1.8 d down to 1 d, with every word
+    // whole on its line.
+    const QStringList mots = sujet.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qreal taille = 1.8 * d;; taille -= 0.1 * d) {
+        format.size = taille;
+        m_sujet->setTextFormat(format);
+        m_sujet->setPlain(sujet);
+        const QFontMetricsF mesure(TextBox::fontFor(format));
+        qreal motLePlusLong = 0;
+        for (const QString &mot : mots)
+            motLePlusLong = qMax(motLePlusLong, mesure.horizontalAdvance(mot));
+        const bool tient = haut + m_sujet->boxHeight() <= bas && motLePlusLong <= L - 1.4 * d;
+        if (tient || taille <= 1.0 * d)
+            break;
+    }
+    m_sujet->setPos(d / 2, haut + (bas - haut - m_sujet->boxHeight()) / 2);
     addChild(m_points);
 }
 

@@ -30,6 +30,9 @@ public:
     void afficherDernierScore(int score);
     /// The number shown, nullptr before any score.
     TextBox *texteDernierScore() const { return m_dernierScore; }
+    /// Names what the tile opens under its name (an oral card's topic): the name moves up and
+    /// the topic takes the lower part of the square, in a font small enough to fit it.
+    void setSujet(const QString &sujet);
 
     struct Point
     {
@@ -44,6 +47,8 @@ public:
     /// The text boxes: nullptr for nom1 when it is empty.
     TextBox *texte1() const { return m_texte1; }
     TextBox *texte2() const { return m_texte2; }
+    /// The topic's text box, or nullptr.
+    TextBox *sujet() const { return m_sujet; }
 
     QString nomFichier;
     QString typePage;
@@ -55,6 +60,7 @@ private:
     int m_largeur;
     TextBox *m_texte1 = nullptr;
     TextBox *m_texte2 = nullptr;
+    TextBox *m_sujet = nullptr;
     Container *m_points = nullptr;
     TextBox *m_dernierScore = nullptr;
     bool m_scoreAffiche = false;

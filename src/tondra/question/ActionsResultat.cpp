@@ -35,6 +35,9 @@ ActionsResultat::ActionsResultat(quint32 couleurBouton, QGraphicsItem *parent) :
 BoutonCouleur *ActionsResultat::bouton(const QString &texte, qreal largeur, quint32 couleur)
 {
     auto *b = new BoutonCouleur(texte, int(largeur), couleur, 0xFFFFFF, taillePolice, false);
+    // The page scales the panel from the window, its captions with it, like the panel's other
+    // texts: grown again by the chosen text size they would leave the panel.
+    b->setTailleFixe(taillePolice);
     addChild(b);
     return b;
 }

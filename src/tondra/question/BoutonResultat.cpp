@@ -1,6 +1,6 @@
 #include "tondra/question/BoutonResultat.h"
 
-#include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "platform/BuiltInImages.h"
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
@@ -8,7 +8,13 @@
 #include <QImage>
 
 namespace {
-TextBox *texteCentre(qreal taille)
+// The light band of the picture, where the time is written (panel units).
+constexpr qreal bandeGauche = 45;
+constexpr qreal bandeLargeur = 315;
+constexpr qreal bandeMilieu = 245;
+constexpr qreal tailleTemps = 28;
+
+TextBox *texteCentre(qreal taille, qreal largeur)
 {
     auto *boite = new TextBox;
     TextBox::Format format;
@@ -17,7 +23,7 @@ TextBox *texteCentre(qreal taille)
     format.colour = 0x000000;
     format.alignment = Qt::AlignHCenter;
     boite->setTextFormat(format);
-    boite->setBoxWidth(BoutonResultat::cote, true);
+    boite->setBoxWidth(largeur, true);
     return boite;
 }
 } // namespace
@@ -30,11 +36,12 @@ BoutonResultat::BoutonResultat(QGraphicsItem *parent) : Container(parent)
     // The picture has transparent corners: this ground makes the whole square take the tap.
     graphics().fillRect(QRectF(0, 0, cote, cote), 0xFFFFFF, 0);
 
-    m_score = texteCentre(80);
+    // Every size is in the panel's own units: the page scales the panel, texts and all.
+    m_score = texteCentre(80, cote);
     addChild(m_score);
     m_score->setPlain(QStringLiteral("10/10"));
 
-    m_temps = texteCentre(40 / MonSingleton::getInstance()->rapportX);
+    m_temps = texteCentre(tailleTemps, bandeLargeur);
     addChild(m_temps);
     m_temps->setPlain(QStringLiteral("Temps : 99min 99s"));
     placerTextes();
@@ -49,9 +56,17 @@ void BoutonResultat::setText(const QString &leTexte)
 void BoutonResultat::setTemps(const QString &leTexte, bool couleur)
 {
     TextBox::Format format = m_temps->textFormat();
-    format.colour = couleur ? 0x000000 : 0xFF0000;
+    format.colour = couleur ? 0x000000 : CouleursTexte::rouge;
+    format.size = tailleTemps;
     m_temps->setTextFormat(format);
     m_temps->setPlain(leTexte);
+    // A long time keeps to the band: a smaller size rather than a second line.
+    const qreal largeur = m_temps->textWidth();
+    if (largeur > bandeLargeur - 10) {
+        format.size = tailleTemps * (bandeLargeur - 10) / largeur;
+        m_temps->setTextFormat(format);
+        m_temps->setPlain(leTexte);
+    }
     placerTextes();
 }
 
@@ -72,6 +87,6 @@ quint32 BoutonResultat::couleurTemps() const
 
 void BoutonResultat::placerTextes()
 {
-    m_score->setPos(0, cote / 3.0 - m_score->boxHeight() / 3.0);
-    m_temps->setPos(0, 2.0 * cote / 3.0 - m_temps->boxHeight());
+    m_score->setPos(0, 115 - m_score->boxHeight() / 2.0);
+    m_temps->setPos(bandeGauche, bandeMilieu - m_temps->boxHeight() / 2.0);
 }

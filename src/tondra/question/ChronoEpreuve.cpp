@@ -1,5 +1,7 @@
 #include "tondra/question/ChronoEpreuve.h"
 
+#include "kavel/texte/CouleursTexte.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 
 ChronoEpreuve::ChronoEpreuve(qreal largeur, qreal hauteur, int limiteSecondes,
@@ -32,14 +34,17 @@ void ChronoEpreuve::afficher(int secondes)
         return;
     m_affiche = secondes;
     TextBox::Format format = m_texte->textFormat();
-    format.colour = secondes <= m_limite ? 0x000000 : 0xCC0000;
+    format.colour = secondes <= m_limite ? 0x000000 : CouleursTexte::rouge;
     m_texte->setTextFormat(format);
     if (m_compteARebours < 0)
-        m_texte->setPlain(QStringLiteral("Temps : ") + texte(secondes));
+        m_texte->setPlain(TypographieFrancaise::espacer(QStringLiteral("Temps : ")) +
+                          texte(secondes));
     else if (secondes <= m_compteARebours)
-        m_texte->setPlain(QStringLiteral("Reste : ") + texte(m_compteARebours - secondes));
+        m_texte->setPlain(TypographieFrancaise::espacer(QStringLiteral("Reste : ")) +
+                          texte(m_compteARebours - secondes));
     else
-        m_texte->setPlain(QStringLiteral("Dépassé : ") + texte(secondes - m_compteARebours));
+        m_texte->setPlain(TypographieFrancaise::espacer(QStringLiteral("Dépassé : ")) +
+                          texte(secondes - m_compteARebours));
     m_texte->setPos(0, (m_hauteur - m_texte->boxHeight()) / 2);
 }
 

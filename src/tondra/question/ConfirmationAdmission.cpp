@@ -1,6 +1,7 @@
 #include "tondra/question/ConfirmationAdmission.h"
 
 #include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 #include "tondra/question/TexteTestTrel.h"
 
@@ -20,8 +21,9 @@ ConfirmationAdmission::ConfirmationAdmission(const QString &tapee, const QString
     const qreal marge = f / 2;
     const qreal colonne = (largeur - 3 * marge) / 2;
 
-    TextBox *question = texte(QStringLiteral("Compter cette réponse comme juste ?"),
-                              largeur - 2 * marge, f, 0x000000, true);
+    TextBox *question =
+        texte(TypographieFrancaise::espacer(QStringLiteral("Compter cette réponse comme juste ?")),
+              largeur - 2 * marge, f, 0x000000, true);
     panneau->addChild(question);
     question->setPos(marge, marge);
     qreal y = marge + question->boxHeight() + marge;

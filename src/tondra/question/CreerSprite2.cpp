@@ -1,5 +1,7 @@
 #include "tondra/question/CreerSprite2.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/Picture.h"
 #include "platform/TextBox.h"
 
@@ -12,14 +14,14 @@ CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int ha
 {
     auto boite = std::make_shared<TextBox>();
     TextBox::Format format;
-    format.size = taille;
+    format.size = taille * MonSingleton::getInstance()->echelleTexte;
     format.colour = hauteur == 0 ? 0x000000 : 0xFFFFFF;
     format.alignment = Qt::AlignHCenter;
     // A word longer than the line is broken rather than widening the picture.
     format.breakLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeur, true);
-    boite->setMarkup(texte);
+    boite->setMarkup(TypographieFrancaise::espacerMarkup(texte));
     // The size comes from the layout; the picture is drawn when it first shows.
     const QRectF zone = boite->boundingRect();
     const QSize tailleImage(qMax(1, int(std::ceil(zone.width()))),

@@ -1,5 +1,6 @@
 #include "tondra/question/InputTexteTrel.h"
 
+#include "kavel/texte/CouleursTexte.h"
 #include "platform/TextBox.h"
 
 InputTexteTrel::InputTexteTrel(int largeur, int taillePolice, QGraphicsItem *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kavel/texte/CouleursTexte.h"
 #include "platform/Container.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class InputTexteTrel final : public Container
     Q_OBJECT
 public:
     /// Colour of the text while answering.
-    static constexpr quint32 couleurSaisie = 0xFF0000;
+    static constexpr quint32 couleurSaisie = CouleursTexte::rouge;
 
     explicit InputTexteTrel(int largeur = 200, int taillePolice = 30,
                             QGraphicsItem *parent = nullptr);

@@ -17,7 +17,7 @@ LigneCarte::LigneCarte(const QString &question, int numQuestion, const QString &
         LigneQuestion::chargerImage(this, fichierImage,
                                     [this](const QImage &image) { imageChargee(image); });
 
-    m_numero = new CreerSprite2(QString::number(numQuestion), largeurTexteNumero, f);
+    m_numero = new CreerSprite2(QString::number(numQuestion), LigneQuestion::largeurNumero(), f);
     m_texteQuestion = new CreerSprite2(question, m_largeurTexte, f);
     m_hauteurQuestion =
         LigneQuestion::hauteurQuestion(m_texteQuestion->hauteurNaturelle(), avecImage);
@@ -29,7 +29,7 @@ LigneCarte::~LigneCarte() = default;
 void LigneCarte::placerQuestion()
 {
     addChild(m_texteQuestion);
-    m_texteQuestion->setPos(xTexte + m_texteQuestion->largeurNaturelle() / 2.0,
+    m_texteQuestion->setPos(LigneQuestion::xTexte() + m_texteQuestion->largeurNaturelle() / 2.0,
                             m_hauteurQuestion / 2.0);
 }
 

@@ -15,10 +15,6 @@ class LigneCarte : public Container
 {
     Q_OBJECT
 public:
-    static constexpr int largeurTexteNumero = 50;
-    /// Left edge of the question text, just right of the number column.
-    static constexpr int xTexte = 55;
-
     ~LigneCarte() override;
 
     /// Puts the expected answer on a new card, resting closed on the question.

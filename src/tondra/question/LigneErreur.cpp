@@ -1,5 +1,6 @@
 #include "tondra/question/LigneErreur.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 #include "tondra/question/TexteTestTrel.h"
 
@@ -11,13 +12,16 @@ LigneErreur::LigneErreur(const QString &origine, const QString &question, const 
     : Container(parent), m_largeur(largeur), m_marge(taillePolice / 2.0)
 {
     qreal y = m_marge / 2;
-    m_origine = ajouter(origine, taillePolice * 0.8, 0x555555, true, y);
-    m_question = ajouter(question, taillePolice, 0x000000, false, y);
+    // French spacing on the app's and the bank's texts; the typed answer is shown as typed.
+    m_origine =
+        ajouter(TypographieFrancaise::espacer(origine), taillePolice * 0.8, 0x555555, true, y);
+    m_question = ajouter(TypographieFrancaise::espacer(question), taillePolice, 0x000000, false, y);
     if (!tapee.isEmpty())
-        m_tapee = ajouter(QStringLiteral("Votre réponse : ") + tapee, taillePolice,
-                          TexteTestTrel::couleurFausse, false, y);
-    m_attendue = ajouter(QStringLiteral("Réponse attendue : ") + attendue, taillePolice,
-                         TexteTestTrel::couleurJuste, true, y);
+        m_tapee = ajouter(TypographieFrancaise::espacer(QStringLiteral("Votre réponse : ")) + tapee,
+                          taillePolice, TexteTestTrel::couleurFausse, false, y);
+    m_attendue =
+        ajouter(TypographieFrancaise::espacer(QStringLiteral("Réponse attendue : ") + attendue),
+                taillePolice, TexteTestTrel::couleurJuste, true, y);
     m_hauteur = int(std::ceil(y + m_marge / 2));
     graphics().fillRect(QRectF(0, 0, m_largeur, m_hauteur), 0xFFFFFF, 0);
     graphics().line(QPointF(0, m_hauteur), QPointF(m_largeur, m_hauteur), 0x000000, 2);

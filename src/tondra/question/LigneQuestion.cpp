@@ -1,5 +1,6 @@
 #include "tondra/question/LigneQuestion.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/Container.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
@@ -7,18 +8,35 @@
 #include "platform/Picture.h"
 #include "tondra/question/CreerSprite2.h"
 
+qreal LigneQuestion::echelle()
+{
+    return qMax<qreal>(1, MonSingleton::getInstance()->rapportX);
+}
+
+int LigneQuestion::largeurNumero()
+{
+    return int(50 * echelle());
+}
+
+int LigneQuestion::xTexte()
+{
+    return int(55 * echelle());
+}
+
+int LigneQuestion::hauteurIllustration()
+{
+    return int(80 * echelle());
+}
+
 int LigneQuestion::largeurTexte(int largeur, bool avecImage)
 {
-    return avecImage ? largeur - 150 : largeur - 60;
+    return largeur - int((avecImage ? 150 : 60) * echelle());
 }
 
 int LigneQuestion::hauteurQuestion(qreal hauteurTexte, bool avecImage)
 {
-    if (avecImage && hauteurTexte < 90)
-        return 90;
-    if (hauteurTexte < 50)
-        return 50;
-    return int(hauteurTexte);
+    const int minimum = int((avecImage ? 90 : 50) * echelle());
+    return hauteurTexte < minimum ? minimum : int(hauteurTexte);
 }
 
 int LigneQuestion::tailleReponse(const QString &reponse, int taillePolice)
@@ -37,7 +55,7 @@ void LigneQuestion::dessinerCadre(DrawingLayer &graphics, int largeur, int haute
 {
     graphics.fillRect(QRectF(0, 0, largeur, hauteur), 0xFFFFFF, 0);
     graphics.line(QPointF(0, hauteur), QPointF(largeur, hauteur), 0x000000, 4);
-    graphics.line(QPointF(50, 0), QPointF(50, hauteur), 0x000000, 4);
+    graphics.line(QPointF(largeurNumero(), 0), QPointF(largeurNumero(), hauteur), 0x000000, 4);
 }
 
 void LigneQuestion::chargerImage(Container *ligne, const QString &nom,
@@ -52,10 +70,11 @@ Picture *LigneQuestion::placerImage(Container *ligne, const QImage &image, int l
                                     int hauteurLigne)
 {
     auto *illustration = new Picture(image);
-    const qreal echelle =
-        illustration->naturalHeight() > 0 ? hauteurIllustration / illustration->naturalHeight() : 1;
-    illustration->setSize(illustration->naturalWidth() * echelle, hauteurIllustration);
+    const qreal hauteurImage = hauteurIllustration();
+    const qreal zoom =
+        illustration->naturalHeight() > 0 ? hauteurImage / illustration->naturalHeight() : 1;
+    illustration->setSize(illustration->naturalWidth() * zoom, hauteurImage);
     ligne->addChild(illustration);
-    illustration->setPos(largeur - 95, (hauteurLigne - hauteurIllustration) / 2.0);
+    illustration->setPos(largeur - 95 * echelle(), (hauteurLigne - hauteurImage) / 2.0);
     return illustration;
 }

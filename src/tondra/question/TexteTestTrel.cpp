@@ -5,9 +5,11 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
 #include "platform/TextBox.h"
+#include "tondra/question/LigneQuestion.h"
 
 TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                              int largeur, QGraphicsItem *parent)
@@ -18,7 +20,9 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     const int h = hauteurQuestion();
     inputReponseY = h;
 
-    m_champ = new InputTexteTrel(largeur - 60, singleton->taillePolice);
+    const int xReponse = LigneQuestion::xTexte();
+    m_champ =
+        new InputTexteTrel(LigneQuestion::largeurTexte(largeur, false), singleton->taillePolice);
     addChild(m_champ);
     m_champ->setPos(xReponse, h);
     singleton->dispatcherEvenement.dispatch(EventNames::inputReponseX, QString::number(xReponse));
@@ -34,7 +38,7 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     placerQuestion();
 
     const int hauteurLigne = h + m_champ->hauteur() + 4;
-    m_carre = new CarreCouleur(largeurTexteNumero, hauteurLigne);
+    m_carre = new CarreCouleur(LigneQuestion::largeurNumero(), hauteurLigne);
     addChild(m_carre);
     m_carre->setPos(0, 0);
 
@@ -81,7 +85,9 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (!m_correction) {
         m_correction = new TextBox;
         TextBox::Format format;
-        format.size = MonSingleton::getInstance()->taillePolice;
+        // At the chosen text size, like the question above it.
+        format.size =
+            MonSingleton::getInstance()->taillePolice * MonSingleton::getInstance()->echelleTexte;
         format.bold = true;
         format.colour = couleurJuste;
         format.alignment = Qt::AlignHCenter;
@@ -89,9 +95,10 @@ void TexteTestTrel::afficherCorrection(bool juste)
         m_correction->setTextFormat(format);
         m_correction->setBoxWidth(m_champ->largeur(), true);
         addChild(m_correction);
-        m_correction->setPos(xReponse, m_champ->y() + m_champ->hauteur() + 2);
+        m_correction->setPos(m_champ->x(), m_champ->y() + m_champ->hauteur() + 2);
     }
-    m_correction->setPlain(QStringLiteral("Réponse attendue : ") + reponse());
+    m_correction->setPlain(
+        TypographieFrancaise::espacer(QStringLiteral("Réponse attendue : ") + reponse()));
     m_correction->setVisible(true);
     int hauteurLigne = m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
     // A blank answer has nothing to claim.
@@ -99,8 +106,8 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (admissible && !m_admission) {
         const int f = MonSingleton::getInstance()->taillePolice;
         m_admission = new BoutonCouleur(QStringLiteral("Compter comme juste"),
-                                        qMin(m_champ->largeur(), 12 * f), 0xFFFFFF, 0x005A96,
-                                        int(0.8 * f), true);
+                                        qMin(m_champ->largeur(), 12 * f), 0xFFFFFF,
+                                        CouleursTexte::bleuAction, int(0.8 * f), true);
         addChild(m_admission);
         connect(m_admission, &Container::clicked, this, [this](const PointerEvent &) {
             if (MonSingleton::getInstance()->cliquePossible)
@@ -110,7 +117,8 @@ void TexteTestTrel::afficherCorrection(bool juste)
     if (m_admission) {
         m_admission->setVisible(admissible);
         if (admissible) {
-            m_admission->setPos(xReponse + (m_champ->largeur() - m_admission->corps().width()) / 2,
+            m_admission->setPos(m_champ->x() +
+                                    (m_champ->largeur() - m_admission->corps().width()) / 2,
                                 hauteurLigne);
             hauteurLigne += int(std::ceil(m_admission->corps().height())) + 6;
         }

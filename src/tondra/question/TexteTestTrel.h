@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kavel/texte/CouleursTexte.h"
 #include "tondra/question/LigneCarte.h"
 
 class BoutonCouleur;
@@ -15,7 +16,6 @@ class TexteTestTrel final : public LigneCarte
     Q_OBJECT
 public:
     /// Left edge of the answer line, also sent to the shell for the native field.
-    static constexpr int xReponse = xTexte;
 
     TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
                   int largeur = 300, QGraphicsItem *parent = nullptr);
@@ -32,8 +32,8 @@ public:
     bool getCouleurCarre() const { return m_couleurBoolean; }
 
     /// Colours of a marked typed answer.
-    static constexpr quint32 couleurJuste = 0x1B7F2A;
-    static constexpr quint32 couleurFausse = 0xCC0000;
+    static constexpr quint32 couleurJuste = CouleursTexte::favorable;
+    static constexpr quint32 couleurFausse = CouleursTexte::rouge;
     /// After marking: the typed answer turns green or red and, under a wrong one, the
     /// expected answer is shown; the row grows to hold it (the page lays its rows out again).
     void afficherCorrection(bool juste);

@@ -1,5 +1,6 @@
 #include "tondra/texte/AireDeTexte.h"
 
+#include "kavel/texte/TypographieFrancaise.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/TexteFormat.h"
@@ -23,8 +24,12 @@ AireDeTexte::AireDeTexte(int _taillePolice, int largeur, QGraphicsItem *parent)
 
 void AireDeTexte::setText(const QString &monTexte)
 {
-    m_texte->setTextFormat(m_format);
-    m_texte->setMarkup(monTexte);
+    TextBox::Format format = m_format;
+    format.size *= MonSingleton::getInstance()->echelleTexte;
+    // A word wider than the page (a large text size on a phone) breaks instead of running off.
+    format.breakLongWords = true;
+    m_texte->setTextFormat(format);
+    m_texte->setMarkup(TypographieFrancaise::espacerMarkup(monTexte));
 }
 
 QString AireDeTexte::getText() const

@@ -33,6 +33,7 @@ UiTestHarness::UiTestHarness(int width, int height, bool tablette)
     UiServices::setCamera(&m_camera);
     UiServices::setBackupFiles(&m_backupFiles);
     UiServices::setVoiceRecorder(&m_voice);
+    UiServices::setSpeech(&m_speech);
     ContentRoot::setPath(sourceDataDir());
     m_stage = std::make_unique<Stage>(width, height);
     m_stage->setRoot(new Container);
@@ -49,6 +50,7 @@ UiTestHarness::~UiTestHarness()
     UiServices::setCamera(nullptr);
     UiServices::setBackupFiles(nullptr);
     UiServices::setVoiceRecorder(nullptr);
+    UiServices::setSpeech(nullptr);
     ContentRoot::setPath(QStringLiteral(":/data"));
     MonSingleton::getInstance()->reinitialiser();
 }

@@ -5,6 +5,7 @@
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
 #include "FakeVoiceRecorder.h"
+#include "FakeSpeechEngine.h"
 #include "TraceRecorder.h"
 
 #include "platform/FrameSource.h"
@@ -56,6 +57,8 @@ public:
     FakeCameraApp &camera() { return m_camera; }
     FakeBackupFileChooser &backupFiles() { return m_backupFiles; }
     FakeVoiceRecorder &voice() { return m_voice; }
+    /// No voice unless the test says one may be there.
+    FakeSpeechEngine &speech() { return m_speech; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
     Main *startApp();
@@ -80,6 +83,7 @@ private:
     FakeCameraApp m_camera;
     FakeBackupFileChooser m_backupFiles;
     FakeVoiceRecorder m_voice;
+    FakeSpeechEngine m_speech;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
 };

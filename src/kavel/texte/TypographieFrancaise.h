@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+/// @brief French spacing, applied where a text is laid out: the space written before « ; : ! ? »
+/// and inside « » becomes a narrow no-break space (U+202F), so that a sign never starts or ends
+/// a line alone. Only a space the author wrote is changed (a colon in "9:30" or an address
+/// stays as it is), except inside « », which always gets its spaces. In markup, tags are left
+/// untouched.
+class TypographieFrancaise final
+{
+public:
+    static constexpr char16_t espaceFine = 0x202F;
+
+    static QString espacer(const QString &texte);
+    static QString espacerMarkup(const QString &markup);
+};

@@ -1,0 +1,298 @@
+#include "OutilsEcrit.h"
+#include "UiTestHarness.h"
+
+#include "Main.h"
+#include "MesClass/BoutonItem.h"
+#include "MesClass/ItemBilan.h"
+#include "MesClass/ItemManoe.h"
+#include "MesClass/FichierNotes.h"
+#include "MesClass/PageBilan.h"
+#include "MesClass/PageOral.h"
+#include "MesClass/PagePhase.h"
+#include "MesClass/PagePlus.h"
+#include "MesClass/PageTest2.h"
+#include "MesClass/ReglageTexte.h"
+#include "kavel/barrehaut/BarreHautCouleur2.h"
+#include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/bouton/boutonClass.h"
+#include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/singleton/MonSingleton.h"
+#include "platform/Picture.h"
+#include "platform/TextBox.h"
+#include "scroll/ScrollView.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
+#include "tondra/question/ActionsResultat.h"
+#include "tondra/question/BoutonResultat.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+/// Where the item is drawn on the window: its scene rectangle, its top and bottom cut by the
+/// windows of the scroll views it lies in (what has scrolled out of sight is not drawn). Its
+/// sides are not cut: a text that runs past a side is a fault. Empty when out of sight.
+QRectF partVisible(const QGraphicsItem *item, const QRectF &local)
+{
+    QRectF scene = item->mapRectToScene(local);
+    for (const QGraphicsItem *parent = item->parentItem(); parent; parent = parent->parentItem())
+        if (auto *vue = dynamic_cast<const ScrollView *>(parent)) {
+            const QRectF fenetre = vue->mapRectToScene(
+                QRectF(0, 0, vue->viewportSize().width, vue->viewportSize().height));
+            scene.setTop(qMax(scene.top(), fenetre.top()));
+            scene.setBottom(qMin(scene.bottom(), fenetre.bottom()));
+            if (scene.height() <= 0)
+                return {};
+        }
+    return scene;
+}
+
+/// The ink of each line of a text box: where its letters are drawn (the box's coordinates).
+QList<QRectF> lignes(const TextBox *boite)
+{
+    QList<QRectF> rects;
+    QTextDocument *doc = boite->document();
+    const QFontMetricsF mesure(boite->font());
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QPointF origine = doc->documentLayout()->blockBoundingRect(block).topLeft();
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine ligne = layout->lineAt(i);
+            const QString texte = block.text().mid(ligne.textStart(), ligne.textLength());
+            if (texte.trimmed().isEmpty())
+                continue;
+            const QRectF encre = mesure.tightBoundingRect(texte.trimmed());
+            const QRectF naturel = ligne.naturalTextRect();
+            // Across: the laid-out line; up and down: the letters' own height on its baseline.
+            rects.append(QRectF(naturel.left(), ligne.y() + ligne.ascent() + encre.top(),
+                                naturel.width(), encre.height())
+                             .translated(origine + layout->position()));
+        }
+    }
+    return rects;
+}
+
+bool estMontre(const QGraphicsItem *item)
+{
+    return item->isVisible() && item->effectiveOpacity() > 0.05;
+}
+
+/// A control the user taps, with the rectangle it takes (its own coordinates).
+struct Bouton
+{
+    const QGraphicsItem *item;
+    QRectF zone;
+};
+
+QList<Bouton> boutons(QGraphicsScene *scene)
+{
+    QList<Bouton> liste;
+    for (const QGraphicsItem *item : scene->items()) {
+        if (!estMontre(item))
+            continue;
+        if (auto *b = dynamic_cast<const BoutonCouleur *>(item))
+            liste.append({b, b->corps()});
+        else if (auto *b = dynamic_cast<const boutonClass *>(item); b && b->picture())
+            liste.append({b, b->picture()->mapRectToParent(b->picture()->boundingRect())});
+        else if (auto *b = dynamic_cast<const BoutonIndexCouleur *>(item))
+            liste.append({b, QRectF(0, 0, b->largeurBouton(), b->largeurBouton())});
+        else if (auto *b = dynamic_cast<const BoutonItem *>(item))
+            liste.append({b, QRectF(0, 0, b->largeur(), b->hauteur())});
+        else if (auto *b = dynamic_cast<const BoutonResultat *>(item))
+            liste.append({b, QRectF(0, 0, BoutonResultat::cote, BoutonResultat::cote)});
+    }
+    return liste;
+}
+
+bool dans(const QGraphicsItem *item, const QGraphicsItem *ancetre)
+{
+    for (; item; item = item->parentItem())
+        if (item == ancetre)
+            return true;
+    return false;
+}
+
+/// The result panel the item is or lies in, nullptr outside it.
+const QGraphicsItem *panneauResultat(const QGraphicsItem *item)
+{
+    for (; item; item = item->parentItem())
+        if (dynamic_cast<const BoutonResultat *>(item))
+            return item;
+    return nullptr;
+}
+
+/// Whether `dessous` lies under the result panel that holds `dessus` (the panel drawn over it).
+bool cacheParLePanneau(const QGraphicsItem *dessus, const QGraphicsItem *dessous,
+                       const QList<QGraphicsItem *> &empilement)
+{
+    const QGraphicsItem *panneau = panneauResultat(dessus);
+    return panneau && !dans(dessous, panneau) &&
+           empilement.indexOf(panneau) < empilement.indexOf(dessous);
+}
+
+/// The faults of the screen: a text cut by the window's edge, a text over a button it is not
+/// part of, a caption outside its own button, a title over the back mark.
+QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
+{
+    constexpr qreal marge = 0.5;
+    const QRectF ecran = QRectF(QPointF(0, 0), fenetre).adjusted(-marge, -marge, marge, marge);
+    const QList<Bouton> lesBoutons = boutons(scene);
+    // Topmost first: where an item comes in this list says what it is drawn over.
+    const QList<QGraphicsItem *> empilement = scene->items(Qt::DescendingOrder);
+    QStringList fautes;
+    for (const QGraphicsItem *item : empilement) {
+        const auto *boite = dynamic_cast<const TextBox *>(item);
+        if (!boite || !estMontre(boite) || boite->plainText().trimmed().isEmpty())
+            continue;
+        const QString nom = boite->plainText().left(30);
+        const auto *barre = dynamic_cast<const BarreHautCouleur2 *>(boite->parentItem());
+        for (const QRectF &ligne : lignes(boite)) {
+            const QRectF vu = partVisible(boite, ligne);
+            if (vu.isEmpty())
+                continue;
+            if (!ecran.contains(vu))
+                fautes += u"« %1 » sort de la fenêtre"_s.arg(nom);
+            for (const Bouton &b : lesBoutons) {
+                const QRectF zone = partVisible(b.item, b.zone);
+                if (dans(boite, b.item)) {
+                    if (!zone.adjusted(-marge, -marge, marge, marge).contains(vu))
+                        fautes += u"« %1 » déborde de son bouton"_s.arg(nom);
+                } else if (cacheParLePanneau(b.item, boite, empilement) ||
+                           cacheParLePanneau(boite, b.item, empilement)) {
+                    // The result panel is laid over the marked page on purpose, until it is
+                    // tapped: what it covers is hidden under it, its texts and buttons are
+                    // not written over the page's.
+                    continue;
+                } else if (zone.intersects(vu.adjusted(marge, marge, -marge, -marge))) {
+                    fautes += u"« %1 » passe sur un bouton"_s.arg(nom);
+                }
+            }
+            if (barre && boite->plainText() != u"<"_s) {
+                for (const QGraphicsItem *frere : barre->childItems()) {
+                    auto *retour = dynamic_cast<const TextBox *>(frere);
+                    if (!retour || retour == boite || !estMontre(retour))
+                        continue;
+                    for (const QRectF &r : lignes(retour))
+                        if (retour->mapRectToScene(r).intersects(vu))
+                            fautes += u"« %1 » passe sur le retour"_s.arg(nom);
+                }
+            }
+        }
+    }
+    fautes.removeDuplicates();
+    return fautes;
+}
+} // namespace
+
+/// Draws the main screens at four window sizes into renders/, and checks on each that no text
+/// is cut by the window's edge or lies over a button.
+class tst_EcransTailles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ecrans_data();
+    void ecrans();
+};
+
+void tst_EcransTailles::ecrans_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<QString>("ecran");
+    QTest::addColumn<qreal>("echelle"); // the text size the user chose
+    // bilanFin: the end of a sheet not marked yet, where the verdict gives its reasons.
+    // corrections: the marked test once its result panel was tapped away, each wrong row
+    // with its expected answer and "Compter comme juste".
+    const QStringList ecrans = {u"accueil"_s,  u"contenu"_s, u"test"_s,
+                                u"oral"_s,     u"bilan"_s,   u"bilanRempli"_s,
+                                u"bilanFin"_s, u"notes"_s,   u"corrections"_s};
+    for (const QSize taille :
+         {QSize(320, 480), QSize(480, 800), QSize(800, 600), QSize(1080, 1920)}) {
+        for (const QString &ecran : ecrans) {
+            const QByteArray nom = ecran.toUtf8() + ' ' + QByteArray::number(taille.width()) + 'x' +
+                                   QByteArray::number(taille.height());
+            QTest::newRow(nom.constData()) << taille << ecran << 1.0;
+            QTest::newRow((nom + " text 200 %").constData()) << taille << ecran << 2.0;
+        }
+    }
+}
+
+void tst_EcransTailles::ecrans()
+{
+    QFETCH(QSize, taille);
+    QFETCH(QString, ecran);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness(taille.width(), taille.height());
+    // With a voice, so that the read-aloud button is in the title bars too.
+    harness.speech().voicePossible = true;
+    if (echelle != 1.0) {
+        // Chosen at an earlier start: the app reads it before its first page.
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    if (ecran == u"notes"_s) {
+        LoadSaveFichierUTF().saveFichier(
+            u"phase1plus.xml"_s,
+            FichierNotes::ecrire({{false, u"Penser au gilet et aux cales : contrôle visuel !"_s, 0},
+                                  {false, u"Demander « le tour du véhicule » ?"_s, 0}}));
+    }
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    auto *s = MonSingleton::getInstance();
+    if (ecran == u"contenu"_s) {
+        OutilsEcrit::ouvrir(harness, new PagePhase(u"phase4"_s));
+    } else if (ecran == u"test"_s || ecran == u"corrections"_s) {
+        auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(u"12"_s));
+        OutilsEcrit::repondre(harness, page, {u"zzz"_s});
+        page->cliqueBtValider();
+        if (ecran == u"corrections"_s) {
+            harness.frames().step(5);
+            harness.clickOn(page->actionsResultat->boutonCorrections());
+        }
+    } else if (ecran == u"oral"_s) {
+        OutilsEcrit::ouvrir(harness, new PageOral(u"indexOral"_s));
+    } else if (ecran.startsWith(u"bilan"_s)) {
+        auto *page = OutilsEcrit::ouvrir(harness, new PageBilan(u"bilan"_s));
+        if (ecran == u"bilanFin"_s)
+            page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
+        if (ecran == u"bilanRempli"_s) {
+            // Every line marked on its last choice, and the view at the end of the sheet.
+            QList<ItemChoix *> lignesNotees;
+            for (ItemChoix *ligne : page->tabItemBilan)
+                lignesNotees.append(ligne);
+            for (ItemChoix *ligne : page->tabItemManoe)
+                lignesNotees.append(ligne);
+            for (ItemChoix *ligne : lignesNotees) {
+                const QPointF haut = ligne->mapToItem(page->conteneur, QPointF(0, 0));
+                page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -haut.y()), false);
+                harness.clickOn(ligne->boutons().last());
+            }
+            page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
+        }
+    } else if (ecran == u"notes"_s) {
+        // Opened from its page, as the app does.
+        OutilsEcrit::ouvrir(harness, new PagePhase(u"phase1"_s));
+        OutilsEcrit::ouvrir(harness, new PagePlus(u"phase1"_s));
+    }
+    harness.waitForLoads();
+    harness.frames().step(5);
+    QVERIFY(app->estCoherent());
+    QCOMPARE(s->echelleTexte, echelle);
+
+    const QString nom = u"ecran_%1_%2x%3%4"_s.arg(ecran)
+                            .arg(taille.width())
+                            .arg(taille.height())
+                            .arg(echelle == 1.0 ? QString() : u"_texte200"_s);
+    harness.saveRender(nom);
+    const QStringList fautes = defauts(harness.stage().scene(), taille);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u"\n"_s)));
+}
+
+QTEST_MAIN(tst_EcransTailles)
+#include "tst_EcransTailles.moc"
