@@ -8,6 +8,7 @@
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/CouleursTexte.h"
 #include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
@@ -134,7 +135,7 @@ void PageProgres::placer(TextBox *boite)
 void PageProgres::titreDeSection(const QString &texte)
 {
     // Plain one-paragraph texts are laid out the fast way.
-    ajouterTexte(texte, 1.15 * singleton->taillePolice, true, 0x005A96);
+    ajouterTexte(texte, 1.15 * singleton->taillePolice, true, CouleursTexte::bleuAction);
 }
 
 void PageProgres::banqueChargee(const QByteArray &data)
