@@ -2,10 +2,7 @@
 
 #include "kavel/sauvegarde/ArchiveSauvegarde.h"
 #include "platform/DebugTrace.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
+#include "platform/ModuleLoader.h"
 
 namespace {
 const QString nomModule = QStringLiteral("permisd_backup");
@@ -15,10 +12,7 @@ bool g_essaye = false;
 
 QStringList dossiers()
 {
-    if (!g_dossiers.isEmpty())
-        return g_dossiers;
-    const QString dossierApp = QCoreApplication::applicationDirPath();
-    return {dossierApp, QDir(dossierApp).filePath(QStringLiteral("../lib/permisd"))};
+    return g_dossiers.isEmpty() ? ModuleLoader::defaultFolders() : g_dossiers;
 }
 } // namespace
 
@@ -28,22 +22,13 @@ ArchiveSauvegarde *archive()
     if (g_essaye)
         return g_archive;
     g_essaye = true;
-    // A build that links the module in (no shared modules on some phones) registers it as a
-    // static plugin.
-    for (QObject *racine : QPluginLoader::staticInstances())
-        if (auto *trouve = qobject_cast<ArchiveSauvegarde *>(racine))
-            return g_archive = trouve;
     QStringList erreurs;
-    for (const QString &dossier : dossiers()) {
-        // The loader stays alive with the module: it is never unloaded.
-        auto *chargeur = new QPluginLoader(QDir(dossier).filePath(nomModule), qApp);
-        QObject *racine = chargeur->instance();
-        if (auto *trouve = qobject_cast<ArchiveSauvegarde *>(racine))
-            return g_archive = trouve;
-        erreurs << (racine ? dossier + QStringLiteral(": not a backup module")
-                           : chargeur->errorString());
-        delete chargeur;
-    }
+    QObject *racine = ModuleLoader::load(
+        nomModule, dossiers(),
+        [](QObject *objet) { return qobject_cast<ArchiveSauvegarde *>(objet) != nullptr; },
+        &erreurs);
+    if ((g_archive = qobject_cast<ArchiveSauvegarde *>(racine)))
+        return g_archive;
     DebugTrace::write(QStringLiteral("backup module not loaded: ") +
                       erreurs.join(QStringLiteral("; ")));
     return nullptr;

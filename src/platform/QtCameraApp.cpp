@@ -2,10 +2,8 @@
 
 #include "platform/CameraDevice.h"
 #include "platform/DebugTrace.h"
+#include "platform/ModuleLoader.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
 #include <QPointer>
 
 namespace {
@@ -14,8 +12,7 @@ const QString moduleName = QStringLiteral("permisd_camera");
 
 QStringList QtCameraApp::defaultModuleFolders()
 {
-    const QString appFolder = QCoreApplication::applicationDirPath();
-    return {appFolder, QDir(appFolder).filePath(QStringLiteral("../lib/permisd"))};
+    return ModuleLoader::defaultFolders();
 }
 
 QtCameraApp::QtCameraApp(QStringList moduleFolders, QObject *parent)
@@ -30,25 +27,15 @@ CameraDevice *QtCameraApp::device() const
     if (m_tried)
         return m_device;
     m_tried = true;
-    // A build that links the module in (no shared modules on some phones) registers it as a
-    // static plugin.
-    for (QObject *root : QPluginLoader::staticInstances())
-        if (auto *found = qobject_cast<CameraDevice *>(root))
-            return m_device = found;
     QStringList errors;
-    for (const QString &folder : m_moduleFolders) {
-        auto loader = std::make_unique<QPluginLoader>(QDir(folder).filePath(moduleName));
-        QObject *root = loader->instance();
-        if (auto *found = qobject_cast<CameraDevice *>(root)) {
-            m_loader = std::move(loader);
-            m_device = found;
-            return m_device;
-        }
-        errors << (root ? folder + QStringLiteral(": not a camera module") : loader->errorString());
-    }
-    DebugTrace::write(QStringLiteral("camera module not loaded: ") +
-                      errors.join(QStringLiteral("; ")));
-    return nullptr;
+    QObject *root = ModuleLoader::load(
+        moduleName, m_moduleFolders,
+        [](QObject *object) { return qobject_cast<CameraDevice *>(object) != nullptr; }, &errors);
+    m_device = qobject_cast<CameraDevice *>(root);
+    if (!m_device)
+        DebugTrace::write(QStringLiteral("camera module not loaded: ") +
+                          errors.join(QStringLiteral("; ")));
+    return m_device;
 }
 
 bool QtCameraApp::isSupported() const

@@ -7,7 +7,6 @@
 #include <memory>
 
 class CameraDevice;
-class QPluginLoader;
 
 /// @brief The device camera, through the camera module (`permisd_camera`).
 ///
@@ -31,7 +30,6 @@ private:
     CameraDevice *device() const;
 
     QStringList m_moduleFolders;
-    mutable std::unique_ptr<QPluginLoader> m_loader;
     mutable CameraDevice *m_device = nullptr;
     mutable bool m_tried = false;
 };

@@ -1,11 +1,9 @@
 #include "platform/QtVoiceRecorder.h"
 
 #include "platform/DebugTrace.h"
+#include "platform/ModuleLoader.h"
 #include "platform/VoiceDevice.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
 #include <QPointer>
 
 namespace {
@@ -14,8 +12,7 @@ const QString moduleName = QStringLiteral("permisd_voice");
 
 QStringList QtVoiceRecorder::defaultModuleFolders()
 {
-    const QString appFolder = QCoreApplication::applicationDirPath();
-    return {appFolder, QDir(appFolder).filePath(QStringLiteral("../lib/permisd"))};
+    return ModuleLoader::defaultFolders();
 }
 
 QtVoiceRecorder::QtVoiceRecorder(QStringList moduleFolders, QObject *parent)
@@ -34,24 +31,11 @@ VoiceDevice *QtVoiceRecorder::device()
     if (m_tried)
         return m_device;
     m_tried = true;
-    // A build that links the module in (no shared modules on some phones) registers it as a
-    // static plugin.
-    for (QObject *root : QPluginLoader::staticInstances())
-        if (auto *found = qobject_cast<VoiceDevice *>(root))
-            m_device = found;
     QStringList errors;
-    for (const QString &folder : m_moduleFolders) {
-        if (m_device)
-            break;
-        auto loader = std::make_unique<QPluginLoader>(QDir(folder).filePath(moduleName));
-        QObject *root = loader->instance();
-        if (auto *found = qobject_cast<VoiceDevice *>(root)) {
-            m_loader = std::move(loader);
-            m_device = found;
-            break;
-        }
-        errors << (root ? folder + QStringLiteral(": not a sound module") : loader->errorString());
-    }
+    QObject *root = ModuleLoader::load(
+        moduleName, m_moduleFolders,
+        [](QObject *object) { return qobject_cast<VoiceDevice *>(object) != nullptr; }, &errors);
+    m_device = qobject_cast<VoiceDevice *>(root);
     if (!m_device) {
         DebugTrace::write(QStringLiteral("sound module not loaded: ") +
                           errors.join(QStringLiteral("; ")));

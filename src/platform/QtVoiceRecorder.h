@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QPluginLoader;
 class VoiceDevice;
 
 /// @brief The device microphone and loudspeaker, through the sound module (`permisd_voice`).
@@ -38,7 +37,6 @@ private:
     VoiceDevice *device();
 
     QStringList m_moduleFolders;
-    std::unique_ptr<QPluginLoader> m_loader;
     VoiceDevice *m_device = nullptr;
     bool m_tried = false;
 };
