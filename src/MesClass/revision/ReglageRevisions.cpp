@@ -40,7 +40,7 @@ QString ReglageRevisions::dansTexte(const QString &texte) const
     if (!data.child("texte"))
         data.append_child("texte").append_attribute("taille").set_value("1.0");
     data.remove_child("revisions");
-    if (m_examen.isValid() || m_nouvelles != nouvellesParDefaut) {
+    if (!estParDefaut()) {
         pugi::xml_node noeud = data.append_child("revisions");
         if (m_examen.isValid())
             noeud.append_attribute("examen").set_value(

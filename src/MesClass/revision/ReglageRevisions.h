@@ -20,6 +20,8 @@ public:
     /// Held between the bounds.
     void setNouvellesParJour(int nombre);
 
+    bool estParDefaut() const { return !m_examen.isValid() && m_nouvelles == nouvellesParDefaut; }
+
     /// The settings in the file's text; the defaults where the text says nothing or is no
     /// settings file.
     static ReglageRevisions lire(const QString &texte);
