@@ -23,6 +23,7 @@ public:
     PageRevisions();
 
     const PlanRevisions &plan() const { return m_plan; }
+    ScrollView *scrollView() const { return m_scrollView; }
     const ReglageRevisions &reglage() const { return m_reglage; }
     /// The texts laid out, top to bottom.
     QList<TextBox *> textes;
