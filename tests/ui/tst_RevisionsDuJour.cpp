@@ -205,9 +205,9 @@ void tst_RevisionsDuJour::dateDeLExamen()
     QVERIFY(textes(revisions->textes).contains(u"Aucune date saisie"_s));
 
     // A first date is eight weeks ahead; a week more, a day less.
-    taper(harness, revisions, u"+ 1 semaine"_s);
+    taper(harness, revisions, u"+ 7 jours"_s);
     QCOMPARE(revisions->reglage().examen(), lundiMatin.date().addDays(56));
-    taper(harness, revisions, u"+ 1 semaine"_s);
+    taper(harness, revisions, u"+ 7 jours"_s);
     taper(harness, revisions, u"− 1 jour"_s);
     const QDate examen = lundiMatin.date().addDays(62);
     QCOMPARE(revisions->reglage().examen(), examen);
@@ -323,17 +323,25 @@ void tst_RevisionsDuJour::captures()
     for (int p = 1; p <= 60; ++p)
         lot.append({PlanRevisions::identifiant(p), p % 7 ? ModeleFsrs::Bien : ModeleFsrs::Encore});
     QVERIFY(SuiviRevisions::enregistrer(lot, lundiMatin.date().addDays(-1)).isEmpty());
+    MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::revisionsModifiees,
+                                                              QString());
+    QCOMPARE(qobject_cast<PageIndex *>(app->pageCourante())->tuileRevisions()->sujet()->plainText(),
+             u"Révisions : 18 à revoir"_s);
     harness.frames().step(1);
     harness.saveRender(u"revisions-accueil"_s + taille);
 
     PageRevisions *revisions = ouvrirRevisions(harness, app);
     QVERIFY(revisions);
-    taper(harness, revisions, u"+ 1 semaine"_s);
+    taper(harness, revisions, u"+ 7 jours"_s);
     QVERIFY(revisions->plan().aFaire() > 0);
     for (const TextBox *texte : std::as_const(revisions->textes))
         QVERIFY(texte->mapToScene(texte->boundingRect()).boundingRect().right() <= largeur + 1);
-    for (const BoutonCouleur *b : std::as_const(revisions->boutons))
+    // Each caption fits its button.
+    for (const BoutonCouleur *b : std::as_const(revisions->boutons)) {
         QVERIFY(b->mapToScene(b->corps()).boundingRect().right() <= largeur + 1);
+        QVERIFY2(b->caption()->boundingRect().width() <= b->corps().width(),
+                 qPrintable(b->getText()));
+    }
     revisions->scrollView()->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
     harness.frames().step(2);
     harness.saveRender(u"revisions-du-jour"_s + taille);

@@ -7,22 +7,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <charconv>
 
 namespace {
-const char *const formatJour = "yyyy-MM-dd";
-
+/// "2027-01-04", read and written by hand: the record holds hundreds of dates, and Qt's date
+/// parser and printf cost more than all the rest.
 QDate jourDe(const pugi::xml_node &noeud, const char *attribut)
 {
-    return QDate::fromString(QString::fromLatin1(noeud.attribute(attribut).value()),
-                             QString::fromLatin1(formatJour));
+    const char *t = noeud.attribute(attribut).value();
+    auto chiffres = [t](int debut, int nombre, int &valeur) {
+        valeur = 0;
+        for (int i = debut; i < debut + nombre; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return false;
+            valeur = 10 * valeur + (t[i] - '0');
+        }
+        return true;
+    };
+    int annee = 0;
+    int mois = 0;
+    int jour = 0;
+    if (qstrlen(t) != 10 || t[4] != '-' || t[7] != '-' || !chiffres(0, 4, annee) ||
+        !chiffres(5, 2, mois) || !chiffres(8, 2, jour))
+        return {};
+    return QDate(annee, mois, jour);
 }
 
 bool lireReel(const pugi::xml_node &noeud, const char *attribut, double min, double max,
               double &valeur)
 {
-    bool ok = false;
-    const double lu = QString::fromLatin1(noeud.attribute(attribut).value()).toDouble(&ok);
-    if (!ok || !std::isfinite(lu) || lu < min || lu > max)
+    const char *texte = noeud.attribute(attribut).value();
+    const char *fin = texte + qstrlen(texte);
+    double lu = 0;
+    const auto [ou, erreur] = std::from_chars(texte, fin, lu);
+    if (erreur != std::errc() || ou != fin || texte == fin || !std::isfinite(lu) || lu < min ||
+        lu > max)
         return false;
     valeur = lu;
     return true;
@@ -35,13 +54,29 @@ bool noteValide(int note)
 
 void ecrireJour(pugi::xml_node &noeud, const char *attribut, const QDate &jour)
 {
-    noeud.append_attribute(attribut).set_value(
-        jour.toString(QString::fromLatin1(formatJour)).toLatin1().constData());
+    char texte[11];
+    int champs[3] = {0, 0, 0};
+    jour.getDate(&champs[0], &champs[1], &champs[2]);
+    const int debuts[3] = {0, 5, 8};
+    const int longueurs[3] = {4, 2, 2};
+    texte[4] = texte[7] = '-';
+    texte[10] = '\0';
+    for (int c = 0; c < 3; ++c) {
+        int valeur = qBound(0, champs[c], 9999);
+        for (int i = debuts[c] + longueurs[c] - 1; i >= debuts[c]; --i, valeur /= 10)
+            texte[i] = char('0' + valeur % 10);
+    }
+    noeud.append_attribute(attribut).set_value(texte);
 }
 
 void ecrireReel(pugi::xml_node &noeud, const char *attribut, double valeur)
 {
-    noeud.append_attribute(attribut).set_value(QByteArray::number(valeur, 'g', 6).constData());
+    char texte[32];
+    const auto fin = std::to_chars(texte, texte + sizeof texte - 1, valeur,
+                                   std::chars_format::general, 6)
+                         .ptr;
+    *fin = '\0';
+    noeud.append_attribute(attribut).set_value(texte);
 }
 
 // Far beyond anything a few years of answers give, and under the model's own bounds.
@@ -50,15 +85,20 @@ constexpr double stabiliteMax = 36500;
 
 bool CarnetRevisions::identifiantValide(const QString &id)
 {
-    const QStringList parties = id.split(u'-');
-    if (parties.size() != 2)
+    // "ligne-fiche" written as the mistakes file writes it: no sign, no leading zero.
+    if (id.size() < 3 || id.size() > 4 || id.at(1) != u'-')
         return false;
-    bool okLigne = false;
-    bool okFiche = false;
-    const int ligne = parties.at(0).toInt(&okLigne);
-    const int fiche = parties.at(1).toInt(&okFiche);
-    return okLigne && okFiche && ligne >= 0 && ligne < lignesParFiche && fiche >= 1 &&
-           fiche <= fiches && id == QStringLiteral("%1-%2").arg(ligne).arg(fiche);
+    const QChar ligne = id.at(0);
+    if (ligne < u'0' || ligne > u'9')
+        return false;
+    const QStringView fiche = QStringView(id).mid(2);
+    if (fiche.front() < u'1' || fiche.front() > u'9' ||
+        (fiche.size() == 2 && (fiche.back() < u'0' || fiche.back() > u'9')))
+        return false;
+    const int numero = fiche.size() == 1 ? fiche.front().unicode() - '0'
+                                         : 10 * (fiche.front().unicode() - '0') +
+                                               (fiche.back().unicode() - '0');
+    return numero <= fiches;
 }
 
 bool CarnetRevisions::estValide(const QByteArray &utf8)
@@ -218,5 +258,15 @@ QByteArray CarnetRevisions::octetsDepuis(qsizetype debut) const
         ecrireJour(r, "j", reponse.jour);
         r.append_attribute("note").set_value(int(reponse.note));
     }
-    return XmlTexte::ecrireOctets(document, true);
+    // Unindented: one element a line would take the journal past one stored text.
+    struct Tampon final : pugi::xml_writer
+    {
+        QByteArray octets;
+        void write(const void *donnees, size_t taille) override
+        {
+            octets.append(static_cast<const char *>(donnees), qsizetype(taille));
+        }
+    } tampon;
+    document.save(tampon, "", pugi::format_raw, pugi::encoding_utf8);
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + tampon.octets;
 }

@@ -26,10 +26,11 @@ double decroissance()
     return -w[20];
 }
 
-/// Chosen so that the chance of recall is 90 % after `stabilite` days.
+/// Chosen so that the chance of recall is 90 % after `stabilite` days; worked out once.
 double facteur()
 {
-    return std::pow(0.9, 1.0 / decroissance()) - 1.0;
+    static const double valeur = std::pow(0.9, 1.0 / decroissance()) - 1.0;
+    return valeur;
 }
 } // namespace
 

@@ -74,11 +74,13 @@ void PageRevisions::construire()
                          .arg(RevisionsDuJour::questions(m_plan.aFaire()), detail),
                      f);
         const int serie = int(m_plan.serieSuivante().size());
-        boutonPrincipal =
-            ajouterBouton(QStringLiteral("Commencer (%1)").arg(RevisionsDuJour::questions(serie)),
-                          int(0.8 * W), 0.1 * W, true);
-        if (!prochaines.isEmpty())
-            ajouterTexte(QStringLiteral("Ensuite — ") + prochaines, 0.85 * f);
+        boutonPrincipal = ajouterBouton(QStringLiteral("Commencer (%1)").arg(serie),
+                                        int(0.8 * W), 0.1 * W, true);
+        if (m_plan.prochainJour().isValid())
+            ajouterTexte(QStringLiteral("Ensuite : %1 %2.")
+                             .arg(RevisionsDuJour::questions(m_plan.nombreProchainJour()),
+                                  RevisionsDuJour::texteJour(m_plan.prochainJour())),
+                         0.85 * f);
     } else {
         ajouterTexte(QStringLiteral("<b>Rien à revoir aujourd'hui.</b> ") + prochaines, f);
         boutonPrincipal =
@@ -115,8 +117,8 @@ void PageRevisions::construire()
                      0.85 * f);
     }
     const int demi = int(0.42 * W);
-    auto *moinsSemaine = ajouterBouton(QStringLiteral("− 1 semaine"), demi, 0.05 * W, false);
-    auto *plusSemaine = ajouterBouton(QStringLiteral("+ 1 semaine"), demi, 0.53 * W, true);
+    auto *moinsSemaine = ajouterBouton(QStringLiteral("− 7 jours"), demi, 0.05 * W, false);
+    auto *plusSemaine = ajouterBouton(QStringLiteral("+ 7 jours"), demi, 0.53 * W, true);
     auto *moinsJour = ajouterBouton(QStringLiteral("− 1 jour"), demi, 0.05 * W, false);
     auto *plusJour = ajouterBouton(QStringLiteral("+ 1 jour"), demi, 0.53 * W, true);
     auto *sansDate = ajouterBouton(QStringLiteral("Sans date"), demi, 0.29 * W, true);
@@ -176,8 +178,7 @@ BoutonCouleur *PageRevisions::ajouterBouton(const QString &texte, int largeur, q
                                             bool aLaLigne)
 {
     const int f = singleton->taillePolice;
-    auto *bouton =
-        new BoutonCouleur(texte, largeur, singleton->couleurBouton, 0xFFFFFF, int(1.2 * f));
+    auto *bouton = new BoutonCouleur(texte, largeur, singleton->couleurBouton, 0xFFFFFF, f);
     conteneur->addChild(bouton);
     bouton->setPos(x, m_p);
     if (aLaLigne)

@@ -55,7 +55,7 @@ QStringList TextePreparation::paragraphes(const CarnetRevisions &carnet, const Q
     }
     if (!noms.isEmpty())
         lignes << QStringLiteral("Ce qui pèse le plus sur le risque d'élimination : %1.")
-                      .arg(noms.join(QStringLiteral(", ")));
+                      .arg(noms.join(QStringLiteral(" ; ")));
     lignes << QStringLiteral("<i>C'est une estimation tirée du modèle de mémoire, pas une "
                              "promesse : le jour J, tout peut arriver.</i>");
     return lignes;
