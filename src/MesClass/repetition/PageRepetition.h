@@ -2,6 +2,8 @@
 
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
+#include "MesClass/repetition/CommandeEnregistrement.h"
+#include "MesClass/repetition/CompteRebours.h"
 #include "MesClass/repetition/DossierEnregistrements.h"
 #include "MesClass/repetition/FichierRepetitions.h"
 #include "MesClass/repetition/PhaseRepetition.h"
@@ -9,7 +11,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QSet>
 
 #include <optional>
 
@@ -43,17 +44,17 @@ public:
     int fiche() const { return m_fiche; }
     /// Seconds left on the countdown (the whole time when it is not running).
     int secondesRestantes() const;
-    bool compteEnCours() const { return m_compteEnCours; }
+    bool compteEnCours() const;
     /// The countdown shows red: its last 30 seconds and its end.
     bool compteEnRouge() const;
     /// Why recording is not possible, or empty.
-    QString raisonSansMicro() const { return m_raisonSansMicro; }
+    QString raisonSansMicro() const;
     /// The last line telling what happened (recording kept, playback failed...).
     QString etat() const;
     std::optional<FichierRepetitions::Note> derniereNote() const;
     /// The shown card's recordings, newest first, without those found unreadable.
     QList<DossierEnregistrements::Enregistrement> enregistrements() const;
-    bool enregistre() const { return m_enregistrement; }
+    bool enregistre() const;
 
     /// Draws a card other than the one shown and starts its countdown.
     void tirerFiche();
@@ -89,26 +90,19 @@ private:
     void afficherFiche();
     void questionChargee(int numero, const QByteArray &data);
     void demarrerCompte();
-    void arreterCompte();
-    void tic();
+    void compteTermine();
     void afficherCompte();
     void changerDuree(int pas);
     void afficherDuree();
 
     void verifierMicro();
+    void afficherMicro();
     void basculerEnregistrement();
-    void enregistrementFini(const QString &chemin, qint64 dureeMs);
-    void enregistrementEchoue(const QString &erreur);
-    void ecouter(const QString &chemin);
     void ecouterDernier();
-    void ecouteFinie();
-    void ecouteEchouee(const QString &erreur);
-    void arreterEcoute();
     void noter(const QString &code);
     void afficherNote();
     void listerEnregistrements();
     void demanderSuppression(int index);
-    void supprimer(const DossierEnregistrements::Enregistrement &enregistrement);
     void voirFiche();
     void direEtat(const QString &texte);
     void montrer(Container *element);
@@ -122,23 +116,13 @@ private:
     bool m_aDisposer = false;
     TirageFiche m_tirage;
     FichierRepetitions m_fichier;
-    DossierEnregistrements m_dossier;
+    CommandeEnregistrement *m_commande = nullptr;
     int m_fiche = 0;
     QString m_question;
 
-    Timer *m_tic = nullptr;
+    CompteRebours *m_compte = nullptr;
     Timer *m_verification = nullptr;
-    qint64 m_finMs = 0;
-    bool m_compteEnCours = false;
-    bool m_fini = false;
 
-    bool m_enregistrement = false;
-    QString m_cleEnregistree;
-    QDateTime m_momentEnregistre;
-    bool m_accesDemande = false;
-    QString m_raisonSansMicro;
-    QString m_cheminEcoute;
-    QSet<QString> m_illisibles;
     QList<DossierEnregistrements::Enregistrement> m_liste;
     DemandeConfirmation *m_confirmation = nullptr;
 
