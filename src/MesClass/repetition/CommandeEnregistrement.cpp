@@ -1,5 +1,7 @@
 #include "MesClass/repetition/CommandeEnregistrement.h"
 
+#include "MesClass/repetition/CompteRebours.h"
+
 #include <QFileInfo>
 
 #include "platform/Clock.h"
@@ -10,14 +12,6 @@
 #include "platform/VoiceRecorder.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QString minutesSecondes(int secondes)
-{
-    const int s = qMax(0, secondes);
-    return QString::number(s / 60) + u":"_s + QString::number(s % 60).rightJustified(2, u'0');
-}
-} // namespace
 
 CommandeEnregistrement::CommandeEnregistrement(QObject *parent)
     : QObject(parent), m_dossier(CoreServices::storage())
@@ -124,7 +118,8 @@ void CommandeEnregistrement::enregistrementFini(const QString &chemin, qint64 du
     }
     DebugTrace::write(u"enregistrement gardé: "_s + QFileInfo(garde->chemin).fileName() + u" ("_s +
                       QString::number(dureeMs) + u" ms) depuis "_s + QFileInfo(chemin).fileName());
-    emit etat(u"Enregistrement gardé ("_s + minutesSecondes(int((dureeMs + 500) / 1000)) +
+    emit etat(u"Enregistrement gardé ("_s +
+              CompteRebours::minutesSecondes(int((dureeMs + 500) / 1000)) +
               u"). Touchez « Écouter » pour vous réécouter."_s);
     emit listeChange();
 }

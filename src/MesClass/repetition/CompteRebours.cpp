@@ -4,6 +4,8 @@
 #include "platform/CoreServices.h"
 #include "platform/Timer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int intervalleTic = 250;
 } // namespace
@@ -12,6 +14,24 @@ CompteRebours::CompteRebours(QObject *parent) : QObject(parent)
 {
     m_tic = new Timer(this);
     connect(m_tic, &Timer::timeout, this, [this] { tic(); });
+}
+
+QString CompteRebours::minutesSecondes(int secondes)
+{
+    const int s = qMax(0, secondes);
+    return QString::number(s / 60) + u":"_s + QString::number(s % 60).rightJustified(2, u'0');
+}
+
+QString CompteRebours::texteDuree(int secondes)
+{
+    const int minutes = secondes / 60;
+    const int reste = secondes % 60;
+    QString texte = u"Durée : "_s;
+    if (minutes > 0)
+        texte += QString::number(minutes) + u" min"_s;
+    if (reste > 0)
+        texte += (minutes > 0 ? u" "_s : QString()) + QString::number(reste) + u" s"_s;
+    return texte;
 }
 
 int CompteRebours::secondesRestantes(int duree) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class Timer;
 
@@ -11,6 +12,11 @@ class CompteRebours final : public QObject
     Q_OBJECT
 public:
     explicit CompteRebours(QObject *parent = nullptr);
+
+    /// "4:05", as the countdown shows it.
+    static QString minutesSecondes(int secondes);
+    /// "Durée : 4 min 30 s", the phase's time as chosen.
+    static QString texteDuree(int secondes);
 
     bool enCours() const { return m_enCours; }
     /// It ran to its end (and was not started again since).

@@ -4,6 +4,8 @@
 
 #include "MesClass/guide/LecturePage.h"
 #include "MesClass/guide/PagePhase.h"
+#include "MesClass/repetition/BaremeRepetition.h"
+#include "MesClass/repetition/LignesEnregistrements.h"
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -28,12 +30,6 @@ constexpr quint32 rouge = 0xD0021B;
 constexpr quint32 gris = 0x777777;
 constexpr quint32 grisBouton = 0xAAAAAA;
 constexpr int dernieresSecondes = 30;
-
-QString minutesSecondes(int secondes)
-{
-    const int s = qMax(0, secondes);
-    return QString::number(s / 60) + u":"_s + QString::number(s % 60).rightJustified(2, u'0');
-}
 } // namespace
 
 PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bool resume,
@@ -149,30 +145,28 @@ void PageRepetition::construire()
     m_texteMicro->couleur(QString::number(rouge));
     m_texteEtat = texte(int(T * 0.85), u"left"_s);
 
-    m_titreNote = texte(T, u"left"_s);
-    m_titreNote->gras(u"true"_s);
-    m_titreNote->setText(u"Votre note, sur le barème de l'examinateur :"_s);
-    for (const PhaseRepetition::Niveau &niveau : m_phase.bareme()) {
-        BoutonCouleur *b = bouton(niveau.code, int(2 * T), int(T * 1.2));
-        b->valeur = niveau.code;
-        const QString code = niveau.code;
-        connect(b, &Container::clicked, this, [this, code] {
-            if (cliquable())
-                noter(code);
-        });
-        boutonsNote.append(b);
-        auto *sens = new tondra::AireDeTexte(int(T * 0.85), W - 30 - 2 * T);
-        sens->setText(niveau.sens);
-        conteneur->addChild(sens);
-        m_sensNote.append(sens);
-    }
-    m_texteDerniereNote = texte(int(T * 0.85), u"left"_s);
+    m_bareme = new BaremeRepetition(m_phase.bareme(), W, rapportX);
+    conteneur->addChild(m_bareme);
+    connect(m_bareme, &BaremeRepetition::note, this, [this](const QString &code) {
+        if (cliquable())
+            noter(code);
+    });
+    boutonsNote = m_bareme->boutons();
 
     m_titreEnregistrements = texte(T, u"left"_s);
     m_titreEnregistrements->gras(u"true"_s);
     m_titreEnregistrements->setText(u"Vos enregistrements de cette fiche :"_s);
-    m_lignesEnregistrements = new Container;
+    m_lignesEnregistrements = new LignesEnregistrements(W, rapportX);
     conteneur->addChild(m_lignesEnregistrements);
+    connect(m_lignesEnregistrements, &LignesEnregistrements::ecouter, this,
+            [this](const QString &chemin) {
+                if (cliquable())
+                    m_commande->ecouter(chemin);
+            });
+    connect(m_lignesEnregistrements, &LignesEnregistrements::supprimer, this, [this](int index) {
+        if (cliquable())
+            demanderSuppression(index);
+    });
 
     afficherFiche();
     afficherDuree();
@@ -241,15 +235,8 @@ void PageRepetition::disposer()
     centrer(boutonVoirFiche, 10);
 
     y += 14 * k;
-    gauche(m_titreNote, 8);
-    for (int i = 0; i < boutonsNote.size(); ++i) {
-        BoutonCouleur *b = boutonsNote.at(i);
-        tondra::AireDeTexte *sens = m_sensNote.at(i);
-        b->setPos(10, y);
-        sens->setPos(20 + b->width(), y + qMax<qreal>(0, (b->height() - sens->height()) / 2));
-        y += qMax(b->height(), sens->height()) + 8 * k;
-    }
-    gauche(m_texteDerniereNote, 14);
+    m_bareme->setPos(0, y);
+    y += m_bareme->disposer();
     gauche(m_titreEnregistrements, 8);
     m_lignesEnregistrements->setPos(0, y);
     y += m_lignesEnregistrements->height() + 20 * k;
@@ -372,7 +359,7 @@ void PageRepetition::compteTermine()
 
 void PageRepetition::afficherCompte()
 {
-    const QString texte = minutesSecondes(secondesRestantes());
+    const QString texte = CompteRebours::minutesSecondes(secondesRestantes());
     const quint32 couleur = compteEnRouge() ? rouge : 0x000000;
     if (compteur->getText() == texte &&
         compteur->textBox()->defaultTextColor() == QColor(QRgb(couleur)))
@@ -403,21 +390,9 @@ void PageRepetition::changerDuree(int pas)
     disposer();
 }
 
-QString PageRepetition::texteDuree(int secondes) const
-{
-    const int minutes = secondes / 60;
-    const int reste = secondes % 60;
-    QString texte = u"Durée : "_s;
-    if (minutes > 0)
-        texte += QString::number(minutes) + u" min"_s;
-    if (reste > 0)
-        texte += (minutes > 0 ? u" "_s : QString()) + QString::number(reste) + u" s"_s;
-    return texte;
-}
-
 void PageRepetition::afficherDuree()
 {
-    m_texteDuree->setText(texteDuree(m_fichier.duree(m_phase.nom())));
+    m_texteDuree->setText(CompteRebours::texteDuree(m_fichier.duree(m_phase.nom())));
 }
 
 // ------------------------------------------------------------------ recording
@@ -492,59 +467,15 @@ QList<DossierEnregistrements::Enregistrement> PageRepetition::enregistrements() 
 
 void PageRepetition::listerEnregistrements()
 {
-    for (BoutonCouleur *b : std::as_const(boutonsEcouterEnregistrement))
-        b->disconnect(this);
-    for (BoutonCouleur *b : std::as_const(boutonsSupprimerEnregistrement))
-        b->disconnect(this);
-    boutonsEcouterEnregistrement.clear();
-    boutonsSupprimerEnregistrement.clear();
-    m_lignesEnregistrements->deleteChildren();
     m_liste.clear();
     if (m_fiche > 0)
         m_liste = m_commande->liste(m_phase.cle(m_fiche));
-
-    const int W = largeurEcran;
-    const int T = singleton->taillePolice;
-    const qreal k = rapportX;
-    const int taille = int(T * 0.8);
-    qreal y = 0;
-    if (m_liste.isEmpty()) {
-        auto *vide = new tondra::AireDeTexte(int(T * 0.85), W - 20);
-        vide->couleur(QString::number(gris));
-        vide->setText(m_fiche ? u"Aucun pour l'instant. Les trois derniers de chaque fiche sont "
-                                u"gardés."_s
-                              : u"Tirez une fiche pour voir ses enregistrements."_s);
-        vide->setPos(10, 0);
-        m_lignesEnregistrements->addChild(vide);
-    }
-    for (int i = 0; i < m_liste.size(); ++i) {
-        const DossierEnregistrements::Enregistrement &e = m_liste.at(i);
-        auto *date = new tondra::AireDeTexte(taille, int(W * 0.36));
-        date->setText(DateHeure::date(e.moment) + u"<br/>"_s + DateHeure::heure(e.moment));
-        auto *ecoute = new BoutonCouleur(u"Écouter"_s, int(W * 0.28), singleton->couleurBouton,
-                                         0xFFFFFF, taille);
-        auto *suppression =
-            new BoutonCouleur(u"Supprimer"_s, int(W * 0.28), 0xFFFFFF, 0x000000, taille);
-        const qreal h = qMax(date->height(), ecoute->height());
-        date->setPos(10, y + (h - date->height()) / 2);
-        ecoute->setPos(W * 0.40, y + (h - ecoute->height()) / 2);
-        suppression->setPos(W - 10 - suppression->width(), y + (h - suppression->height()) / 2);
-        m_lignesEnregistrements->addChild(date);
-        m_lignesEnregistrements->addChild(ecoute);
-        m_lignesEnregistrements->addChild(suppression);
-        const QString chemin = e.chemin;
-        connect(ecoute, &Container::clicked, this, [this, chemin] {
-            if (cliquable())
-                m_commande->ecouter(chemin);
-        });
-        connect(suppression, &Container::clicked, this, [this, i] {
-            if (cliquable())
-                demanderSuppression(i);
-        });
-        boutonsEcouterEnregistrement.append(ecoute);
-        boutonsSupprimerEnregistrement.append(suppression);
-        y += h + 10 * k;
-    }
+    m_lignesEnregistrements->afficher(
+        m_liste, m_fiche ? u"Aucun pour l'instant. Les trois derniers de chaque fiche sont "
+                           u"gardés."_s
+                         : u"Tirez une fiche pour voir ses enregistrements."_s);
+    boutonsEcouterEnregistrement = m_lignesEnregistrements->boutonsEcouter();
+    boutonsSupprimerEnregistrement = m_lignesEnregistrements->boutonsSupprimer();
     colorerBouton(boutonEcouter, m_liste.isEmpty() ? grisBouton : singleton->couleurBouton);
     disposer();
 }
@@ -601,19 +532,7 @@ std::optional<FichierRepetitions::Note> PageRepetition::derniereNote() const
 
 void PageRepetition::afficherNote()
 {
-    const std::optional<FichierRepetitions::Note> note = derniereNote();
-    QString texte;
-    if (m_fiche == 0)
-        texte = u"Tirez une fiche, répondez, puis notez-vous."_s;
-    else if (!note)
-        texte = u"Pas encore de note pour cette fiche."_s;
-    else
-        texte = u"Votre dernière note pour cette fiche : <b>"_s + note->valeur + u"</b>"_s +
-                (note->date.isValid() ? u", le "_s + DateHeure::date(note->date) : QString()) +
-                u"."_s;
-    m_texteDerniereNote->setText(texte);
-    for (BoutonCouleur *b : std::as_const(boutonsNote))
-        colorerBouton(b, note && note->valeur == b->valeur ? 0x1E7B34 : singleton->couleurBouton);
+    m_bareme->afficher(m_fiche != 0, derniereNote());
     disposer();
 }
 

@@ -15,8 +15,10 @@
 #include <optional>
 
 class DemandeConfirmation;
+class BaremeRepetition;
 class BoutonCouleur;
 class Label;
+class LignesEnregistrements;
 class ScrollView;
 class Timer;
 namespace tondra {
@@ -108,7 +110,6 @@ private:
     void montrer(Container *element);
     void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
     bool cliquable() const;
-    QString texteDuree(int secondes) const;
 
     PhaseRepetition m_phase;
     bool m_resume = false;
@@ -132,9 +133,7 @@ private:
     Label *m_texteDuree = nullptr;
     tondra::AireDeTexte *m_texteMicro = nullptr;
     tondra::AireDeTexte *m_texteEtat = nullptr;
-    tondra::AireDeTexte *m_titreNote = nullptr;
-    QList<tondra::AireDeTexte *> m_sensNote;
-    tondra::AireDeTexte *m_texteDerniereNote = nullptr;
+    BaremeRepetition *m_bareme = nullptr;
     tondra::AireDeTexte *m_titreEnregistrements = nullptr;
-    Container *m_lignesEnregistrements = nullptr;
+    LignesEnregistrements *m_lignesEnregistrements = nullptr;
 };
