@@ -1,10 +1,13 @@
 #include "MesClass/notes/ChargeurPhotosNotes.h"
 
 #include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/DebugTrace.h"
 
-ChargeurPhotosNotes::ChargeurPhotosNotes(LoadSaveFichierUTF *fichier, QObject *parent)
-    : QObject(parent), m_fichier(fichier)
+#include <QPainter>
+
+ChargeurPhotosNotes::ChargeurPhotosNotes(LoadSaveFichierUTF *fichier, int largeur, QObject *parent)
+    : QObject(parent), m_fichier(fichier), m_largeur(largeur)
 {
     connect(m_fichier, &LoadSaveFichierUTF::imageNonChargee, this,
             &ChargeurPhotosNotes::imageNonChargee);
@@ -50,7 +53,7 @@ void ChargeurPhotosNotes::imageNonChargee(const QString &nom)
     // still load.
     DebugTrace::write(QStringLiteral("photo illisible: ") + nom);
     m_attente = false;
-    emit photoIllisible(m_positions.at(m_rang));
+    emit photoLue(m_positions.at(m_rang), imageManquante());
     ++m_rang;
     chargerSuivante();
 }
@@ -63,4 +66,20 @@ void ChargeurPhotosNotes::noteSupprimee(int index)
         else if (position > index)
             --position;
     }
+}
+
+QImage ChargeurPhotosNotes::imageManquante() const
+{
+    const int largeur = qMax(40, int(m_largeur * 0.8));
+    QImage image(largeur, largeur / 2, QImage::Format_RGB32);
+    image.fill(QColor(0xDD, 0xDD, 0xDD));
+    QPainter peintre(&image);
+    peintre.setPen(QColor(0x44, 0x44, 0x44));
+    QFont police = peintre.font();
+    police.setPixelSize(qMax(8, MonSingleton::getInstance()->taillePolice * 4 / 5));
+    peintre.setFont(police);
+    peintre.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    peintre.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Photo introuvable"));
+    return image;
 }

@@ -15,7 +15,8 @@ class ChargeurPhotosNotes final : public QObject
 {
     Q_OBJECT
 public:
-    ChargeurPhotosNotes(LoadSaveFichierUTF *fichier, QObject *parent);
+    /// `largeur`: the page's width, that the stand-in of a photo fits.
+    ChargeurPhotosNotes(LoadSaveFichierUTF *fichier, int largeur, QObject *parent);
 
     /// The photo `nom` of the note at `position`.
     void ajouter(const QString &nom, int position);
@@ -32,14 +33,17 @@ public:
     int rang() const { return m_rang; }
 
 signals:
+    /// The note at `position` shows `image` (a stand-in when its photo cannot be read).
     void photoLue(int position, const QImage &image);
-    void photoIllisible(int position);
     void toutesChargees();
 
 private:
     void imageNonChargee(const QString &nom);
+    /// The stand-in shown for a photo whose file is missing or unreadable.
+    QImage imageManquante() const;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    int m_largeur = 0;
     QStringList m_noms;
     QList<int> m_positions;
     int m_rang = 0;

@@ -22,8 +22,6 @@
 #include "platform/StorageFolder.h"
 #include "scroll/ScrollView.h"
 
-#include <QPainter>
-
 #include <algorithm>
 
 PagePlus::PagePlus(const QString &nomPage)
@@ -34,16 +32,12 @@ PagePlus::PagePlus(const QString &nomPage)
 
     m_fichier = new LoadSaveFichierUTF(this);
     m_confirmation = new DemandeConfirmation(this);
-    m_photos = new ChargeurPhotosNotes(m_fichier, this);
+    m_photos = new ChargeurPhotosNotes(m_fichier, largeurEcran, this);
     connect(m_photos, &ChargeurPhotosNotes::photoLue, this,
             [this](int position, const QImage &image) {
                 if (position >= 0 && position < tabObjet.size())
                     tabObjet.at(position)->setImage(image);
             });
-    connect(m_photos, &ChargeurPhotosNotes::photoIllisible, this, [this](int position) {
-        if (position >= 0 && position < tabObjet.size())
-            tabObjet.at(position)->setImage(imageManquante());
-    });
     connect(m_photos, &ChargeurPhotosNotes::toutesChargees, this, [this] { dessinerElements(); });
 
     const int hauteurBarre = hauteurTitre();
@@ -252,22 +246,6 @@ QString PagePlus::messageMisDeCote()
 {
     return QStringLiteral("Le fichier des notes était abîmé ; il a été mis de côté et "
                           "recommencé.");
-}
-
-QImage PagePlus::imageManquante() const
-{
-    const int largeur = qMax(40, int(largeurEcran * 0.8));
-    QImage image(largeur, largeur / 2, QImage::Format_RGB32);
-    image.fill(QColor(0xDD, 0xDD, 0xDD));
-    QPainter peintre(&image);
-    peintre.setPen(QColor(0x44, 0x44, 0x44));
-    QFont police = peintre.font();
-    police.setPixelSize(qMax(8, singleton->taillePolice * 4 / 5));
-    peintre.setFont(police);
-    peintre.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    peintre.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Photo introuvable"));
-    return image;
 }
 
 void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)

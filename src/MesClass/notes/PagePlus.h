@@ -90,8 +90,6 @@ private:
     void creerBtPlus();
     bool loadFichierXml();
     void mettreDeCote();
-    /// The stand-in shown for a photo whose file is missing or unreadable.
-    QImage imageManquante() const;
 
     void dessinerElements();
     QList<FichierNotes::Note> notes() const;
