@@ -4,6 +4,7 @@
 #include "MesClass/revision/PlanRevisions.h"
 #include "MesClass/revision/ReglageRevisions.h"
 #include "kavel/fichier/StoredText.h"
+#include "kavel/sauvegarde/ResumeSauvegarde.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void themesQuiPesent();
     void rappelsDesNonVues();
     void reglageDansLeFichier();
+    void nommeDansLaSauvegarde();
 };
 
 void TestRevisions::modeleReference_data()
@@ -399,6 +401,13 @@ void TestRevisions::reglageDansLeFichier()
     QVERIFY(!remis.contains("revisions"));
     QVERIFY(remis.contains("taille=\"1.2\""));
     QVERIFY(ReglageRevisions().dansTexte("abîmé").contains("taille=\"1.0\""));
+}
+
+void TestRevisions::nommeDansLaSauvegarde()
+{
+    // A backup holding the record says so before an import replaces anything.
+    QCOMPARE(ResumeSauvegarde::texte({"sauvQuestMauv.xml", CarnetRevisions::nomFichier}),
+             "la liste des erreurs, le suivi des révisions");
 }
 
 QTEST_GUILESS_MAIN(TestRevisions)
