@@ -58,6 +58,7 @@ private slots:
     void toutesLesReponsesComptent();
     void dateDeLExamen();
     void carnetAbime();
+    void carnetAbimeAuDemarrage();
     void pretPourLExamen();
     void remiseAZero();
     void captures_data();
@@ -255,6 +256,18 @@ void tst_RevisionsDuJour::carnetAbime()
     auto *serie = qobject_cast<PageSerieRevisions *>(app->pageCourante());
     repondre(harness, serie, reponses(serie, {}));
     QCOMPARE(SuiviRevisions::lire().etats().size(), 10);
+    QVERIFY(app->estCoherent());
+}
+
+void tst_RevisionsDuJour::carnetAbimeAuDemarrage()
+{
+    // Found damaged by the home grid's tile: kept aside, and the home page says so.
+    UiTestHarness harness;
+    const QString nom = QString::fromLatin1(CarnetRevisions::nomFichier);
+    QVERIFY(LoadSaveFichierUTF().saveOctets(nom, "<data><q"));
+    Main *app = demarrer(harness);
+    QCOMPARE(app->pageCourante()->messageAffiche(), SuiviRevisions::messageMisDeCote());
+    QVERIFY(LoadSaveFichierUTF().existeFichier(DocumentStocke::nomDeCote(nom)));
     QVERIFY(app->estCoherent());
 }
 

@@ -164,9 +164,13 @@ void PageProgres::banqueChargee(const QByteArray &data)
                                      false, 0x000000));
 
     titreDeSection(TextePreparation::titre());
+    QString message;
+    const CarnetRevisions carnet = SuiviRevisions::lire(&message);
+    if (!message.isEmpty())
+        afficherMessage(message);
     const QStringList paragraphes = TextePreparation::paragraphes(
-        SuiviRevisions::lire(), RevisionsDuJour::aujourdhui(),
-        RevisionsDuJour::lireReglage().examen(), StatistiquesProgres::themesDeLaBanque(data));
+        carnet, RevisionsDuJour::aujourdhui(), RevisionsDuJour::lireReglage().examen(),
+        StatistiquesProgres::themesDeLaBanque(data));
     for (const QString &paragraphe : paragraphes)
         preparation.append(ajouterTexte(paragraphe, taille));
     finir();

@@ -96,9 +96,12 @@ void PageIndex::afficherRevisions()
 {
     if (!m_tuileRevisions)
         return;
+    QString message;
     const PlanRevisions plan =
-        RevisionsDuJour::plan(SuiviRevisions::lire(), RevisionsDuJour::lireReglage());
+        RevisionsDuJour::plan(SuiviRevisions::lire(&message), RevisionsDuJour::lireReglage());
     m_tuileRevisions->setSujet(RevisionsDuJour::texteTuile(plan));
+    if (!message.isEmpty())
+        afficherMessage(message);
 }
 
 void PageIndex::calculPosition(int nbIcone, int nbColonne)
