@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "MesClass/apprendre/PageProgres.h"
+#include "MesClass/apprendre/PageTestErreurs.h"
 #include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/ecrit/PageEcrit.h"
@@ -195,6 +196,19 @@ void tst_RevisionsDuJour::toutesLesReponsesComptent()
     harness.clickOn(fiche->actionsResultat->boutonRefaire());
     fiche->cliqueBtValider();
     QCOMPARE(SuiviRevisions::lire().journal().size(), 10);
+
+    // The test of mistakes, a day later: the mistake answered right grades "good".
+    harness.clock().advance(unJour);
+    const FichierErreurs erreurs =
+        FichierErreurs::lireOctets(lireStocke(u"sauvQuestMauv.xml"_s).toUtf8());
+    QCOMPARE(erreurs.entrees().size(), 1);
+    auto *test = ouvrir(harness, new PageTestErreurs(erreurs.entrees()));
+    repondre(harness, test, reponses(test, {}));
+    const CarnetRevisions apres = SuiviRevisions::lire();
+    QCOMPARE(apres.journal().size(), 11);
+    QCOMPARE(apres.journal().last().id, u"0-3"_s);
+    QCOMPARE(apres.journal().last().note, ModeleFsrs::Bien);
+    QCOMPARE(apres.etats().value(u"0-3"_s).revues, 2);
     QVERIFY(app->estCoherent());
 }
 
