@@ -108,6 +108,12 @@ void tst_LectureReponse::lecture_data()
         << u"au plus vite"_s << u"auplusvite"_s << false;
     QTest::newRow("a bound only at the end") << u"3 au plus près"_s << u"3auplusprès"_s << false;
     QTest::newRow("valable before the figure") << u"valable 5 ans"_s << u"5ans"_s << false;
+    QTest::newRow("exactement before the figure") << u"exactement 3"_s << u"3"_s << false;
+    QTest::newRow("en règle générale before the figure")
+        << u"en règle générale 10 h"_s << u"10h"_s << false;
+    QTest::newRow("an opinion in brackets after the figure")
+        << u"8 (je crois)"_s << u"8"_s << false;
+    QTest::newRow("normalement after the figure") << u"5 ans normalement"_s << u"5ans"_s << false;
     QTest::newRow("une fois tous les") << u"une fois tous les 5 ans"_s << u"5ans"_s << false;
     QTest::newRow("une fois par stays") << u"une fois par an"_s << u"1foisparan"_s << false;
     QTest::newRow("a noun and its qualifier before the figure")
@@ -266,6 +272,10 @@ void tst_LectureReponse::notation_data()
         << u"dans un délai de vingt-quatre heures"_s << u"24 h"_s << u"24&h"_s << true;
     QTest::newRow("an opinion before the answer")
         << u"Je pense que c'est le 15."_s << u"15"_s << u"^15$"_s << true;
+    QTest::newRow("a one-word opinion before a figure")
+        << u"normalement 15"_s << u"15"_s << u"^15$"_s << true;
+    QTest::newRow("a one-word opinion alone stays")
+        << u"normalement"_s << u"15"_s << u"^15$"_s << false;
     QTest::newRow("an opinion before a wrong answer")
         << u"je crois 18"_s << u"15"_s << u"^15$"_s << false;
     QTest::newRow("il ne faut pas dépasser is a bound, not a denial")

@@ -103,7 +103,7 @@ QString sansAvis(const QString &texte)
         u"je crois",     u"il me semble que", u"il me semble", u"je dirais",    u"je dirai",
         u"a mon avis",   u"selon moi",        u"sauf erreur",  u"normalement"};
     const MotsTapes mots(texte);
-    if (mots.size() < 2 || mots.at(0).debut != 0)
+    if (mots.size() == 0 || mots.at(0).debut != 0)
         return texte;
     for (const QStringView phrase : avis)
         if (mots.lit(0, phrase, u"'’")) {
@@ -271,7 +271,8 @@ QString sansMotsAvantLeNombre(const QString &texte)
     // Longer phrases stand before the shorter ones they begin with.
     static const QStringList entrees =
         QStringLiteral(
-            "il ne faut pas depasser|on ne doit pas depasser|il ne faut jamais depasser|"
+            "en regle generale|en general|en principe|il ne faut pas depasser|on ne doit pas "
+            "depasser|il ne faut jamais depasser|"
             "ne jamais depasser|ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas "
             "au dela de|"
             "pas plus de|pas plus d|jamais plus de|a peu pres|de l ordre de|au bout de|au bout d|"
@@ -282,7 +283,8 @@ QString sansMotsAvantLeNombre(const QString &texte)
             "par|multipliee par|le numero|numero|reponse|n|no|"
             "dans|sous|en|entre|environ|env|vers|autour de|approximativement|le|la|les|l|a|au|"
             "aux|de|d|du|des|apres|pendant|durant|par|x|minimum|mini|min|maximum|maxi|max|jusque|"
-            "soit|avoir|chaque|valable|valables|valide|valides")
+            "soit|avoir|chaque|valable|valables|valide|valides|exactement|precisement|pile|"
+            "generalement")
             .split(u'|');
     const MotsTapes mots(texte);
     qsizetype i = 0;
@@ -365,13 +367,45 @@ QString sansUnNomDe(const QString &texte)
 // reads "minutes".
 QString sansBorneApres(const QString &texte)
 {
-    static const QList<QStringView> fins = {
-        u"tout au plus", u"au grand maximum", u"grand maximum", u"au grand max", u"grand max",
-        u"au plus",      u"au maximum",       u"au max",        u"maximum",      u"maxi",
-        u"max",          u"au moins",         u"au minimum",    u"minimum",      u"environ",
-        u"a peu pres",   u"en tout",          u"au total",      u"pas plus",     u"pas moins",
-        u"seulement",    u"uniquement",       u"pile",          u"exactement",   u"maximal",
-        u"maximale",     u"minimal",          u"minimale"};
+    static const QList<QStringView> fins = {u"tout au plus",
+                                            u"au grand maximum",
+                                            u"grand maximum",
+                                            u"au grand max",
+                                            u"grand max",
+                                            u"au plus",
+                                            u"au maximum",
+                                            u"au max",
+                                            u"maximum",
+                                            u"maxi",
+                                            u"max",
+                                            u"au moins",
+                                            u"au minimum",
+                                            u"minimum",
+                                            u"environ",
+                                            u"a peu pres",
+                                            u"en tout",
+                                            u"au total",
+                                            u"pas plus",
+                                            u"pas moins",
+                                            u"seulement",
+                                            u"uniquement",
+                                            u"pile",
+                                            u"exactement",
+                                            u"maximal",
+                                            u"maximale",
+                                            u"minimal",
+                                            u"minimale",
+                                            u"en general",
+                                            u"generalement",
+                                            u"en regle generale",
+                                            u"en principe",
+                                            u"normalement",
+                                            u"je crois",
+                                            u"je pense",
+                                            u"il me semble",
+                                            u"sauf erreur",
+                                            u"a mon avis",
+                                            u"selon moi"};
     bool chiffre = false;
     for (const QChar c : texte)
         chiffre = chiffre || c.isDigit();
@@ -384,10 +418,16 @@ QString sansBorneApres(const QString &texte)
         for (const QStringView fin : fins) {
             const qsizetype longueur = fin.count(u' ') + 1;
             const qsizetype i = mots.size() - longueur;
-            if (i < 0 || !mots.lit(i, fin, u"'’-") ||
-                !QStringView(reste).mid(mots.at(mots.size() - 1).fin).trimmed().isEmpty())
+            if (i < 0 || !mots.lit(i, fin, u"'’-"))
                 continue;
-            const QString garde = sansPonctuationAuxBouts(reste.left(mots.at(i).debut));
+            // "8 (je crois)": the brackets go with the words they hold.
+            const QString apres =
+                QStringView(reste).mid(mots.at(mots.size() - 1).fin).trimmed().toString();
+            if (!apres.isEmpty() && apres != u")")
+                continue;
+            QString garde = sansPonctuationAuxBouts(reste.left(mots.at(i).debut));
+            if (!apres.isEmpty() && garde.endsWith(u'('))
+                garde = sansPonctuationAuxBouts(garde.chopped(1));
             bool chiffreGarde = false;
             for (const QChar c : garde)
                 chiffreGarde = chiffreGarde || c.isDigit();
