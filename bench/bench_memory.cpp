@@ -15,7 +15,7 @@
 #include "support/Ecrans.h"
 #include "support/ParcoursGuide.h"
 
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PagePhase.h"
 #include "platform/Stage.h"
 
 #include <QCoreApplication>

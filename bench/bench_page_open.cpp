@@ -9,7 +9,7 @@
 #include "support/PlusLonguePage.h"
 
 #include "Main.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PagePhase.h"
 
 namespace {
 void ouvrirPage(benchmark::State &state, QSize ecran)

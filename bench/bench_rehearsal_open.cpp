@@ -7,8 +7,8 @@
 #include "support/Echantillons.h"
 #include "support/Ecrans.h"
 
-#include "MesClass/PageRepetition.h"
-#include "MesClass/PhaseRepetition.h"
+#include "MesClass/repetition/PageRepetition.h"
+#include "MesClass/repetition/PhaseRepetition.h"
 
 namespace {
 void ouvrirRepetition(benchmark::State &state, QSize ecran)

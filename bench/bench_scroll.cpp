@@ -9,7 +9,7 @@
 #include "support/Ecrans.h"
 #include "support/PlusLonguePage.h"
 
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PagePhase.h"
 #include "platform/Stage.h"
 #include "scroll/ScrollView.h"
 

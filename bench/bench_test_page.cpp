@@ -8,8 +8,8 @@
 #include "support/Echantillons.h"
 #include "support/Ecrans.h"
 
-#include "MesClass/PageEcrit.h"
-#include "MesClass/PageTest2.h"
+#include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/ecrit/PageTest2.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Main.h"
 
-#include "MesClass/PageIndex.h"
-#include "MesClass/ReglagesApp.h"
-#include "MesClass/TailleTexte.h"
+#include "MesClass/guide/PageIndex.h"
+#include "MesClass/reglages/ReglagesApp.h"
+#include "MesClass/reglages/TailleTexte.h"
 #include "kavel/singleton/MonSingleton.h"
 
 Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, metrics)

@@ -1,24 +1,24 @@
 # Sources of the GUI-free core library (Qt Core and pugixml only), relative to src/.
 # Everything else under src/ belongs to the ui library.
 set(PERMISD_CORE_SOURCES
-    MesClass/ElementBilan.h
-    MesClass/EntreeBilan.h
-    MesClass/EntreeErreur.h
-    MesClass/FeuilleBilan.cpp
-    MesClass/FeuilleBilan.h
-    MesClass/FicheSommaire.h
-    MesClass/FichierNotes.cpp
-    MesClass/FichierNotes.h
-    MesClass/FichierErreurs.cpp
-    MesClass/FichierErreurs.h
-    MesClass/HistoriqueScores.cpp
-    MesClass/HistoriqueScores.h
-    MesClass/ListeBilans.cpp
-    MesClass/ListeBilans.h
-    MesClass/SommaireEcrit.cpp
-    MesClass/SommaireEcrit.h
-    MesClass/Utile.cpp
-    MesClass/Utile.h
+    MesClass/bilan/ElementBilan.h
+    MesClass/bilan/EntreeBilan.h
+    MesClass/ecrit/EntreeErreur.h
+    MesClass/bilan/FeuilleBilan.cpp
+    MesClass/bilan/FeuilleBilan.h
+    MesClass/ecrit/FicheSommaire.h
+    MesClass/notes/FichierNotes.cpp
+    MesClass/notes/FichierNotes.h
+    MesClass/ecrit/FichierErreurs.cpp
+    MesClass/ecrit/FichierErreurs.h
+    MesClass/ecrit/HistoriqueScores.cpp
+    MesClass/ecrit/HistoriqueScores.h
+    MesClass/bilan/ListeBilans.cpp
+    MesClass/bilan/ListeBilans.h
+    MesClass/ecrit/SommaireEcrit.cpp
+    MesClass/ecrit/SommaireEcrit.h
+    MesClass/ecrit/Utile.cpp
+    MesClass/ecrit/Utile.h
     kavel/DateHeure/DateHeure.cpp
     kavel/DateHeure/DateHeure.h
     kavel/fichier/XmlTexte.cpp
@@ -32,8 +32,8 @@ set(PERMISD_CORE_SOURCES
     kavel/singleton/MonSingleton.h
     kavel/fichier/StoredText.cpp
     kavel/fichier/StoredText.h
-    MesClass/LecturePage.cpp
-    MesClass/LecturePage.h
+    MesClass/guide/LecturePage.cpp
+    MesClass/guide/LecturePage.h
     kavel/ExtendsClass/NomPage.cpp
     kavel/ExtendsClass/NomPage.h
     platform/AppDataStorageFolder.cpp
@@ -73,24 +73,24 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/NombresEnLettres.h
     platform/RegularFile.cpp
     platform/RegularFile.h
-    MesClass/PhaseRepetition.cpp
-    MesClass/PhaseRepetition.h
-    MesClass/TirageFiche.cpp
-    MesClass/TirageFiche.h
-    MesClass/FichierRepetitions.cpp
-    MesClass/FichierRepetitions.h
-    MesClass/DossierEnregistrements.cpp
-    MesClass/DossierEnregistrements.h
-    MesClass/SuiviErreurs.cpp
-    MesClass/SuiviErreurs.h
-    MesClass/ReponsesAdmises.cpp
-    MesClass/ReponsesAdmises.h
-    MesClass/JournalProgres.cpp
-    MesClass/JournalProgres.h
-    MesClass/StatistiquesProgres.cpp
-    MesClass/StatistiquesProgres.h
-    MesClass/ExamenBlanc.cpp
-    MesClass/ExamenBlanc.h
+    MesClass/repetition/PhaseRepetition.cpp
+    MesClass/repetition/PhaseRepetition.h
+    MesClass/examen/TirageFiche.cpp
+    MesClass/examen/TirageFiche.h
+    MesClass/repetition/FichierRepetitions.cpp
+    MesClass/repetition/FichierRepetitions.h
+    MesClass/repetition/DossierEnregistrements.cpp
+    MesClass/repetition/DossierEnregistrements.h
+    MesClass/apprendre/SuiviErreurs.cpp
+    MesClass/apprendre/SuiviErreurs.h
+    MesClass/apprendre/ReponsesAdmises.cpp
+    MesClass/apprendre/ReponsesAdmises.h
+    MesClass/apprendre/JournalProgres.cpp
+    MesClass/apprendre/JournalProgres.h
+    MesClass/apprendre/StatistiquesProgres.cpp
+    MesClass/apprendre/StatistiquesProgres.h
+    MesClass/examen/ExamenBlanc.cpp
+    MesClass/examen/ExamenBlanc.h
     kavel/texte/CouleursTexte.cpp
     kavel/texte/CouleursTexte.h
     kavel/texte/TypographieFrancaise.cpp

@@ -2,10 +2,10 @@
 
 #include "BenchApp.h"
 
-#include "MesClass/LecturePage.h"
-#include "MesClass/PageIndex.h"
-#include "MesClass/PageOral.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/LecturePage.h"
+#include "MesClass/guide/PageIndex.h"
+#include "MesClass/guide/PageOral.h"
+#include "MesClass/guide/PagePhase.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
 #include "scroll/ScrollView.h"

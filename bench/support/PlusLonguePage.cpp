@@ -3,7 +3,7 @@
 #include "BenchApp.h"
 #include "ParcoursGuide.h"
 
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PagePhase.h"
 
 PlusLonguePage::Resultat PlusLonguePage::trouver(BenchApp &app)
 {

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include "MesClass/FeuilleBilan.h"
+#include "MesClass/bilan/FeuilleBilan.h"
 
 using namespace Qt::StringLiterals;
 

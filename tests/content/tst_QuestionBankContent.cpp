@@ -10,7 +10,7 @@
 
 #include <pugixml.hpp>
 
-#include "MesClass/SommaireEcrit.h"
+#include "MesClass/ecrit/SommaireEcrit.h"
 #include "tondra/egalite/BanqueQuestions.h"
 #include "tondra/egalite/StringEgalite.h"
 

@@ -1,13 +1,13 @@
 #include <QtTest>
 
-#include "MesClass/ExamenBlanc.h"
-#include "MesClass/FichierErreurs.h"
-#include "MesClass/HistoriqueScores.h"
-#include "MesClass/JournalProgres.h"
-#include "MesClass/ReponsesAdmises.h"
-#include "MesClass/StatistiquesProgres.h"
-#include "MesClass/SuiviErreurs.h"
-#include "MesClass/Utile.h"
+#include "MesClass/examen/ExamenBlanc.h"
+#include "MesClass/ecrit/FichierErreurs.h"
+#include "MesClass/ecrit/HistoriqueScores.h"
+#include "MesClass/apprendre/JournalProgres.h"
+#include "MesClass/apprendre/ReponsesAdmises.h"
+#include "MesClass/apprendre/StatistiquesProgres.h"
+#include "MesClass/apprendre/SuiviErreurs.h"
+#include "MesClass/ecrit/Utile.h"
 #include "kavel/fichier/StoredText.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "MesClass/FeuilleBilan.h"
+#include "MesClass/bilan/FeuilleBilan.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "MesClass/FichierErreurs.h"
+#include "MesClass/ecrit/FichierErreurs.h"
 #include "kavel/fichier/StoredText.h"
 
 using namespace Qt::StringLiterals;

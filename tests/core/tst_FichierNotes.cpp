@@ -1,4 +1,4 @@
-#include "MesClass/FichierNotes.h"
+#include "MesClass/notes/FichierNotes.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "MesClass/HistoriqueScores.h"
-#include "MesClass/Utile.h"
+#include "MesClass/ecrit/HistoriqueScores.h"
+#include "MesClass/ecrit/Utile.h"
 #include "kavel/fichier/StoredText.h"
 
 using namespace Qt::StringLiterals;

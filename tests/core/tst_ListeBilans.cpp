@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "MesClass/ListeBilans.h"
+#include "MesClass/bilan/ListeBilans.h"
 
 using namespace Qt::StringLiterals;
 

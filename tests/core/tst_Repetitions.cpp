@@ -1,10 +1,10 @@
 #include "TempStorage.h"
 #include "TraceRecorder.h"
 
-#include "MesClass/DossierEnregistrements.h"
-#include "MesClass/FichierRepetitions.h"
-#include "MesClass/PhaseRepetition.h"
-#include "MesClass/TirageFiche.h"
+#include "MesClass/repetition/DossierEnregistrements.h"
+#include "MesClass/repetition/FichierRepetitions.h"
+#include "MesClass/repetition/PhaseRepetition.h"
+#include "MesClass/examen/TirageFiche.h"
 #include "kavel/fichier/StoredText.h"
 
 #include <QDir>

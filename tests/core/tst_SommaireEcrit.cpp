@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "MesClass/SommaireEcrit.h"
+#include "MesClass/ecrit/SommaireEcrit.h"
 
 using namespace Qt::StringLiterals;
 

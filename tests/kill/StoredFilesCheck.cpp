@@ -5,8 +5,8 @@
 // files checked otherwise.
 //   stored_files_check FOLDER
 
-#include "MesClass/FichierNotes.h"
-#include "MesClass/ListeBilans.h"
+#include "MesClass/notes/FichierNotes.h"
+#include "MesClass/bilan/ListeBilans.h"
 #include "kavel/fichier/StoredText.h"
 #include "kavel/fichier/XmlTexte.h"
 

@@ -11,7 +11,7 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/MonSingleton.h"
-#include "MesClass/PageTest.h"
+#include "MesClass/ecrit/PageTest.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/question/InputTexteTrel.h"

@@ -2,7 +2,7 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PagePhase.h"
 #include "scroll/DefilementClavier.h"
 #include "scroll/ScrollView.h"
 

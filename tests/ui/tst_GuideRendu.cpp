@@ -2,8 +2,8 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/PageOral.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PageOral.h"
+#include "MesClass/guide/PagePhase.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteDeDialogue.h"

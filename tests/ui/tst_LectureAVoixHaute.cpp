@@ -2,9 +2,9 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/LectureAVoixHaute.h"
-#include "MesClass/PagePhase.h"
-#include "MesClass/PageTest2.h"
+#include "MesClass/reglages/LectureAVoixHaute.h"
+#include "MesClass/guide/PagePhase.h"
+#include "MesClass/ecrit/PageTest2.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/boutonClass.h"
 #include "platform/TextBox.h"

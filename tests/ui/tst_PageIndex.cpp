@@ -2,8 +2,8 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/PageIndex.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PageIndex.h"
+#include "MesClass/guide/PagePhase.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/boutonClass.h"
 #include "kavel/singleton/MonSingleton.h"

@@ -2,9 +2,9 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/PageIndex.h"
-#include "MesClass/PageOral.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/guide/PageIndex.h"
+#include "MesClass/guide/PageOral.h"
+#include "MesClass/guide/PagePhase.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"

@@ -7,9 +7,9 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/FichierErreurs.h"
-#include "MesClass/PageTest1.h"
-#include "MesClass/PageTest2.h"
+#include "MesClass/ecrit/FichierErreurs.h"
+#include "MesClass/ecrit/PageTest1.h"
+#include "MesClass/ecrit/PageTest2.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"

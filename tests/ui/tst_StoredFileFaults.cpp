@@ -3,9 +3,9 @@
 #include "StorageFaults.h"
 #include "UiTestHarness.h"
 
-#include "MesClass/HistoriqueScores.h"
-#include "MesClass/PageEcrit.h"
-#include "MesClass/Utile.h"
+#include "MesClass/ecrit/HistoriqueScores.h"
+#include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/ecrit/Utile.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"

@@ -2,9 +2,9 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/PageEcrit.h"
-#include "MesClass/PageOral.h"
-#include "MesClass/PagePhase.h"
+#include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/guide/PageOral.h"
+#include "MesClass/guide/PagePhase.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/FontWarmUp.h"
 #include "platform/TextBox.h"

@@ -3,9 +3,9 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
-#include "MesClass/ChargeurSauvegarde.h"
-#include "MesClass/PagePhase.h"
-#include "MesClass/TransfertDonnees.h"
+#include "MesClass/reglages/ChargeurSauvegarde.h"
+#include "MesClass/guide/PagePhase.h"
+#include "MesClass/reglages/TransfertDonnees.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteDeDialogue.h"

@@ -1,0 +1,254 @@
+#include "MesClass/ecrit/PageEcrit.h"
+
+#include <future>
+#include <string_view>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "MesClass/ecrit/DocumentStocke.h"
+#include "MesClass/ecrit/HistoriqueScores.h"
+#include "MesClass/apprendre/JournalProgres.h"
+#include "MesClass/ecrit/PageTest1.h"
+#include "MesClass/ecrit/PageTest2.h"
+#include "MesClass/ecrit/PageTrel1.h"
+#include "MesClass/ecrit/PageTrel2.h"
+#include "MesClass/ecrit/Utile.h"
+#include "kavel/barrehaut/BarreHautCouleur2.h"
+#include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/fichier/XmlTexte.h"
+#include "kavel/singleton/EventNames.h"
+#include "kavel/singleton/MonSingleton.h"
+#include "platform/Clock.h"
+#include "platform/ContentLoader.h"
+#include "platform/CoreServices.h"
+#include "platform/DebugTrace.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
+
+PageEcrit::PageEcrit(const QString &nomTitre, const QString &nomFichier)
+    : mode(nomTitre), m_fichier(new LoadSaveFichierUTF(this))
+{
+    ajouterBoutonRetour();
+    titre->setTitre(QStringLiteral("Ecrit"));
+    const auto erreur =
+        ContentLoader::loadText(nomFichier + QStringLiteral(".xml"), this,
+                                [this](const QByteArray &data) { xmlCharger(data); });
+    if (erreur)
+        DebugTrace::write(QStringLiteral("Unable to load URL: ") + *erreur);
+}
+
+void PageEcrit::calculPosition(qreal hauteurUtile)
+{
+    ecarX = largeurEcran / 4.0;
+    ecarY = hauteurUtile / 5.0;
+    largeurBouton = ecarX < ecarY ? ecarX / 1.2 : ecarY / 1.2;
+    ecarX = (largeurEcran - 4 * largeurBouton) / 5.0;
+    ecarY = (hauteurUtile - 5 * largeurBouton) / 6.0;
+}
+
+void PageEcrit::xmlCharger(const QByteArray &data)
+{
+    if (estQuittee())
+        return;
+    pugi::xml_document document;
+    if (!XmlTexte::lireData(document, data))
+        return;
+    const int hauteurBarre = hauteurTitre();
+    int k = 0;
+    for (const pugi::xml_node &enfant : document.child("data").children()) {
+        const std::string_view nom = enfant.name();
+        if (nom == "titre") {
+            fichierxml1 = std::string_view(enfant.attribute("type").value()) == "1fichier";
+            calculPosition(hauteurEcran - hauteurBarre);
+        } else if (nom == "bouton") {
+            auto *tuile = new BoutonIndexCouleur(
+                QStringLiteral("Fiche"), QStringLiteral("N°") + QString::number(k + 1),
+                int(largeurBouton), 0xFFFFFF, singleton->couleurBouton);
+            tuile->typePage = QString::fromUtf8(enfant.attribute("typepage").value());
+            tuile->nomFichier = QString::fromUtf8(enfant.attribute("lien").value());
+            tuile->numeroBouton = k;
+            const int i = k % 4;
+            const int j = k / 4;
+            addChild(tuile);
+            tuile->setPos(ecarX + (ecarX + largeurBouton) * i,
+                          ecarY + (ecarY + largeurBouton) * j + hauteurBarre);
+            auto cliquer = [this, tuile](const PointerEvent &) { boutonCliquer(tuile); };
+            if (singleton->tablette)
+                connect(tuile, &Container::tapped, this, cliquer);
+            else
+                connect(tuile, &Container::clicked, this, cliquer);
+            bouton2.append(tuile);
+            ++k;
+        }
+    }
+
+    if (mode == modeTest) {
+        if (!m_fichier->existeFichier(fichierNom))
+            m_fichier->saveFichier(fichierNom, Utile::creerXml(int(bouton2.size())));
+        traiterXml();
+        singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &valeur) {
+            gestionEvenement(nom, valeur);
+        });
+    }
+    m_charge = true;
+}
+
+QByteArray PageEcrit::lireHistorique()
+{
+    if (!m_fichier->existeFichier(fichierNom))
+        return {};
+    const std::optional<QByteArray> octets = m_fichier->loadOctets(fichierNom);
+    if (!octets) {
+        mettreDeCoteHistorique();
+        return {};
+    }
+    return *octets;
+}
+
+void PageEcrit::retenirHistorique(const QByteArray &octets)
+{
+    m_historique = HistoriqueScores::lireOctets(octets, int(bouton2.size()));
+    if (!octets.isEmpty() && !m_historique.estLisible())
+        mettreDeCoteHistorique();
+    m_octetsHistorique = m_historique.estLisible() ? octets : QByteArray();
+}
+
+void PageEcrit::mettreDeCoteHistorique()
+{
+    DebugTrace::write(QStringLiteral("unreadable score history, started again: ") + fichierNom);
+    if (!m_fichier->mettreDeCote(fichierNom)) {
+        m_historiqueBloque = true;
+        return;
+    }
+    m_historiqueBloque = false;
+    signaler(messageMisDeCote());
+}
+
+void PageEcrit::signaler(const QString &message)
+{
+    // Only the top page shows: below the test page, that page tells it.
+    if (isVisible())
+        afficherMessage(message);
+    else
+        singleton->dispatcherEvenement.dispatch(EventNames::echecEnregistrement, message);
+}
+
+QString PageEcrit::messageMisDeCote()
+{
+    return QStringLiteral("Le fichier des scores était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+void PageEcrit::traiterXml()
+{
+    retenirHistorique(lireHistorique());
+    dessinerPoints(m_historique);
+}
+
+void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
+{
+    for (int i = 0; i < bouton2.size(); ++i) {
+        bouton2.at(i)->dessinerPoint(historique.points(i));
+        const QList<int> scores = historique.scores(i);
+        bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
+    }
+}
+
+std::future<void> PageEcrit::noterProgres(int score, bool correction)
+{
+    // The journal touches no widget: it is read, updated and written on a thread of its own
+    // while the history is written here, so the two waits for the disk overlap.
+    auto noter = [score, correction, fiche = numeroFiche,
+                  quand = CoreServices::clock().localDateTime()] {
+        const QString nom = QString::fromLatin1(JournalProgres::nomFichier);
+        JournalProgres journal;
+        DocumentStocke::lire(nom, [&journal](const QByteArray &octets) {
+            journal = JournalProgres::lireOctets(octets);
+            return journal.estLisible();
+        });
+        if (correction)
+            journal.corrigerDernier(fiche, score);
+        else
+            journal.ajouter(quand, fiche, score);
+        if (DocumentStocke::peutEcrire(nom))
+            LoadSaveFichierUTF().saveOctets(nom, journal.octets());
+    };
+    try {
+        return std::async(std::launch::async, noter);
+    } catch (const std::system_error &) {
+        noter();
+        return {};
+    }
+}
+
+void PageEcrit::sauvegarderScore(int score)
+{
+    // Reading the file back costs far less than parsing it: the history in hand is used
+    // unless the file is no longer what it was read from or written as.
+    const QByteArray stocke = lireHistorique();
+    if (stocke != m_octetsHistorique)
+        retenirHistorique(stocke);
+    m_historique.enregistrerScore(numeroFiche, score);
+    const std::future<void> journal = noterProgres(score, false);
+    // The dots show what is stored: the history in hand once written, else the file as it stays.
+    const QByteArray octets = m_historique.octets();
+    if (!m_historiqueBloque && m_fichier->saveOctets(fichierNom, octets)) {
+        m_octetsHistorique = octets;
+    } else {
+        const QString raison = m_historiqueBloque
+                                   ? QStringLiteral("le fichier des scores est illisible")
+                                   : m_fichier->raisonEchec();
+        signaler(QStringLiteral("Le score n'a pas pu être enregistré : ") + raison +
+                 QLatin1Char('.'));
+        retenirHistorique(lireHistorique());
+    }
+    dessinerPoints(m_historique);
+}
+
+void PageEcrit::corrigerScore(int score)
+{
+    const QByteArray stocke = lireHistorique();
+    if (stocke != m_octetsHistorique)
+        retenirHistorique(stocke);
+    m_historique.corrigerDernierScore(numeroFiche, score);
+    const std::future<void> journal = noterProgres(score, true);
+    const QByteArray octets = m_historique.octets();
+    if (m_fichier->saveOctets(fichierNom, octets))
+        m_octetsHistorique = octets;
+    else
+        retenirHistorique(lireHistorique());
+    dessinerPoints(m_historique);
+}
+
+void PageEcrit::gestionEvenement(const QString &nom, const QString &valeur)
+{
+    if (nom == EventNames::sauvegardeScoreEcrit)
+        sauvegarderScore(EventNames::toInt(valeur));
+    else if (nom == EventNames::corrigerScoreEcrit)
+        corrigerScore(EventNames::toInt(valeur));
+}
+
+void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)
+{
+    ExtendsClass *page = nullptr;
+    if (mode == modeApprentissage) {
+        if (fichierxml1)
+            page = new PageTrel2(tuile->nomFichier);
+        else
+            page = new PageTrel1(tuile->nomFichier);
+    } else if (mode == modeTest) {
+        numeroFiche = tuile->numeroBouton;
+        if (fichierxml1)
+            page = new PageTest2(tuile->nomFichier);
+        else
+            page = new PageTest1(tuile->nomFichier, tuile->numeroBouton);
+    }
+    if (page)
+        singleton->dispatchChangerPage.dispatch(page);
+}
+
+void PageEcrit::quitterPage()
+{
+    for (BoutonIndexCouleur *tuile : std::as_const(bouton2))
+        QObject::disconnect(tuile, nullptr, this, nullptr);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "MesClass/ecrit/HistoriqueScores.h"
+#include "kavel/ExtendsClass/ExtendsClass.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <future>
+#include <optional>
+
+class BoutonIndexCouleur;
+class LoadSaveFichierUTF;
+
+/// @brief The written-test menu: the fiches as a 4 x 5 grid of tiles, opened either for
+/// learning ("Apprentissage") or as timed tests ("Test"). In test mode each tile shows its
+/// fiche's last five results as dots, kept in the score history `sauvEcrit.xml`, which the
+/// menu creates, updates when a test page reports a score, and redraws.
+class PageEcrit final : public ExtendsClass
+{
+    Q_OBJECT
+public:
+    explicit PageEcrit(const QString &nomTitre = QStringLiteral("Test"),
+                       const QString &nomFichier = QStringLiteral("sommaire"));
+
+    inline static const QString modeApprentissage = QStringLiteral("Apprentissage");
+    inline static const QString modeTest = QStringLiteral("Test");
+
+    QString mode;
+    bool fichierxml1 = false;
+    QList<BoutonIndexCouleur *> bouton2;
+    qreal ecarX = 0;
+    qreal ecarY = 0;
+    qreal largeurBouton = 0;
+    int numeroFiche = 0;
+    inline static const QString fichierNom = QStringLiteral("sauvEcrit.xml");
+
+    /// Records a test's score for the fiche tapped last, then redraws every tile's dots.
+    void sauvegarderScore(int score);
+    /// Replaces the newest score of the fiche tapped last (a refused answer counted as right).
+    void corrigerScore(int score);
+    bool estCharge() const { return m_charge; }
+
+    /// The message shown once when the score history was damaged and started afresh.
+    static QString messageMisDeCote();
+
+protected:
+    void quitterPage() override;
+
+private:
+    void xmlCharger(const QByteArray &data);
+    void calculPosition(qreal hauteurUtile);
+    void traiterXml();
+    void dessinerPoints(const HistoriqueScores &historique);
+    void boutonCliquer(BoutonIndexCouleur *tuile);
+    void gestionEvenement(const QString &nom, const QString &valeur);
+    /// The stored history's bytes; empty when there is none, or when it could not be read
+    /// (it is then kept aside, see mettreDeCoteHistorique).
+    QByteArray lireHistorique();
+    /// Adds to or corrects the dated journal of tests that the progress page charts; done when
+    /// the returned future is (its destructor waits).
+    std::future<void> noterProgres(int score, bool correction);
+    void retenirHistorique(const QByteArray &octets);
+    /// Keeps the unreadable history aside and tells the user once, on this page or, while the
+    /// test page is above it, on that page.
+    void mettreDeCoteHistorique();
+    /// Tells the user on this page, or on the test page above it.
+    void signaler(const QString &message);
+
+    LoadSaveFichierUTF *m_fichier = nullptr;
+    // The history as last read or written, and the stored text it was read from or written
+    // as: a score is added to it without parsing the file again, unless the file changed.
+    HistoriqueScores m_historique;
+    std::optional<QByteArray> m_octetsHistorique;
+    /// An unreadable history that could not be kept aside: never written over.
+    bool m_historiqueBloque = false;
+    bool m_charge = false;
+};

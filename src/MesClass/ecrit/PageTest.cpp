@@ -1,0 +1,620 @@
+#include "MesClass/ecrit/PageTest.h"
+
+#include "MesClass/ecrit/DocumentStocke.h"
+#include "MesClass/ecrit/FichierErreurs.h"
+#include "MesClass/apprendre/PageErreurs.h"
+#include "MesClass/reglages/LectureAVoixHaute.h"
+#include "kavel/barrehaut/BarreHautCouleur2.h"
+#include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/singleton/EventNames.h"
+#include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/DemandeConfirmation.h"
+#include "platform/Clock.h"
+#include "platform/CoreServices.h"
+#include "platform/DebugTrace.h"
+#include "platform/Timer.h"
+#include "scroll/ScrollView.h"
+#include "scroll/SizeInt.h"
+#include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/question/ActionsResultat.h"
+#include "tondra/question/BoutonResultat.h"
+#include "tondra/question/ChronoEpreuve.h"
+#include "tondra/question/ConfirmationAdmission.h"
+#include "tondra/question/TexteTestTrel.h"
+
+#include <QRegularExpression>
+
+#include <future>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "kavel/fichier/XmlTexte.h"
+
+PageTest::PageTest()
+    : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this)),
+      m_confirmation(new DemandeConfirmation(this))
+{
+    ajouterBoutonRetour();
+    m_lecture = new LectureAVoixHaute(
+        this, [this] { return texteALire(); }, 0);
+    const int W = largeurEcran;
+    const int H = hauteurEcran;
+    const int f = singleton->taillePolice;
+
+    boutonValider = new BoutonCouleur(QStringLiteral("Valider"), int(0.8 * W),
+                                      singleton->couleurBouton, 0xFFFFFF, int(1.5 * f));
+
+    // The time runs on a strip under the title bar; the rows scroll under the strip.
+    chrono = new ChronoEpreuve(W, int(1.4 * f), tempsLimiteSecondes);
+    addChild(chrono);
+    chrono->setPos(0, hauteurTitre());
+
+    // The panel is sized from the window's smaller side, so that it stays whole on a wide
+    // window and grows on a large one; its texts are sized from the panel. It keeps clear of
+    // the time strip, which goes on running above it.
+    boutonResultat = new BoutonResultat;
+    const int sousLaBarre = hautDesLignes();
+    const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
+    boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
+    boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
+    boutonResultat->setVisible(false);
+    addChild(boutonResultat);
+    actionsResultat = new ActionsResultat(singleton->couleurBouton);
+    boutonResultat->addChild(actionsResultat);
+    actionsResultat->setPos(0, ActionsResultat::haut);
+    connect(actionsResultat, &ActionsResultat::corrections, this,
+            [this] { cliqueBoutonResultat(); });
+    connect(actionsResultat, &ActionsResultat::refaire, this, [this] { recommencer(); });
+    connect(actionsResultat, &ActionsResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
+    connect(boutonResultat, &Container::clicked, this, [this](const PointerEvent &evenement) {
+        // A tap on one of the panel's buttons is that button's.
+        if (evenement.target && actionsResultat && actionsResultat->isAncestorOf(evenement.target))
+            return;
+        cliqueBoutonResultat();
+    });
+
+    singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
+                                            QString::number(f + 10));
+    singleton->dispatcherEvenement.dispatch(EventNames::modeStageText, QStringLiteral("0"));
+
+    debutEpreuve = qreal(CoreServices::clock().nowMs());
+    afficherReponse = false;
+
+    const int haut = hautDesLignes();
+    scrollView = creerScrollView(haut, hauteurEcran - haut);
+
+    connect(m_tickChrono, &Timer::timeout, this, [this] { avancerChrono(); });
+    m_tickChrono->start(1000, true);
+
+    singleton->dispatcherEvenement.add(
+        this, [this](const QString &nom, const QString &valeur) { dispatchStage(nom, valeur); });
+}
+
+PageTest::~PageTest()
+{
+    // Laid out only under a question; otherwise it never joined the page.
+    if (boutonValider && !boutonValider->parentItem())
+        delete boutonValider.data();
+}
+
+void PageTest::chargerFichier(const QString &nom)
+{
+    chargerContenu(nom, [this](const QByteArray &data) { xmlCharger(data); });
+}
+
+void PageTest::xmlCharger(const QByteArray &data)
+{
+    if (estQuittee())
+        return;
+    const BanqueQuestions banque = BanqueQuestions::lire(data);
+    if (!banque.estValide())
+        return;
+    const int W = largeurEcran;
+    const int f = singleton->taillePolice;
+    const int hauteurBarre = hauteurTitre();
+
+    const QList<QuestionEcrite> questions = questionsDeLaPage(banque);
+    for (const QuestionEcrite &q : questions) {
+        auto *ligne = new TexteTestTrel(q.question, int(question.size()) + 1, q.image, W);
+        conteneur->addChild(ligne);
+        connect(ligne, &Container::clicked, this, [this, ligne](const PointerEvent &evenement) {
+            // "Compter comme juste" is a button of its own on the row.
+            if (!ligne->boutonAdmission() || evenement.target != ligne->boutonAdmission())
+                mouseClique(ligne);
+        });
+        const int index = int(question.size());
+        connect(ligne, &TexteTestTrel::admissionDemandee, this,
+                [this, index] { demanderAdmission(index); });
+        if (!q.reponse.isEmpty())
+            ligne->setReponse(q.reponse);
+        question.append(ligne);
+        reponse1.append(q.reponse.toLower());
+        solution.append(q.solution);
+        tabNaN.append(q.nan);
+    }
+
+    if (!banque.titre().isEmpty())
+        titre->setTitre(banque.titre());
+
+    if (!banque.bouton2().isEmpty()) {
+        bouton2 = new BoutonCouleur(banque.bouton2(), int(0.8 * W), singleton->couleurBouton,
+                                    0xFFFFFF, int(1.5 * f));
+        conteneur->addChild(bouton2);
+        bouton2->setPos(W / 2.0 - bouton2->corps().width() / 2,
+                        hauteurEcran / 2.0 - hauteurBarre - bouton2->corps().height());
+        connect(bouton2, &Container::clicked, this, [this](const PointerEvent &) {
+            if (singleton->cliquePossible)
+                singleton->dispatcherEvenement.dispatch(EventNames::exterieur, QString());
+        });
+    }
+
+    if (!question.isEmpty()) {
+        conteneur->addChild(boutonValider);
+        connect(boutonValider, &Container::clicked, this, [this](const PointerEvent &) {
+            if (singleton->cliquePossible)
+                demanderValidation();
+        });
+    }
+    disposerLignes();
+    addChild(boutonResultat);
+    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
+        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
+            pugi::xml_document document;
+            return XmlTexte::lireData(document, octets);
+        }));
+    m_charge = true;
+}
+
+int PageTest::hautDesLignes() const
+{
+    return hauteurTitre() + (chrono ? int(chrono->hauteur()) : 0);
+}
+
+void PageTest::disposerLignes()
+{
+    const int W = largeurEcran;
+    const int haut = hautDesLignes();
+    int p = 0;
+    for (TexteTestTrel *ligne : std::as_const(question)) {
+        ligne->setPos(0, p);
+        ligne->setPosy(p + haut);
+        p += ligne->hauteur();
+    }
+    int hauteurContenu = p;
+    if (!question.isEmpty()) {
+        boutonValider->setPos(W / 2.0 - boutonValider->corps().width() / 2, p);
+        hauteurContenu = p + int(boutonValider->corps().height());
+    }
+    if (bouton2)
+        hauteurContenu = qMax(hauteurContenu, int(bouton2->y() + bouton2->corps().height()));
+
+    scrollView->setContentSize(SizeInt(W, hauteurContenu + hauteurEcran / 2));
+    conteneur->graphics().clear();
+    conteneur->graphics().fillRect(QRectF(0, 0, W, hauteurContenu), 0xFFFFFF, 0);
+}
+
+void PageTest::dispatchStage(const QString &nom, const QString &valeur)
+{
+    if (nom == EventNames::echecEnregistrement) {
+        if (!estQuittee())
+            afficherMessage(valeur);
+        return;
+    }
+    // Once marked, the answers stay as they were marked: a tap on a row turns its card.
+    const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
+                       nom == EventNames::questionSuivante;
+    if (champ && m_corrige)
+        return;
+    if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
+        m_champOuvert = false;
+    if (nom == EventNames::stageText) {
+        const int index = EventNames::toInt(valeur) - 1;
+        if (index >= 0 && index < question.size()) {
+            numeroQuestion = index;
+            ouvrirChamp(index);
+        }
+    } else if (nom == EventNames::changerReponse) {
+        if (numeroQuestion >= 0 && numeroQuestion < question.size())
+            question.at(numeroQuestion)->setInputReponse(valeur);
+    } else if (nom == EventNames::questionSuivante) {
+        if (numeroQuestion < 0 || numeroQuestion >= question.size())
+            return;
+        question.at(numeroQuestion)->setInputReponse(valeur);
+        // A fiche may hold fewer than ten rows: the last one present ends the test.
+        if (numeroQuestion < question.size() - 1) {
+            ++numeroQuestion;
+            TexteTestTrel *suivante = question.at(numeroQuestion);
+            scrollView->setContentOffsetWithAdjustment(SizeInt(0, -suivante->y()), false);
+            ouvrirChamp(numeroQuestion);
+        } else {
+            singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+            demanderValidation();
+        }
+    }
+}
+
+void PageTest::ouvrirChamp(int index)
+{
+    TexteTestTrel *ligne = question.at(index);
+    const int haut = ligne->posiY + scrollView->getPosY();
+    singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
+    ligne->setInputReponse(QString());
+    m_champOuvert = true;
+}
+
+void PageTest::fermerChamp()
+{
+    if (!m_champOuvert)
+        return;
+    // The shell hands the field's text back (changerReponse) and hides the field.
+    singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
+    m_champOuvert = false;
+}
+
+bool PageTest::uneReponseTapee() const
+{
+    for (const TexteTestTrel *ligne : question)
+        if (!ligne->getReponse().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QString PageTest::texteAbandon()
+{
+    return QStringLiteral("Abandonner cette fiche ? Les réponses tapées seront perdues.");
+}
+
+QString PageTest::texteReponsesVides(int vides)
+{
+    if (vides == 1)
+        return QStringLiteral("1 réponse est vide. Corriger quand même ?");
+    return QString::number(vides) + QStringLiteral(" réponses sont vides. Corriger quand même ?");
+}
+
+void PageTest::demanderRetour()
+{
+    if (estQuittee())
+        return;
+    if (m_confirmation->estOuverte()) {
+        m_confirmation->repondreNon();
+        return;
+    }
+    fermerChamp();
+    if (!m_corrige && uneReponseTapee()) {
+        m_confirmation->demander(texteAbandon(), [this] { cliqueBoutonRetour(); });
+        return;
+    }
+    cliqueBoutonRetour();
+}
+
+void PageTest::demanderValidation()
+{
+    if (m_confirmation->estOuverte())
+        return;
+    fermerChamp();
+    int vides = 0;
+    for (const TexteTestTrel *ligne : std::as_const(question))
+        if (ligne->getReponse().trimmed().isEmpty())
+            ++vides;
+    if (m_corrige || vides == 0) {
+        cliqueBtValider();
+        return;
+    }
+    m_confirmation->demander(texteReponsesVides(vides), [this] { cliqueBtValider(); });
+}
+
+QString PageTest::texteALire() const
+{
+    if (numeroQuestion < 0 || numeroQuestion >= question.size())
+        return {};
+    // The question the user is on, as the voice should say it: without markup.
+    static const QRegularExpression balise(QStringLiteral("<[^>]*>"));
+    QString texte = question.at(numeroQuestion)->getQuestion();
+    texte.replace(QStringLiteral("<br/>"), QStringLiteral(" "));
+    texte.remove(balise);
+    return QStringLiteral("Question %1. ").arg(numeroQuestion + 1) + texte.simplified();
+}
+
+void PageTest::mouseClique(TexteTestTrel *ligne)
+{
+    if (afficherReponse || (m_corrige && !boutonResultat->isVisible()))
+        ligne->reponseVisible();
+}
+
+QString PageTest::texteTemps(int secondes)
+{
+    const int minutes = secondes / 60;
+    return QStringLiteral("Temps : %1min %2sec").arg(minutes).arg(secondes - 60 * minutes);
+}
+
+QString PageTest::identifiantLigne(int index) const
+{
+    return FichierErreurs::identifiant(index, numeroFiche);
+}
+
+void PageTest::cliqueBtValider()
+{
+    compteurBonneReponse = 0;
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    QList<SuiviErreurs::Resultat> resultats;
+    resultats.reserve(question.size());
+    for (int i = 0; i < question.size(); ++i) {
+        TexteTestTrel *ligne = question.at(i);
+        const bool juste =
+            StringEgalite::estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
+                                    solution.at(i), tabNaN.at(i), ligne->getQuestion()) ||
+            m_admises.estAdmise(ligne->getQuestion(), ligne->getReponse());
+        ligne->afficherCorrection(juste);
+        if (juste)
+            ++compteurBonneReponse;
+        resultats.append(
+            {{identifiantLigne(i), ligne->getQuestion(), ligne->getImage(), ligne->getReponse2()},
+             juste,
+             ligne->getReponse()});
+    }
+    disposerLignes();
+
+    // Outside reveal mode the mistakes file is written on a thread of its own, started as soon
+    // as the rows are marked: it is read, merged and written while the result panel is laid
+    // out and the menu writes the score history. Each write waits for the disk to confirm it,
+    // and side by side the two waits overlap. Both are complete when this returns.
+    // A test validated with every answer empty was not tried: it records nothing.
+    fermerConfirmation();
+    m_marquageEnregistre = !afficherReponse;
+    std::future<std::pair<bool, QString>> erreursEcrites;
+    if (!afficherReponse && uneReponseTapee())
+        erreursEcrites = enregistrerErreur(std::move(resultats), compteurBonneReponse <= 9);
+
+    m_tickChrono->stop();
+    finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
+    chrono->afficher(finEpreuve);
+    boutonResultat->setText(
+        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
+    boutonResultat->setVisible(true);
+
+    if (!afficherReponse && rapporteScore())
+        singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
+                                                QString::number(compteurBonneReponse));
+    if (erreursEcrites.valid()) {
+        const auto [change, message] = erreursEcrites.get();
+        if (change)
+            singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+        if (!message.isEmpty())
+            afficherMessage(message);
+    }
+    afficherReponse = false;
+    m_corrige = true;
+}
+
+void PageTest::cliqueBoutonResultat()
+{
+    boutonResultat->setVisible(false);
+    afficherReponse = true;
+}
+
+QString PageTest::messageEchecErreurs(const QString &raison)
+{
+    return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
+           QLatin1Char('.');
+}
+
+QString PageTest::messageErreursMisesDeCote()
+{
+    return QStringLiteral("Le fichier des erreurs était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+void PageTest::recommencer()
+{
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    fermerConfirmation();
+    m_marquageEnregistre = false;
+    // Answering again: the fields open once more.
+    m_corrige = false;
+    m_champOuvert = false;
+    for (TexteTestTrel *ligne : std::as_const(question)) {
+        ligne->setInputReponse(QString());
+        ligne->effacerCorrection();
+    }
+    disposerLignes();
+    scrollView->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
+    boutonResultat->setVisible(false);
+    afficherReponse = false;
+    compteurBonneReponse = 0;
+    numeroQuestion = 0;
+    debutEpreuve = qreal(CoreServices::clock().nowMs());
+    chrono->afficher(0);
+    m_tickChrono->start(1000, true);
+}
+
+void PageTest::demanderAdmission(int index)
+{
+    if (index < 0 || index >= question.size() || confirmationAdmission)
+        return;
+    const TexteTestTrel *ligne = question.at(index);
+    QString tapee = ligne->getReponse();
+    if (tapee.size() > ReponsesAdmises::longueurMax)
+        tapee = tapee.left(ReponsesAdmises::longueurMax) + QStringLiteral("…");
+    confirmationAdmission = new ConfirmationAdmission(tapee, ligne->getReponse2(), largeurEcran,
+                                                      hauteurEcran, singleton->taillePolice);
+    addChild(confirmationAdmission);
+    connect(confirmationAdmission, &ConfirmationAdmission::acceptee, this, [this, index] {
+        fermerConfirmation();
+        admettre(index);
+    });
+    connect(confirmationAdmission, &ConfirmationAdmission::refusee, this,
+            [this] { fermerConfirmation(); });
+}
+
+void PageTest::fermerConfirmation()
+{
+    if (!confirmationAdmission)
+        return;
+    ConfirmationAdmission *confirmation = confirmationAdmission;
+    confirmationAdmission = nullptr;
+    QObject::disconnect(confirmation, nullptr, this, nullptr);
+    confirmation->setVisible(false);
+    // Its button is still delivering the tap that brought us here.
+    confirmation->deleteLater();
+}
+
+void PageTest::admettre(int index)
+{
+    if (index < 0 || index >= question.size())
+        return;
+    TexteTestTrel *ligne = question.at(index);
+    if (ligne->getCouleurCarre())
+        return;
+
+    // Kept first: the same typed form is accepted for this question from now on.
+    const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
+    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()) &&
+        DocumentStocke::peutEcrire(nomAdmises))
+        m_fichier->saveOctets(nomAdmises, m_admises.octets());
+
+    ligne->afficherCorrection(true);
+    disposerLignes();
+    ++compteurBonneReponse;
+    boutonResultat->setText(
+        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    if (!m_marquageEnregistre)
+        return;
+
+    if (rapporteScore())
+        singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
+                                                QString::number(compteurBonneReponse));
+    // The row was not a mistake after all: it leaves the list this test put it in.
+    const QString id = identifiantLigne(index);
+    const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+    if (!m_fichier->existeFichier(fichierErreurs))
+        return;
+    FichierErreurs erreurs =
+        FichierErreurs::lireOctets(m_fichier->loadOctets(fichierErreurs).value_or(QByteArray()));
+    if (!erreurs.contient(id))
+        return;
+    SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
+    suivi.retirer(erreurs, id);
+    m_fichier->saveOctets(fichierErreurs, erreurs.octets());
+    if (DocumentStocke::peutEcrire(nomSuivi))
+        m_fichier->saveOctets(nomSuivi, suivi.octets());
+    singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+}
+
+void PageTest::compterARebours(int secondes)
+{
+    chrono->setCompteARebours(secondes);
+}
+
+void PageTest::avancerChrono()
+{
+    chrono->afficher(int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000));
+}
+
+void PageTest::ouvrirMesErreurs()
+{
+    singleton->dispatchChangerPage.dispatch(new PageErreurs);
+}
+
+std::future<std::pair<bool, QString>>
+PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses)
+{
+    // The rows were read by the caller; reading, merging and writing the files, which touch no
+    // widget, go to the other thread.
+    // Gives whether a file changed and what the user must be told, empty when all went well.
+    auto ecrire = [resultats = std::move(resultats),
+                   enregistrerFausses]() -> std::pair<bool, QString> {
+        LoadSaveFichierUTF fichier;
+        // Read once: the reader itself tells whether the stored text was a mistakes file.
+        const bool existe = fichier.existeFichier(fichierErreurs);
+        const std::optional<QByteArray> luOuRien =
+            existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
+        const QByteArray lu = luOuRien.value_or(QByteArray());
+        FichierErreurs erreurs = FichierErreurs::lireOctets(lu);
+        QString message;
+        if (existe && (!luOuRien || !erreurs.estLisible())) {
+            DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
+                              fichierErreurs);
+            if (!fichier.mettreDeCote(fichierErreurs))
+                return {false, messageEchecErreurs(
+                                   QStringLiteral("le fichier des erreurs est illisible"))};
+            message = messageErreursMisesDeCote();
+        }
+        const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+        const QByteArray suiviLu = PageErreurs::lireSuivi();
+        SuiviErreurs suivi = SuiviErreurs::lireOctets(suiviLu);
+        suivi.appliquer(erreurs, resultats, enregistrerFausses);
+
+        bool change = false;
+        const QByteArray octetsErreurs = erreurs.octets();
+        // No file and no mistake: nothing to write.
+        const bool aEcrire =
+            (!existe || octetsErreurs != lu) && (existe || !erreurs.entrees().isEmpty());
+        auto ecrireErreurs = [&] {
+            if (!aEcrire)
+                return false;
+            if (fichier.saveOctets(fichierErreurs, octetsErreurs))
+                return true;
+            message = messageEchecErreurs(fichier.raisonEchec());
+            return false;
+        };
+        const QByteArray octetsSuivi = suivi.octets();
+        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()) &&
+            DocumentStocke::peutEcrire(nomSuivi)) {
+            // The follow-up is written beside the mistakes, the two waits overlapping.
+            std::future<bool> suiviEcrit;
+            auto ecrireSuivi = [nomSuivi, octetsSuivi] {
+                return LoadSaveFichierUTF().saveOctets(nomSuivi, octetsSuivi);
+            };
+            try {
+                suiviEcrit = std::async(std::launch::async, ecrireSuivi);
+            } catch (const std::system_error &) {
+                change = ecrireSuivi() || change;
+            }
+            change = ecrireErreurs() || change;
+            if (suiviEcrit.valid())
+                change = suiviEcrit.get() || change;
+            return {change, message};
+        }
+        change = ecrireErreurs() || change;
+        return {change, message};
+    };
+    try {
+        return std::async(std::launch::async, ecrire);
+    } catch (const std::system_error &) {
+        // No thread to be had: written here, then.
+        std::promise<std::pair<bool, QString>> fait;
+        fait.set_value(ecrire());
+        return fait.get_future();
+    }
+}
+
+void PageTest::quitterPage()
+{
+    m_confirmation->fermer();
+    m_champOuvert = false;
+    // The answer field must not stay over the page below.
+    singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+    if (boutonResultat)
+        QObject::disconnect(boutonResultat, nullptr, this, nullptr);
+    if (boutonValider)
+        QObject::disconnect(boutonValider, nullptr, this, nullptr);
+    if (bouton2)
+        QObject::disconnect(bouton2, nullptr, this, nullptr);
+    if (actionsResultat)
+        QObject::disconnect(actionsResultat, nullptr, this, nullptr);
+    fermerConfirmation();
+    m_tickChrono->stop();
+    for (TexteTestTrel *ligne : std::as_const(question))
+        QObject::disconnect(ligne, nullptr, this, nullptr);
+    libererScrollView(scrollView);
+    question.clear();
+}
+
+LectureAVoixHaute *PageTest::lecture() const
+{
+    return m_lecture;
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "MesClass/notes/FichierNotes.h"
+#include "kavel/ExtendsClass/ExtendsClass.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class AjoutObjet;
+class DemandeConfirmation;
+class GestionCameraRoll;
+class GestionCameraUI;
+class GestionStageText;
+class ImageGesture;
+class LoadSaveFichierUTF;
+class ObjetAjout;
+class ScrollView;
+namespace kavel {
+class AireDeTexte;
+}
+
+/// @brief "Mes Notes", the notes page of a content page: the user's texts and framed photos one
+/// below the other, added, edited and deleted through the add menu, stored in racine +
+/// "plus.xml" and racine + "img" + number + ".jpg". The file is written again after every change
+/// and deleted with the last note. Pushed by a content page's "+" button with its page name.
+class PagePlus final : public ExtendsClass
+{
+    Q_OBJECT
+public:
+    explicit PagePlus(const QString &nomPage = QStringLiteral("phase1"));
+    ~PagePlus() override;
+
+    /// The content page's name and the notes file it names.
+    QString racine;
+    QString nomFichier;
+    /// The notes in display order.
+    QList<ObjetAjout *> tabObjet;
+    /// The number the next new photo takes.
+    int idImage = 0;
+    /// The stored photos still to load, one after another.
+    QStringList tabImage;
+    QList<int> tabPosition;
+    int posiImageCharger = 0;
+    /// The note in the text editor (-1 when none).
+    int numeroObjet = -1;
+    bool modificationPossible = false;
+    bool unObjetAjouter = false;
+
+    /// False when the page name cannot name a stored file: the page then stays empty.
+    bool nomValide() const { return m_nomValide; }
+    AjoutObjet *ajoutObjet() const { return m_menu; }
+    GestionStageText *editeurTexte() const { return m_editeurTexte; }
+    ImageGesture *editeurImage() const { return m_editeurImage; }
+    ScrollView *scrollView() const { return m_scroll; }
+    /// The short message shown in the text editor when a text cannot be stored.
+    kavel::AireDeTexte *messageTexte() const { return m_message; }
+
+    /// The message shown when a validated text would make the notes too long to store.
+    static QString messageTropLong();
+    /// The message shown when the notes could not be stored, for the reason given.
+    static QString messageEchec(const QString &raison);
+    /// The message shown once when the notes file was damaged and started afresh.
+    static QString messageMisDeCote();
+    static QString texteSansCamera()
+    {
+        return QStringLiteral("Aucun appareil photo n'est disponible.");
+    }
+    static QString texteAbandonNote()
+    {
+        return QStringLiteral("Abandonner ce texte ? Les modifications seront perdues.");
+    }
+    static QString texteSupprimerNote() { return QStringLiteral("Supprimer cette note ?"); }
+    static QString texteSupprimerPhoto() { return QStringLiteral("Supprimer cette photo ?"); }
+
+    DemandeConfirmation *confirmation() const { return m_confirmation; }
+
+    /// Escape and the back keys close what is open first: the question, the text editor (a
+    /// changed text asks before it is dropped), the photo editor; then the page leaves.
+    void demanderRetour() override;
+
+protected:
+    void quitterPage() override;
+
+private:
+    void creerBtPlus();
+    bool loadFichierXml();
+    void mettreDeCote();
+    void chargerImageSuivante();
+    void imageChargee();
+    void imageNonChargee(const QString &nomImage);
+    /// The stand-in shown for a photo whose file is missing or unreadable.
+    QImage imageManquante() const;
+
+    void dessinerElements();
+    QList<FichierNotes::Note> notes() const;
+    /// Writes the notes file, or deletes it when no note is left. False when the notes do not
+    /// fit in one stored text (nothing is written then).
+    bool sauvegardeElements();
+
+    void gestionEvenement(const QString &nom, const QString &valeur);
+    void boutonPlusCliquer();
+    void afficherPoubelle(bool affiche);
+    void afficherBordures(bool affiche);
+    ObjetAjout *creerObjet(const QString &type, int index);
+    void objetSelectionne(ObjetAjout *objet);
+    void texteSelectionner(int index);
+    void validerTexte(const QString &texte);
+    void revenirAuTexteRefuse();
+    void annulerTexte();
+    /// "Annuler" or Escape in the text editor: a text that changed asks first.
+    void demanderAnnulerTexte();
+    void demanderSuppression(int index);
+    void imageRecue(const QImage &picture);
+    void validerImage();
+    void annulerImage();
+    void supprimerObjet(int index);
+
+    bool m_nomValide = false;
+    /// A notes file that could not be read nor kept aside: never overwritten.
+    bool m_stockageBloque = false;
+    bool m_attenteImage = false;
+    /// The text note just added, kept out of the list on screen until its text is validated.
+    QPointer<ObjetAjout> m_noteNouvelle;
+    bool m_refusEnAttente = false;
+    QString m_texteRefuse;
+    /// The text the editor opened with, and the field's text when last asked for.
+    QString m_texteOuvert;
+    QString m_brouillon;
+    DemandeConfirmation *m_confirmation = nullptr;
+
+    LoadSaveFichierUTF *m_fichier = nullptr;
+    ScrollView *m_scroll = nullptr;
+    AjoutObjet *m_menu = nullptr;
+    GestionStageText *m_editeurTexte = nullptr;
+    kavel::AireDeTexte *m_message = nullptr;
+    ImageGesture *m_editeurImage = nullptr;
+    GestionCameraRoll *m_roll = nullptr;
+    GestionCameraUI *m_camera = nullptr;
+};

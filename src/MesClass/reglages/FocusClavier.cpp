@@ -1,0 +1,162 @@
+#include "MesClass/reglages/FocusClavier.h"
+
+#include "MesClass/bilan/BoutonItem.h"
+#include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/bouton/boutonClass.h"
+#include "platform/Stage.h"
+#include "scroll/ScrollView.h"
+#include "scroll/SizeInt.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
+#include "tondra/question/InputTexteTrel.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+/// The part of a control a tap is meant for, in its own coordinates.
+QRectF zone(const Container *cible)
+{
+    if (auto *b = qobject_cast<const BoutonCouleur *>(cible))
+        return b->corps();
+    if (auto *t = qobject_cast<const BoutonIndexCouleur *>(cible))
+        return QRectF(0, 0, t->largeurBouton(), t->largeurBouton());
+    if (auto *c = qobject_cast<const BoutonItem *>(cible))
+        return QRectF(0, 0, c->largeur(), c->hauteur());
+    return cible->boundingRect().united(cible->childrenBoundingRect());
+}
+
+bool estCible(const Container *item)
+{
+    return qobject_cast<const BoutonCouleur *>(item) ||
+           qobject_cast<const BoutonIndexCouleur *>(item) ||
+           qobject_cast<const BoutonItem *>(item) || qobject_cast<const InputTexteTrel *>(item) ||
+           qobject_cast<const boutonClass *>(item);
+}
+
+const ScrollView *vueDe(const QGraphicsItem *item)
+{
+    for (const QGraphicsItem *p = item->parentItem(); p; p = p->parentItem())
+        if (auto *vue = dynamic_cast<const ScrollView *>(p))
+            return vue;
+    return nullptr;
+}
+} // namespace
+
+FocusClavier::FocusClavier(Stage *stage, QObject *parent) : QObject(parent), m_stage(stage) {}
+
+FocusClavier::~FocusClavier()
+{
+    if (m_focus && m_anneau)
+        delete m_anneau;
+}
+
+QList<Container *> FocusClavier::cibles() const
+{
+    QList<Container *> liste;
+    if (!m_stage)
+        return liste;
+    for (QGraphicsItem *item : m_stage->scene()->items()) {
+        auto *cible = dynamic_cast<Container *>(item);
+        // Shown, tappable, and not a near-invisible hit area over a text link: those are
+        // reached through the text they cover, by the reading order of their neighbours.
+        if (!cible || !estCible(cible) || !cible->isVisible() || cible->effectiveOpacity() < 0.05)
+            continue;
+        liste.append(cible);
+    }
+    // Reading order: what does not scroll first (the title bar), then each scrolling content
+    // from its top, left to right on a line.
+    auto cle = [](const Container *c) {
+        const ScrollView *vue = vueDe(c);
+        const QPointF p = vue ? c->mapToItem(vue->content(), zone(c).topLeft())
+                              : c->mapToScene(zone(c).topLeft());
+        return std::tuple<int, qreal, qreal>(vue ? 1 : 0, std::round(p.y()), p.x());
+    };
+    std::stable_sort(liste.begin(), liste.end(),
+                     [&](const Container *a, const Container *b) { return cle(a) < cle(b); });
+    return liste;
+}
+
+bool FocusClavier::touche(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!m_focus || !m_focus->isVisible())
+            return false;
+        m_stage->clickAt(m_focus->mapToScene(zone(m_focus).center()));
+        return true;
+    }
+    const bool arriere = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return false;
+    const QList<Container *> liste = cibles();
+    if (liste.isEmpty())
+        return false;
+    qsizetype index = m_focus ? liste.indexOf(m_focus.data()) : -1;
+    if (index < 0)
+        index = arriere ? liste.size() - 1 : 0;
+    else
+        index = (index + (arriere ? liste.size() - 1 : 1)) % liste.size();
+    donnerFocus(liste.at(index));
+    return true;
+}
+
+void FocusClavier::donnerFocus(Container *cible)
+{
+    if (m_focus && m_anneau)
+        delete m_anneau;
+    m_anneau = nullptr;
+    m_focus = cible;
+    if (!cible)
+        return;
+    // A dark ring with a white edge: seen on the red tiles, the blue bar and the white page.
+    const qreal epaisseur = 3;
+    m_anneau = new QGraphicsRectItem(zone(cible).adjusted(-2, -2, 2, 2), cible);
+    m_anneau->setPen(QPen(QColor(0x1A, 0x1A, 0x1A), epaisseur));
+    m_anneau->setBrush(Qt::NoBrush);
+    m_anneau->setZValue(1000);
+    auto *bord = new QGraphicsRectItem(zone(cible).adjusted(-4.5, -4.5, 4.5, 4.5), m_anneau);
+    bord->setPen(QPen(Qt::white, 2));
+    PointerInput::setTransparent(m_anneau, true);
+    PointerInput::setTransparent(bord, true);
+    montrer(cible);
+}
+
+void FocusClavier::montrer(Container *cible)
+{
+    auto *vue = const_cast<ScrollView *>(vueDe(cible));
+    if (!vue || !vue->content())
+        return;
+    const QRectF dans = cible->mapRectToItem(vue->content(), zone(cible));
+    const int haut = -vue->contentOffset().height;
+    const int fenetre = vue->viewportSize().height;
+    int y = haut;
+    if (dans.top() < haut)
+        y = int(dans.top()) - 10;
+    else if (dans.bottom() > haut + fenetre)
+        y = int(dans.bottom()) - fenetre + 10;
+    if (y != haut)
+        vue->setContentOffsetWithAdjustment(SizeInt(vue->contentOffset().width, -y), false);
+}
+
+bool FocusClavier::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab and Enter that come up from an open text field are the field's (Enter moves to the
+    // next question): the focus ring does not act on them.
+    QWidget *focus = QApplication::focusWidget();
+    if (event->type() == QEvent::KeyPress && (!focus || static_cast<QObject *>(focus) == watched)) {
+        auto *cle = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers autres =
+            cle->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (autres == Qt::NoModifier && touche(cle->key(), cle->modifiers()))
+            return true;
+    }
+    // Tab must reach the filter rather than move Qt's own focus away from the window.
+    if (event->type() == QEvent::ShortcutOverride)
+        return false;
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "kavel/ExtendsClass/ExtendsClass.h"
+
+#include "MesClass/repetition/DossierEnregistrements.h"
+#include "MesClass/repetition/FichierRepetitions.h"
+#include "MesClass/repetition/PhaseRepetition.h"
+#include "MesClass/examen/TirageFiche.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+
+#include <optional>
+
+class DemandeConfirmation;
+class BoutonCouleur;
+class Label;
+class ScrollView;
+class Timer;
+namespace tondra {
+class AireDeTexte;
+}
+
+/// @brief Rehearsing a spoken phase aloud (the oral card or the theme): "Tirer une fiche" draws
+/// a card at random and starts the phase's countdown; "Enregistrer" records the answer until the
+/// countdown ends, "Écouter" plays it back and "Voir la fiche" opens the card's text. The
+/// candidate then marks themselves on the examiner's scale. Marks and the chosen countdown are
+/// kept in `sauvRepetitions.xml`, the last three recordings of each card in "enregistrements".
+///
+/// Opened on a card (the mock exam), it shows that card with its countdown running.
+class PageRepetition final : public ExtendsClass
+{
+    Q_OBJECT
+public:
+    /// `resume`: "Voir la fiche" opens the summary card of the oral.
+    explicit PageRepetition(const PhaseRepetition &phase, int numeroFiche = 0, bool resume = false,
+                            TirageFiche::Hasard hasard = {});
+    ~PageRepetition() override;
+
+    const PhaseRepetition &phase() const { return m_phase; }
+    /// The card shown, 0 before the first draw.
+    int fiche() const { return m_fiche; }
+    /// Seconds left on the countdown (the whole time when it is not running).
+    int secondesRestantes() const;
+    bool compteEnCours() const { return m_compteEnCours; }
+    /// The countdown shows red: its last 30 seconds and its end.
+    bool compteEnRouge() const;
+    /// Why recording is not possible, or empty.
+    QString raisonSansMicro() const { return m_raisonSansMicro; }
+    /// The last line telling what happened (recording kept, playback failed...).
+    QString etat() const;
+    std::optional<FichierRepetitions::Note> derniereNote() const;
+    /// The shown card's recordings, newest first, without those found unreadable.
+    QList<DossierEnregistrements::Enregistrement> enregistrements() const;
+    bool enregistre() const { return m_enregistrement; }
+
+    /// Draws a card other than the one shown and starts its countdown.
+    void tirerFiche();
+    /// Shows a card (1 to the phase's number of cards) and starts its countdown.
+    void montrerFiche(int numero);
+
+    QPointer<BoutonCouleur> boutonTirer;
+    QPointer<BoutonCouleur> boutonEnregistrer;
+    QPointer<BoutonCouleur> boutonEcouter;
+    QPointer<BoutonCouleur> boutonVoirFiche;
+    QPointer<BoutonCouleur> boutonMoins;
+    QPointer<BoutonCouleur> boutonPlus;
+    /// One per step of the scale, best first.
+    QList<BoutonCouleur *> boutonsNote;
+    /// Per shown recording: its "Écouter" and "Supprimer".
+    QList<BoutonCouleur *> boutonsEcouterEnregistrement;
+    QList<BoutonCouleur *> boutonsSupprimerEnregistrement;
+    Label *compteur = nullptr;
+    QPointer<ScrollView> scrollView;
+
+    /// Escape and the back zone close the question on screen, else leave.
+    void demanderRetour() override;
+
+protected:
+    void quitterPage() override;
+
+private:
+    void construire();
+    /// Places everything top to bottom; while frozen, only once the outermost change is done.
+    void disposer();
+    void geler();
+    void degeler();
+    void afficherFiche();
+    void questionChargee(int numero, const QByteArray &data);
+    void demarrerCompte();
+    void arreterCompte();
+    void tic();
+    void afficherCompte();
+    void changerDuree(int pas);
+    void afficherDuree();
+
+    void verifierMicro();
+    void basculerEnregistrement();
+    void enregistrementFini(const QString &chemin, qint64 dureeMs);
+    void enregistrementEchoue(const QString &erreur);
+    void ecouter(const QString &chemin);
+    void ecouterDernier();
+    void ecouteFinie();
+    void ecouteEchouee(const QString &erreur);
+    void arreterEcoute();
+    void noter(const QString &code);
+    void afficherNote();
+    void listerEnregistrements();
+    void demanderSuppression(int index);
+    void supprimer(const DossierEnregistrements::Enregistrement &enregistrement);
+    void voirFiche();
+    void direEtat(const QString &texte);
+    void montrer(Container *element);
+    void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
+    bool cliquable() const;
+    QString texteDuree(int secondes) const;
+
+    PhaseRepetition m_phase;
+    bool m_resume = false;
+    int m_gel = 0;
+    bool m_aDisposer = false;
+    TirageFiche m_tirage;
+    FichierRepetitions m_fichier;
+    DossierEnregistrements m_dossier;
+    int m_fiche = 0;
+    QString m_question;
+
+    Timer *m_tic = nullptr;
+    Timer *m_verification = nullptr;
+    qint64 m_finMs = 0;
+    bool m_compteEnCours = false;
+    bool m_fini = false;
+
+    bool m_enregistrement = false;
+    QString m_cleEnregistree;
+    QDateTime m_momentEnregistre;
+    bool m_accesDemande = false;
+    QString m_raisonSansMicro;
+    QString m_cheminEcoute;
+    QSet<QString> m_illisibles;
+    QList<DossierEnregistrements::Enregistrement> m_liste;
+    DemandeConfirmation *m_confirmation = nullptr;
+
+    tondra::AireDeTexte *m_texteFiche = nullptr;
+    tondra::AireDeTexte *m_texteQuestion = nullptr;
+    tondra::AireDeTexte *m_texteConsigne = nullptr;
+    Label *m_texteDuree = nullptr;
+    tondra::AireDeTexte *m_texteMicro = nullptr;
+    tondra::AireDeTexte *m_texteEtat = nullptr;
+    tondra::AireDeTexte *m_titreNote = nullptr;
+    QList<tondra::AireDeTexte *> m_sensNote;
+    tondra::AireDeTexte *m_texteDerniereNote = nullptr;
+    tondra::AireDeTexte *m_titreEnregistrements = nullptr;
+    Container *m_lignesEnregistrements = nullptr;
+};
