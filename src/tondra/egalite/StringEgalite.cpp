@@ -353,6 +353,10 @@ bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee
 {
     if (estJusteTelleQuelle(matcher, reponseTapee, reponse, solution, nan, question))
         return true;
+    // Beyond what the field lets anyone type the answer is wrong as it is; reading its words
+    // again would only take time.
+    if (reponseTapee.size() > longueurMaxReponseMarquee)
+        return false;
     const QString corrigee = corrigeVersLaReponse(reponseTapee, reponse);
     return corrigee != reponseTapee &&
            estJusteTelleQuelle(matcher, corrigee, reponse, solution, nan, question);
