@@ -30,9 +30,6 @@ StageView::StageView(Stage *stage, QWidget *parent)
                    QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
-    const QMargins margins = UiServices::safeArea().margins();
-    resize(stage->width() + margins.left() + margins.right(),
-           stage->height() + margins.top() + margins.bottom());
     fitStage();
     connect(&UiServices::safeArea(), &SafeArea::marginsChanged, this, &StageView::fitStage);
     setFocusPolicy(Qt::StrongFocus);
@@ -53,9 +50,26 @@ void StageView::resizeEvent(QResizeEvent *event)
     fitStage();
 }
 
+void StageView::setFollowsWindowSize(bool follows)
+{
+    m_follows = follows;
+    if (follows) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    fitStage();
+}
+
 void StageView::fitStage()
 {
     const QMargins margins = UiServices::safeArea().margins();
+    if (!m_follows) {
+        // The stage keeps its size; the window is that and the margins around it.
+        setFixedSize(m_stage->width() + margins.left() + margins.right(),
+                     m_stage->height() + margins.top() + margins.bottom());
+        setSceneRect(-margins.left(), -margins.top(), width(), height());
+        return;
+    }
     // No frame and no scroll bars: the viewport is the whole widget, already sized while hidden.
     const QSize window = size();
     setSceneRect(-margins.left(), -margins.top(), window.width(), window.height());

@@ -16,6 +16,10 @@ class StageView final : public QGraphicsView
 public:
     explicit StageView(Stage *stage, QWidget *parent = nullptr);
     Stage *stage() const { return m_stage; }
+    /// A phone's window is its screen: when it turns or changes size, the stage takes the new
+    /// size. A desktop window keeps the size it was opened at unless told to follow.
+    void setFollowsWindowSize(bool follows);
+    bool followsWindowSize() const { return m_follows; }
 
 protected:
     bool viewportEvent(QEvent *event) override;
@@ -46,4 +50,5 @@ private:
     /// Touches come to the view itself: the mouse events a system or Qt makes from them are
     /// the same gesture a second time.
     bool m_touchSeen = false;
+    bool m_follows = false;
 };

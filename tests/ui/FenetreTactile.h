@@ -31,6 +31,8 @@ public:
         shell = harness.startApp();
         harness.waitForLoads();
         vue = std::make_unique<StageView>(&harness.stage());
+        // As on a phone: the window is the screen.
+        vue->setFollowsWindowSize(true);
         vue->show();
         QVERIFY(QTest::qWaitForWindowExposed(vue.get()));
     }
