@@ -75,7 +75,7 @@ void ExtendsPermis::placerStageText(const QString &texte)
     else
         m_champ->setTextStyle(singleton->taillePolice, 0xFF0000, true, Qt::AlignHCenter);
     // Answers: the action key moves on ("Suivant"), on the last row it ends the test ("OK").
-    m_champ->setReturnKeyLabel(multiligne ? QString()
+    m_champ->setReturnKeyLabel(multiligne                 ? QString()
                                : m_toucheAction.isEmpty() ? QStringLiteral("suivant")
                                                           : m_toucheAction);
     m_rectChamp = QRect(inputReponseX, posiYstage, largeurInputQuestion, hauteurInputQuestion);

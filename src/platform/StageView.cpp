@@ -11,7 +11,6 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 
-
 namespace {
 bool fromTouch(const QMouseEvent *event)
 {

@@ -84,8 +84,8 @@ void tst_ClavierEcran::leChampEtSaQuestionRestentAuDessus()
 
     o.f.harness.keyboard().show(clavierDuBas);
     QVERIFY(o.f.shell->decalageClavier() > 0);
-    QVERIFY2(champ->geometry().bottom() < clavierDuBas.top(), qPrintable(QString::number(
-                                                                  champ->geometry().bottom())));
+    QVERIFY2(champ->geometry().bottom() < clavierDuBas.top(),
+             qPrintable(QString::number(champ->geometry().bottom())));
     // The field moved with the page under it: still on its row's answer line.
     QCOMPARE(champ->geometry().height(), avant.height());
     QCOMPARE(champ->geometry().y(), avant.y() - o.f.shell->decalageClavier());

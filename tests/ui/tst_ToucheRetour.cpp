@@ -92,8 +92,8 @@ struct Monde
             mots << question->dialogue()->question()->getText();
         if (auto *test = qobject_cast<PageTest *>(page); test && f.dessus() == page) {
             FakeTextField *champ = f.harness.textFields().current();
-            const QString tape = champ && champ->isVisible() ? champ->text()
-                                                             : test->question.at(0)->getReponse();
+            const QString tape =
+                champ && champ->isVisible() ? champ->text() : test->question.at(0)->getReponse();
             mots << u"réponse « %1 »"_s.arg(tape);
         }
         if (auto *bilan = qobject_cast<PageBilan *>(page); bilan && f.dessus() == page)

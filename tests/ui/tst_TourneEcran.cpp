@@ -59,6 +59,7 @@ private slots:
     void ficheGardeTout();
     void lesPagesDuGuideSeRedisposent();
     void encocheEtCoinsRonds();
+    void fenetreDeBureauGardeSaTaille();
 };
 
 void tst_TourneEcran::ficheGardeTout_data()
@@ -128,6 +129,13 @@ void tst_TourneEcran::lesPagesDuGuideSeRedisposent()
     // (The bar's drawing goes a little past the screen's edges.)
     const qreal debord = phase->titre->sceneBoundingRect().width() - 360;
     QVERIFY(debord >= 0 && debord < 40);
+    // Read half-way down.
+    ScrollView *vue = phase->scrollView;
+    const int course = vue->contentSize().height - vue->viewportSize().height;
+    QVERIFY(course > 0);
+    vue->setContentOffsetWithAdjustment(SizeInt(0, -course / 2), false);
+    const qreal part = phase->partDefilee();
+    QVERIFY(part > 0.4 && part < 0.6);
 
     f.vue->resize(640, 360);
     QCoreApplication::processEvents();
@@ -141,12 +149,16 @@ void tst_TourneEcran::lesPagesDuGuideSeRedisposent()
     QCOMPARE(f.shell->tabPages.first()->largeurEcran, 640);
     QVERIFY(f.shell->estCoherent());
     QCOMPARE(MonSingleton::getInstance()->largeurEcran, 640);
+    // As far down its content as before.
+    QVERIFY2(qAbs(nouvelle->partDefilee() - part) < 0.02,
+             qPrintable(QString::number(nouvelle->partDefilee())));
 
     // Back to portrait, then back to the grid: laid out for 360 again.
     f.vue->resize(360, 640);
     QCoreApplication::processEvents();
     f.harness.waitForLoads();
     QCOMPARE(f.dessus()->largeurEcran, 360);
+    QVERIFY(qAbs(f.dessus()->partDefilee() - part) < 0.02);
     QTest::keyClick(f.vue.get(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     QVERIFY(qobject_cast<PageIndex *>(f.dessus()));
@@ -181,6 +193,23 @@ void tst_TourneEcran::encocheEtCoinsRonds()
     f.toucher(QPointF(10, 8));
     QCoreApplication::processEvents();
     QVERIFY(qobject_cast<PageIndex *>(f.dessus()));
+}
+
+void tst_TourneEcran::fenetreDeBureauGardeSaTaille()
+{
+    // Without --resizable the desktop window asks for its size and the stage keeps it, even
+    // when a window manager gives it another.
+    UiTestHarness harness(320, 480);
+    harness.startApp();
+    StageView vue(&harness.stage());
+    QCOMPARE(vue.minimumSize(), QSize(320, 480));
+    QCOMPARE(vue.maximumSize(), QSize(320, 480));
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    vue.setFixedSize(500, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(harness.stage().width(), 320);
+    QCOMPARE(harness.stage().height(), 480);
 }
 
 QTEST_MAIN(tst_TourneEcran)

@@ -86,6 +86,7 @@ void MainPages::reconstruirePages()
         if (!nouvelle)
             continue;
         const bool montree = ancienne->isVisible();
+        nouvelle->reprendreDefilement(ancienne->partDefilee());
         // The old page may be on the call stack (its button asked for the change).
         removeChild(ancienne);
         ancienne->deleteLater();
@@ -117,8 +118,8 @@ void MainPages::ajusterPage(ExtendsClass *page) const
     if (page->largeurEcran <= 0 || page->hauteurEcran <= 0)
         return;
     // Whole on the screen, centred across it; a page made for this size is left as it is.
-    const qreal echelle = qMin(qreal(largeurEcran) / page->largeurEcran,
-                               qreal(hauteurEcran) / page->hauteurEcran);
+    const qreal echelle =
+        qMin(qreal(largeurEcran) / page->largeurEcran, qreal(hauteurEcran) / page->hauteurEcran);
     page->setScaleXY(echelle, echelle);
     page->setPos((largeurEcran - page->largeurEcran * echelle) / 2, 0);
 }

@@ -15,8 +15,8 @@ class Picture;
 
 /// @brief The image framing editor of the notes page: a full-screen overlay that shows a photo
 /// scaled to fit under its title bar "Image", lets the user move it with a finger, zoom it and
-/// turn it by quarter turns with buttons or two fingers, and set a crop frame by dragging its two corner
-/// handles. "Valider" cuts out what the frame covers at its size on screen and raises
+/// turn it by quarter turns with buttons or two fingers, and set a crop frame by dragging its two
+/// corner handles. "Valider" cuts out what the frame covers at its size on screen and raises
 /// "imageDeGestureTraiter"; "Annuler" drops the photo and raises
 /// "AnnulerImageDeGestureTraiter". The notes page owns one per visit and shows or hides it.
 class ImageGesture final : public Container

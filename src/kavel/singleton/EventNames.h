@@ -16,7 +16,7 @@ inline const QString toucheAction = QStringLiteral("toucheAction");
 /// Before stageTextSuite: the top (y, pixels) of what the field answers, kept above the
 /// keyboard with it.
 inline const QString hautBlocChamp = QStringLiteral("hautBlocChamp");
-inline const QString stageTextVisible = QStringLiteral("stageTextVisible");         // empty
+inline const QString stageTextVisible = QStringLiteral("stageTextVisible"); // empty
 inline const QString validerGestionStageText = QStringLiteral("validerGestionStageText");
 inline const QString annulerGestionStageText = QStringLiteral("annulerGestionStageText");
 inline const QString changerReponse = QStringLiteral("changerReponse");     // the field's text
