@@ -109,6 +109,13 @@ void tst_LectureReponse::lecture_data()
     QTest::newRow("a bound only at the end") << u"3 au plus près"_s << u"3auplusprès"_s << false;
     QTest::newRow("valable before the figure") << u"valable 5 ans"_s << u"5ans"_s << false;
     QTest::newRow("exactement before the figure") << u"exactement 3"_s << u"3"_s << false;
+    QTest::newRow("c'est before the answer") << u"c'est le B"_s << u"leb"_s << false;
+    QTest::newRow("il s'agit de before the answer")
+        << u"il s'agit de l'ESP"_s << u"l'esp"_s << false;
+    QTest::newRow("ce n'est pas still denies") << u"c'est pas le B"_s << u"pasleb"_s << true;
+    QTest::newRow("an opinion after the answer")
+        << u"classe III, je pense"_s << u"classeiii"_s << false;
+    QTest::newRow("bien sûr after the answer") << u"l'ABS bien sûr"_s << u"l'abs"_s << false;
     QTest::newRow("en règle générale before the figure")
         << u"en règle générale 10 h"_s << u"10h"_s << false;
     QTest::newRow("an opinion in brackets after the figure")

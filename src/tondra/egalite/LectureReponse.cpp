@@ -114,6 +114,48 @@ QString sansAvis(const QString &texte)
     return texte;
 }
 
+// "c'est le B", "il s'agit de l'ESP", "réponse : F2": the words that only present the answer.
+// An answer with a figure is read by the sentence rule instead ("c'est limité à 50 km/h").
+QString sansPresentation(const QString &texte)
+{
+    for (const QChar c : texte)
+        if (c.isDigit())
+            return texte;
+    static const QList<QStringView> presentations = {
+        u"il s agit du",   u"il s agit des", u"il s agit de", u"il s agit d", u"la reponse est",
+        u"ma reponse est", u"ma reponse",    u"reponse",      u"c est"};
+    const MotsTapes mots(texte);
+    if (mots.size() < 2 || mots.at(0).debut != 0)
+        return texte;
+    for (const QStringView phrase : presentations)
+        if (mots.lit(0, phrase, u"'’")) {
+            const qsizetype dernier = phrase.count(u' ');
+            const QString garde = sansPonctuationAuxBouts(texte.mid(mots.at(dernier).fin));
+            return garde.isEmpty() ? texte : garde;
+        }
+    return texte;
+}
+
+// "classe III, je pense", "l'ESP bien sûr": an opinion after the answer is not part of it.
+QString sansAvisApres(const QString &texte)
+{
+    static const QList<QStringView> avis = {
+        u"je pense",    u"je crois",    u"il me semble", u"bien sur",  u"en general",
+        u"normalement", u"sauf erreur", u"a mon avis",   u"selon moi", u"en principe"};
+    const MotsTapes mots(texte);
+    for (const QStringView phrase : avis) {
+        const qsizetype i = mots.size() - (phrase.count(u' ') + 1);
+        if (i < 1 || !mots.lit(i, phrase, u"'’") ||
+            !sansPonctuationAuxBouts(texte.mid(mots.at(mots.size() - 1).fin)).isEmpty())
+            continue;
+        QString garde = sansPonctuationAuxBouts(texte.left(mots.at(i).debut));
+        if (garde.endsWith(u'('))
+            garde = sansPonctuationAuxBouts(garde.chopped(1));
+        return garde.isEmpty() ? texte : garde;
+    }
+    return texte;
+}
+
 // "pas la FIMO, la FCO", "non pas le col mais le tunnel": the answer rejects first, then says
 // what it keeps.
 QString sansCeQuiEstRejeteDAbord(const QString &texte)
@@ -684,7 +726,7 @@ LectureReponse::LectureReponse(const QString &tapee)
         m_alternativesSansPhrase = m_alternatives;
         return;
     }
-    m_texte = sansAvis(sansAbreviations(m_texte));
+    m_texte = sansAvisApres(sansPresentation(sansAvis(sansAbreviations(m_texte))));
     m_entiere = StringEgalite::normaliser(m_texte);
     QStringList lues;
     QStringList phrases;
