@@ -393,7 +393,7 @@ void tst_GuideContent::fixedTitle_data()
     add(QStringLiteral("phase61"), QStringLiteral("Phase 6"), false);
     add(QStringLiteral("phase81"), QStringLiteral("Phase 8"), false);
     add(QStringLiteral("phase9"), QString(), false);
-    add(QStringLiteral("phase10"), QStringLiteral("Manoeuvres"), false);
+    add(QStringLiteral("phase10"), QStringLiteral("Manœuvres"), false);
     // The technique pages 105 to 108 are not the four official courses: they keep the
     // manoeuvre pages' title, and their buttons name what they teach.
     for (int page = 1; page <= 8; ++page) {

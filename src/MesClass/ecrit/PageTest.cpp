@@ -226,6 +226,14 @@ void PageTest::ouvrirChamp(int index)
     TexteTestTrel *ligne = question.at(index);
     const int haut = ligne->posiY + scrollView->getPosY();
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
+    // The question is kept in sight above the keyboard with its field; Enter moves on, on the
+    // last row it ends the test.
+    const int hautQuestion = int(ligne->y()) + hautDesLignes() + scrollView->getPosY();
+    singleton->dispatcherEvenement.dispatch(EventNames::hautBlocChamp,
+                                            QString::number(hautQuestion));
+    const bool derniere = index == question.size() - 1;
+    singleton->dispatcherEvenement.dispatch(
+        EventNames::toucheAction, derniere ? QStringLiteral("ok") : QStringLiteral("suivant"));
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
     ligne->setInputReponse(QString());
     m_champOuvert = true;
