@@ -23,7 +23,7 @@ PageRevisions::PageRevisions()
     const int haut = hauteurTitre();
     m_scrollView = creerScrollView(haut, hauteurEcran - haut);
     QString message;
-    m_carnet = SuiviRevisions::lire(&message);
+    m_carnet = SuiviRevisions::lireEtats(&message);
     m_reglage = RevisionsDuJour::lireReglage();
     construire();
     if (!message.isEmpty())
@@ -31,7 +31,7 @@ PageRevisions::PageRevisions()
     // Back from a series, the page shows what is left.
     singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &) {
         if (nom == EventNames::revisionsModifiees && !estQuittee()) {
-            m_carnet = SuiviRevisions::lire();
+            m_carnet = SuiviRevisions::lireEtats();
             construire();
         }
     });
