@@ -232,6 +232,7 @@ void tst_RevisionsDuJour::dateDeLExamen()
     QVERIFY2(dit.contains(u"Objectif : %1 %"_s.arg(std::lround(100 * revisions->plan().cible()))),
              qPrintable(dit));
     QVERIFY(dit.contains(u"par jour."_s));
+    QVERIFY2(dit.contains(u"le dimanche 7 mars"_s), qPrintable(dit));
 
     // Kept in the settings file beside the text size, which a change of size keeps too.
     QVERIFY(lireStocke(u"reglages.xml"_s).contains(u"examen=\"2027-03-07\""_s));

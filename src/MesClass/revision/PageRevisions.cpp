@@ -106,8 +106,7 @@ void PageRevisions::construire()
     } else if (m_reglage.examen().isValid()) {
         ajouterTexte(QStringLiteral("La date saisie (%1) est passée : objectif de %2 % de "
                                     "chances de se souvenir de chaque question.")
-                         .arg(QLocale(QLocale::French)
-                                  .toString(m_reglage.examen(), QStringLiteral("d/MM/yyyy")))
+                         .arg(RevisionsDuJour::date(m_reglage.examen(), true))
                          .arg(std::lround(100 * PlanRevisions::cibleParDefaut)),
                      0.85 * f);
     } else {

@@ -52,9 +52,17 @@ QString RevisionsDuJour::texteJour(const QDate &jour)
     const QLocale francais(QLocale::French, QLocale::France);
     if (jour == aujourdhui().addDays(1))
         return QStringLiteral("demain");
-    const QString format = jour.year() == aujourdhui().year() ? QStringLiteral("dddd d MMMM")
-                                                              : QStringLiteral("dddd d MMMM yyyy");
-    return QStringLiteral("le ") + francais.toString(jour, format);
+    return QStringLiteral("le ") + francais.toString(jour, QStringLiteral("dddd ")) +
+           date(jour, jour.year() != aujourdhui().year());
+}
+
+QString RevisionsDuJour::date(const QDate &jour, bool avecAnnee)
+{
+    // The first of the month is written "1er".
+    const QLocale francais(QLocale::French, QLocale::France);
+    const QString numero = jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day());
+    return numero + u' ' + francais.toString(jour, QStringLiteral("MMMM")) +
+           (avecAnnee ? u' ' + QString::number(jour.year()) : QString());
 }
 
 QString RevisionsDuJour::questions(int nombre)
