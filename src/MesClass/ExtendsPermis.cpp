@@ -137,7 +137,8 @@ void ExtendsPermis::cacherStageText()
 
 void ExtendsPermis::gestionClavier(int keyCode)
 {
-    if (modeStageText != 0 || !m_champ)
+    // A field already closed (its key's press closed it) reports nothing more.
+    if (modeStageText != 0 || !m_champ || !m_champ->isVisible())
         return;
     if (keyCode == kEnter || keyCode == kNext || keyCode == kBack)
         singleton->dispatcherEvenement.dispatch(EventNames::questionSuivante, m_champ->text());
