@@ -50,7 +50,9 @@ inline const QString texteStageText = QStringLiteral("texteStageText"); // the o
 inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
 // A rehearsal was marked: the card's key and the mark, "oral4 2".
 inline const QString noteRepetition = QStringLiteral("noteRepetition");
-inline const QString erreursModifiees = QStringLiteral("erreursModifiees");       // empty
+inline const QString erreursModifiees = QStringLiteral("erreursModifiees"); // empty
+// The review record changed (answers marked or counted as right).
+inline const QString revisionsModifiees = QStringLiteral("revisionsModifiees");   // empty
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 inline const QString tailleTexte = QStringLiteral("tailleTexte");                 // "+", "-" or "0"
