@@ -234,7 +234,7 @@ void tst_ClavierEcran::clavierSimuleSuitLeFocus()
     f.vue->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.vue.get()));
     champ.shownWidget()->setFocus();
-    QTRY_VERIFY(champ.shownWidget()->hasFocus());
+    QVERIFY(champ.shownWidget()->hasFocus());
     QVERIFY(change.size() > 0);
     QCOMPARE(clavier.area(), QRectF(0, 280, 320, 200));
     f.vue->setFocus();
