@@ -359,7 +359,9 @@ void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
 void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
 {
     UiTestHarness harness;
-    const QByteArray abime("\x00\x10<data><suivi id=", 20);
+    // A length prefix of 16 and a document cut short after it.
+    static constexpr char abimeBrut[] = "\x00\x10<data><suivi id=";
+    const QByteArray abime(abimeBrut, sizeof abimeBrut - 1);
     const QStringList noms{u"sauvSuiviErreurs.xml"_s, u"sauvReponsesAdmises.xml"_s,
                            u"sauvProgres.xml"_s};
     for (const QString &nom : noms)
