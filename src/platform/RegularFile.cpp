@@ -1,5 +1,7 @@
 #include "platform/RegularFile.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -27,8 +29,8 @@ QString reasonFor(int error)
     case ENOENT:
         return QStringLiteral("fichier absent");
     default:
-        return QStringLiteral("erreur du système de fichiers (") +
-               QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
+        return QStringLiteral("erreur du système de fichiers (") + SystemErrorText::french(error) +
+               QLatin1Char(')');
     }
 }
 

@@ -35,6 +35,12 @@ void TailleTexte::lire()
     MonSingleton::getInstance()->echelleTexte = m_reglage.facteur();
 }
 
+void TailleTexte::relire()
+{
+    m_reglage = ReglageTexte();
+    lire();
+}
+
 void TailleTexte::enregistrer()
 {
     LoadSaveFichierUTF fichier;

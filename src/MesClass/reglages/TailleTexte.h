@@ -20,6 +20,8 @@ public:
     /// text).
     bool changer(const QString &sens);
     qreal facteur() const { return m_reglage.facteur(); }
+    /// Reads the stored choice again (the folder was replaced); 100 % when there is none.
+    void relire();
 
     /// Takes Ctrl with +, =, − or 0 (main keyboard or keypad); every other event goes on.
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,24 +1,8 @@
 #include "kavel/sauvegarde/RaisonEchec.h"
 
-#include <cerrno>
-#include <cstring>
+#include "platform/SystemErrorText.h"
 
 QString RaisonEchec::depuisErrno(int code)
 {
-    switch (code) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("espace disque insuffisant");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("accès refusé");
-    case ENOENT:
-        return QStringLiteral("dossier introuvable");
-    default:
-        return QStringLiteral("erreur du système (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(code)));
-    }
+    return SystemErrorText::french(code);
 }
