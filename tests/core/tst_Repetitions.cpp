@@ -147,6 +147,19 @@ void TestRepetitions::fichierIllisibleMisDeCote()
     QVERIFY(!stockage.writeAtomically(FichierRepetitions::nomFichier, QByteArray("\xff")));
     FichierRepetitions::charger(stockage);
     QVERIFY(stockage.exists(QStringLiteral("sauvRepetitions-illisible2.xml")));
+
+    // A folder in its place is kept aside too, and the next save is stored.
+    stockage.remove(FichierRepetitions::nomFichier);
+    QVERIFY(QDir(stockage.path()).mkdir(FichierRepetitions::nomFichier));
+    FichierRepetitions neuf = FichierRepetitions::charger(stockage);
+    QVERIFY(neuf.estInscriptible());
+    QVERIFY(
+        QFileInfo(QDir(stockage.path()).filePath(QStringLiteral("sauvRepetitions-illisible3.xml")))
+            .isDir());
+    neuf.ajouterNote(QStringLiteral("oral1"), QStringLiteral("2"), matin);
+    QVERIFY(!neuf.enregistrer(stockage));
+    QCOMPARE(FichierRepetitions::charger(stockage).derniereNote(QStringLiteral("oral1"))->valeur,
+             QStringLiteral("2"));
 }
 
 void TestRepetitions::troisDerniersGardes()
