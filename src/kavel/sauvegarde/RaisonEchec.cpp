@@ -1,8 +1,9 @@
 #include "kavel/sauvegarde/RaisonEchec.h"
 
-#include "platform/SystemErrorText.h"
+#include "platform/SystemErrorReason.h"
 
 QString RaisonEchec::depuisErrno(int code)
 {
-    return SystemErrorText::french(code);
+    // The backup reads and writes where the user chose: worded for that place.
+    return SystemErrorReason::forError(code, SystemErrorReason::Wording::ChosenPlace);
 }
