@@ -1,5 +1,7 @@
 #include "MesClass/reglages/TailleTexte.h"
 
+#include "MesClass/ecrit/AvisMiseDeCote.h"
+
 #include "kavel/GestionPage/MainPages.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
@@ -25,12 +27,18 @@ void TailleTexte::lire()
         const std::optional<QString> texte = fichier.loadFichier(ReglageTexte::nomFichier);
         const std::optional<ReglageTexte> lu =
             texte ? ReglageTexte::lire(*texte) : std::optional<ReglageTexte>();
-        if (lu)
+        if (lu) {
             m_reglage = *lu;
-        else
+        } else {
             DebugTrace::write(
                 QStringLiteral("unreadable settings file, text size left at 100 %: ") +
                 ReglageTexte::nomFichier);
+            // Kept aside whole (a folder, a pipe or a link in its place too), so that the next
+            // choice is stored and nothing is written over what it held.
+            m_bloque = !fichier.mettreDeCote(ReglageTexte::nomFichier);
+            if (!m_bloque)
+                AvisMiseDeCote::signaler(ReglageTexte::nomFichier);
+        }
     }
     MonSingleton::getInstance()->echelleTexte = m_reglage.facteur();
 }
@@ -38,13 +46,14 @@ void TailleTexte::lire()
 void TailleTexte::relire()
 {
     m_reglage = ReglageTexte();
+    m_bloque = false;
     lire();
 }
 
 void TailleTexte::enregistrer()
 {
     LoadSaveFichierUTF fichier;
-    if (!fichier.saveFichier(ReglageTexte::nomFichier, m_reglage.texte()))
+    if (m_bloque || !fichier.saveFichier(ReglageTexte::nomFichier, m_reglage.texte()))
         DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
 }
 

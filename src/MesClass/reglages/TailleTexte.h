@@ -32,4 +32,6 @@ private:
 
     MainPages *m_shell;
     ReglageTexte m_reglage;
+    /// An unreadable settings file that could not be kept aside: nothing is written over it.
+    bool m_bloque = false;
 };
