@@ -34,7 +34,13 @@ TraceRecorder::~TraceRecorder()
 QStringList TraceRecorder::lines() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_lines;
+    // A list of its own, not a shared one: the writers grow theirs after the lock is gone, and
+    // a shared array would be told apart only by a reference count read without ordering.
+    QStringList copie;
+    copie.reserve(m_lines.size());
+    for (const QString &line : m_lines)
+        copie.append(line);
+    return copie;
 }
 
 bool TraceRecorder::contains(const QString &start) const
