@@ -432,6 +432,25 @@ private slots:
             QVERIFY(h.storage().exists(QStringLiteral("perc%1.xml").arg(id)));
     }
 
+    // A list that names the last number does not stop every later save: they take the lowest
+    // numbers free, over no sheet file.
+    void theLastNumberTakenDoesNotBlockLaterSaves()
+    {
+        UiTestHarness h(largeur, hauteur);
+        QVERIFY(LoadSaveFichierUTF().saveFichier(
+            QStringLiteral("percliste.xml"),
+            QStringLiteral("<data><bilan date=\"1/1/2026\" heure=\"9h00\" points=\"0\" "
+                           "id=\"999999\"/></data>")));
+        QVERIFY(LoadSaveFichierUTF().saveFichier(QStringLiteral("perc0.xml"),
+                                                 QStringLiteral("<data>orpheline</data>")));
+        PageBilan *page = ouvrir(h);
+        sauver(h, page);
+        sauver(h, page);
+        QCOMPARE(idsListe(), (QList<int>{999999, 1, 2}));
+        QCOMPARE(LoadSaveFichierUTF().loadFichier(QStringLiteral("perc0.xml")),
+                 std::optional<QString>(QStringLiteral("<data>orpheline</data>")));
+    }
+
     void numberingRestartsAfterTheListIsDeleted()
     {
         UiTestHarness h(largeur, hauteur);

@@ -423,7 +423,18 @@ bool PageBilan::sauvegarder()
         }
     }
 
-    const int id = std::max(liste.prochainId(), premierId);
+    int id = std::max(liste.prochainId(), premierId);
+    if (id > ListeBilans::idMax || liste.nomme(ListeBilans::idMax)) {
+        // The numbers ran out at the top: numbered again from below, over no sheet file,
+        // listed or not.
+        id = liste.prochainId();
+        const auto libre = [&](int n) {
+            return !liste.nomme(n) &&
+                   !m_fichier->existeFichier(ListeBilans::nomFeuille(nomFichier, n));
+        };
+        while (id <= ListeBilans::idMax && !libre(id))
+            ++id;
+    }
     const QString nomFeuille = ListeBilans::nomFeuille(nomFichier, id);
     if (id > ListeBilans::idMax || nomFeuille == m_nomOuvert) {
         DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + nomFeuille);
