@@ -30,6 +30,8 @@ QString AvisMiseDeCote::message(const QString &nomFichier)
                               "elle a été mise de côté");
     else if (nomFichier == QLatin1String("sauvRepetitions.xml"))
         quoi = QStringLiteral("Le suivi de vos répétitions était abîmé ; il a été mis de côté");
+    else if (nomFichier == QLatin1String("sauvRevisions.xml"))
+        quoi = QStringLiteral("Le carnet de vos révisions était abîmé ; il a été mis de côté");
     else if (nomFichier == QLatin1String("reglages.xml"))
         quoi = QStringLiteral("Le fichier des réglages était abîmé ; il a été mis de côté");
     else

@@ -2,8 +2,10 @@
 
 #include "MesClass/ecrit/AvisMiseDeCote.h"
 
+#include "MesClass/revision/ReglageRevisions.h"
 #include "kavel/GestionPage/MainPages.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/DebugTrace.h"
@@ -27,14 +29,19 @@ void TailleTexte::lire()
         const std::optional<QString> texte = fichier.loadFichier(ReglageTexte::nomFichier);
         const std::optional<ReglageTexte> lu =
             texte ? ReglageTexte::lire(*texte) : std::optional<ReglageTexte>();
+        pugi::xml_document document;
+        const bool documentLisible = texte && XmlTexte::lireData(document, texte->toUtf8());
         if (lu) {
             m_reglage = *lu;
         } else {
             DebugTrace::write(
                 QStringLiteral("unreadable settings file, text size left at 100 %: ") +
                 ReglageTexte::nomFichier);
+        }
+        if (!documentLisible) {
             // Kept aside whole (a folder, a pipe or a link in its place too), so that the next
-            // choice is stored and nothing is written over what it held.
+            // choice is stored and nothing is written over what it held. A readable file
+            // without a text size (the review's settings alone) stays.
             m_bloque = !fichier.mettreDeCote(ReglageTexte::nomFichier);
             if (!m_bloque)
                 AvisMiseDeCote::signaler(ReglageTexte::nomFichier);
@@ -53,7 +60,14 @@ void TailleTexte::relire()
 void TailleTexte::enregistrer()
 {
     LoadSaveFichierUTF fichier;
-    if (m_bloque || !fichier.saveFichier(ReglageTexte::nomFichier, m_reglage.texte()))
+    // The daily review's settings share the file: they are written back as they were.
+    const QString ancien = fichier.existeFichier(ReglageTexte::nomFichier)
+                               ? fichier.loadFichier(ReglageTexte::nomFichier).value_or(QString())
+                               : QString();
+    const ReglageRevisions revisions = ReglageRevisions::lire(ancien);
+    const QString texte =
+        revisions.estParDefaut() ? m_reglage.texte() : revisions.dansTexte(m_reglage.texte());
+    if (m_bloque || !fichier.saveFichier(ReglageTexte::nomFichier, texte))
         DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
 }
 

@@ -17,7 +17,8 @@ bool texteNomme(const QString &nom)
         QStringLiteral("sauvEcrit.xml"),       QStringLiteral("sauvQuestMauv.xml"),
         QStringLiteral("percliste.xml"),       QStringLiteral("sauvSuiviErreurs.xml"),
         QStringLiteral("sauvProgres.xml"),     QStringLiteral("sauvReponsesAdmises.xml"),
-        QStringLiteral("sauvRepetitions.xml"), QStringLiteral("reglages.xml")};
+        QStringLiteral("sauvRepetitions.xml"), QStringLiteral("reglages.xml"),
+        QStringLiteral("sauvRevisions.xml")};
     if (fixes.contains(nom))
         return true;
     static const QRegularExpression feuille(QStringLiteral("^perc[0-9]{1,9}\\.xml$"));

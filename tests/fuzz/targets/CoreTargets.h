@@ -47,6 +47,8 @@ void backupChecks(const QByteArray &data);
 /// A whole archive imported into an empty folder: refused, or only the app's own files, every
 /// text readable, and nothing beside the folder but the copy of the data before.
 void backupArchive(const QByteArray &data);
+/// The review record: read, one answer graded, written, read back; the plan and the estimate.
+void reviewRecord(const QByteArray &data);
 
 struct Entry
 {
