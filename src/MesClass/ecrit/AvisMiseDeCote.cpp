@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QSet>
+#include <QStringList>
 
 #include <mutex>
 
@@ -30,8 +31,6 @@ QString AvisMiseDeCote::message(const QString &nomFichier)
                               "elle a été mise de côté");
     else if (nomFichier == QLatin1String("sauvRepetitions.xml"))
         quoi = QStringLiteral("Le suivi de vos répétitions était abîmé ; il a été mis de côté");
-    else if (nomFichier == QLatin1String("sauvRevisions.xml"))
-        quoi = QStringLiteral("Le carnet de vos révisions était abîmé ; il a été mis de côté");
     else if (nomFichier == QLatin1String("reglages.xml"))
         quoi = QStringLiteral("Le fichier des réglages était abîmé ; il a été mis de côté");
     else
@@ -39,8 +38,20 @@ QString AvisMiseDeCote::message(const QString &nomFichier)
     return quoi + QStringLiteral(" et recommencé.");
 }
 
+bool AvisMiseDeCote::estDit(const QString &nomFichier)
+{
+    static const QStringList noms = {
+        QStringLiteral("sauvSuiviErreurs.xml"), QStringLiteral("sauvProgres.xml"),
+        QStringLiteral("sauvReponsesAdmises.xml"), QStringLiteral("sauvRepetitions.xml"),
+        QStringLiteral("reglages.xml")};
+    return noms.contains(nomFichier);
+}
+
 void AvisMiseDeCote::signaler(const QString &nomFichier)
 {
+    // The other files' readers tell it on their own page.
+    if (!estDit(nomFichier))
+        return;
     {
         const std::lock_guard<std::mutex> garde(verrou);
         if (dits().contains(nomFichier))

@@ -9,6 +9,9 @@
 /// page.
 namespace AvisMiseDeCote {
 void signaler(const QString &nomFichier);
+/// Whether the file is told here: the files whose readers have no page of their own to tell
+/// it on (the others tell it themselves).
+bool estDit(const QString &nomFichier);
 /// The sentence told for that file.
 QString message(const QString &nomFichier);
 /// Forgets which files were told (the folder was replaced, or a test starts afresh).
