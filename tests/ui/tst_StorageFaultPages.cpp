@@ -223,6 +223,8 @@ void abimer(const QString &nom, const QString &dommage, const QString &dehors)
             octets = stocke("<data><question>\xc3\x28</question></data>");
         else if (dommage == u"xml")
             octets = stocke("<data><fiche>");
+        else if (dommage == u"prefixe-nul")
+            octets = QByteArray("\x00\x00", 2) + "<?xml version=\"1.0\"?><data/>";
         else if (dommage == u"vide")
             octets = QByteArray();
         else if (dommage == u"racine")
@@ -243,7 +245,7 @@ quint32 crc32(const QByteArray &octets)
     return ~crc;
 }
 
-const QStringList dommages = {"coupe",  "longueur", "utf8", "xml",  "vide",
+const QStringList dommages = {"coupe",  "longueur", "utf8", "xml",  "vide",   "prefixe-nul",
                               "racine", "lien",     "zero", "tube", "dossier"};
 } // namespace
 
