@@ -526,10 +526,10 @@ private slots:
         const QByteArray bonneListe = stocke(QStringLiteral(
             "<data><bilan date=\"1/1/2024\" heure=\"9h00\" points=\"1\" m1=\"-2\" m2=\"-2\" "
             "bilan=\"INSUFFISANT\" id=\"0\"/></data>"));
-        QTest::newRow("a sheet cut short opens empty")
+        QTest::newRow("a sheet cut short is told and kept aside")
             << "percliste.xml" << bonneListe << bonneFeuille.left(40) << "perc0.xml" << false
             << false;
-        QTest::newRow("a sheet that is not XML opens empty")
+        QTest::newRow("a sheet that is not XML is told and kept aside")
             << "percliste.xml" << bonneListe << stocke("<data><phase>") << "perc0.xml" << false
             << false;
         QTest::newRow("a sheet name that leaves the storage folder is refused")
@@ -581,7 +581,14 @@ private slots:
             QVERIFY(!page->boiteDeDialogue);
             QVERIFY(!h.trace().lines().isEmpty());
         }
-        QCOMPARE(h.storage().read(QStringLiteral("perc0.xml")).value(), feuille);
+        // A sheet that opened is untouched; one that could not be read is kept whole aside,
+        // and the user is told.
+        if (construite || ouvrir != QStringLiteral("perc0.xml")) {
+            QCOMPARE(h.storage().read(QStringLiteral("perc0.xml")).value(), feuille);
+        } else {
+            QCOMPARE(h.storage().read(QStringLiteral("perc0-illisible.xml")).value(), feuille);
+            QCOMPARE(page->messageAffiche(), PageBilan::messageFeuilleIllisible());
+        }
         if (listeRecommencee) {
             // The damaged list is kept whole under a name of its own; a new list names the new
             // sheet, numbered past the sheet the old list named. The user is told once.

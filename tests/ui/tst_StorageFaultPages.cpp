@@ -509,6 +509,7 @@ private slots:
     void somethingElseInPlaceOfASheetOrAPhotoIsNeverOpened()
     {
         QFETCH(QString, fichier);
+        // (for a sheet, the name it is kept aside under, once opened)
         QFETCH(QString, dommage);
         UiTestHarness h;
         QTemporaryDir ailleurs;
@@ -522,12 +523,16 @@ private slots:
         QElapsedTimer montre;
         montre.start();
         if (fichier == u"perc0.xml") {
-            // A saved sheet is only read: it opens empty.
+            // A saved sheet is only read: it opens empty, told, and what stood there is moved
+            // aside without being followed.
             h.startApp();
             auto *page = new PageBilan(fichier);
             etat()->dispatchChangerPage.dispatch(page);
             h.waitForLoads();
             QVERIFY(!page->estConstruite());
+            QCOMPARE(page->messageAffiche(), PageBilan::messageFeuilleIllisible());
+            QCOMPARE(stockage().entry(fichier), StorageFolder::Entry::Missing);
+            fichier = StorageFolder::asideName(fichier, 1);
         } else {
             // The note shows its stand-in, not the picture the link points to.
             QVERIFY(LoadSaveFichierUTF().saveFichier(

@@ -90,12 +90,23 @@ PageBilan::PageBilan(const QString &nomFichier)
     }
 
     m_nomOuvert = nomFichier;
+    const bool present =
+        StorageFolder::isBareName(nomFichier) && m_fichier->existeFichier(nomFichier);
     const std::optional<QString> texte = m_fichier->loadFichier(nomFichier);
-    if (!texte) {
-        DebugTrace::write(u"bilan introuvable ou illisible : "_s + nomFichier);
+    if (texte)
+        xmlCharger(texte->toUtf8());
+    if (m_construite)
         return;
-    }
-    xmlCharger(texte->toUtf8());
+    DebugTrace::write(u"bilan introuvable ou illisible : "_s + nomFichier);
+    // A saved sheet cut short or damaged is said so and kept aside whole, rather than shown as
+    // a blank sheet.
+    if (present && m_fichier->mettreDeCote(nomFichier))
+        afficherMessage(messageFeuilleIllisible());
+}
+
+QString PageBilan::messageFeuilleIllisible()
+{
+    return u"Ce bilan ne peut pas être lu : il était abîmé et a été mis de côté."_s;
 }
 
 PageBilan::~PageBilan() = default;
