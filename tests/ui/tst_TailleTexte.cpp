@@ -1,5 +1,6 @@
 #include "GuideTestContent.h"
 #include "OutilsEcrit.h"
+#include "StorageFaults.h"
 #include "UiTestHarness.h"
 
 #include "Main.h"
@@ -38,6 +39,7 @@ private slots:
     void bornes();
     void clavierEtReflux();
     void gardeePourLeProchainDemarrage();
+    void echecDit();
     void fichierAbime_data();
     void fichierAbime();
 };
@@ -161,6 +163,29 @@ void tst_TailleTexte::gardeePourLeProchainDemarrage()
     QVERIFY(!suivant.changer(u"-"_s));
     QVERIFY(!suivant.changer(u"autre"_s));
     QCOMPARE(suivant.facteur(), 0.8);
+}
+
+// A choice that cannot be stored (a folder that cannot be written) applies now and is told
+// once, on the page shown.
+void tst_TailleTexte::echecDit()
+{
+    UiTestHarness harness(320, 480);
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    UnwritableStorage bloque;
+    QVERIFY(app->tailleTexte()->changer(u"+"_s));
+    QCOMPARE(MonSingleton::getInstance()->echelleTexte, 1.1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BoiteMessage *message = BoiteMessage::ouverteSur(app->pageCourante());
+    QVERIFY(message);
+    QVERIFY2(message->message()->getText().startsWith(
+                 u"La taille du texte n'a pas pu être gardée pour le prochain démarrage : "_s),
+             qPrintable(message->message()->getText()));
+    harness.clickOn(message->boutonOk());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(app->tailleTexte()->changer(u"+"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!BoiteMessage::ouverteSur(app->pageCourante()));
 }
 
 void tst_TailleTexte::fichierAbime_data()

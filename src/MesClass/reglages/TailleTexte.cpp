@@ -3,11 +3,13 @@
 #include "MesClass/ecrit/AvisMiseDeCote.h"
 
 #include "MesClass/revision/ReglageRevisions.h"
+#include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/GestionPage/MainPages.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "platform/DebugTrace.h"
 
 #include <QKeyEvent>
@@ -67,8 +69,23 @@ void TailleTexte::enregistrer()
     const ReglageRevisions revisions = ReglageRevisions::lire(ancien);
     const QString texte =
         revisions.estParDefaut() ? m_reglage.texte() : revisions.dansTexte(m_reglage.texte());
-    if (m_bloque || !fichier.saveFichier(ReglageTexte::nomFichier, texte))
-        DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
+    const bool garde = !m_bloque && fichier.saveFichier(ReglageTexte::nomFichier, texte);
+    if (garde) {
+        m_echecDit = false;
+        return;
+    }
+    DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
+    // Told once, on the page shown: the size applies now, the next start will not have it.
+    if (m_echecDit || !m_shell)
+        return;
+    m_echecDit = true;
+    const QString raison =
+        m_bloque ? QStringLiteral("le fichier des réglages est illisible") : fichier.raisonEchec();
+    if (ExtendsClass *page = m_shell->pageCourante())
+        BoiteMessage::afficher(page,
+                               QStringLiteral("La taille du texte n'a pas pu être gardée pour le "
+                                              "prochain démarrage : %1.")
+                                   .arg(raison));
 }
 
 bool TailleTexte::changer(const QString &sens)
@@ -83,9 +100,10 @@ bool TailleTexte::changer(const QString &sens)
     if (m_reglage.facteur() == avant)
         return false;
     MonSingleton::getInstance()->echelleTexte = m_reglage.facteur();
-    enregistrer();
     if (m_shell)
         m_shell->reconstruirePages();
+    // Once the pages are laid out again: a failure is told on the new one.
+    enregistrer();
     return true;
 }
 

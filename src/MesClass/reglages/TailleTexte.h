@@ -34,4 +34,6 @@ private:
     ReglageTexte m_reglage;
     /// An unreadable settings file that could not be kept aside: nothing is written over it.
     bool m_bloque = false;
+    /// A failed save was told; told again only after one succeeded.
+    bool m_echecDit = false;
 };
