@@ -17,6 +17,8 @@ set(PERMISD_CORE_SOURCES
     MesClass/ecrit/HistoriqueScores.h
     MesClass/bilan/ListeBilans.cpp
     MesClass/bilan/ListeBilans.h
+    MesClass/bilan/ListeDepuisFeuilles.cpp
+    MesClass/bilan/ListeDepuisFeuilles.h
     MesClass/ecrit/SommaireEcrit.cpp
     MesClass/ecrit/SommaireEcrit.h
     MesClass/ecrit/Utile.cpp

@@ -590,10 +590,11 @@ private slots:
             QCOMPARE(page->messageAffiche(), PageBilan::messageFeuilleIllisible());
         }
         if (listeRecommencee) {
-            // The damaged list is kept whole under a name of its own; a new list names the new
-            // sheet, numbered past the sheet the old list named. The user is told once.
+            // The damaged list is kept whole under a name of its own; the list made again from
+            // the sheets still stored names them and the new sheet, numbered past them. The user
+            // is told once.
             QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), liste);
-            QCOMPARE(idsListe(), QList<int>{1});
+            QCOMPARE(idsListe(), (QList<int>{0, 1}));
             QVERIFY(h.storage().exists(QStringLiteral("perc1.xml")));
             QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
             QCOMPARE(PageBilan::messageListeMiseDeCote(),

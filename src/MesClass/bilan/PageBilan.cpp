@@ -1,5 +1,7 @@
 #include "MesClass/bilan/PageBilan.h"
 
+#include "MesClass/bilan/ListeDepuisFeuilles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -424,9 +426,10 @@ bool PageBilan::sauvegarder()
         if (texte && XmlTexte::lireData(document, texte->toUtf8())) {
             liste = ListeBilans::lire(*texte);
         } else if (m_fichier->mettreDeCote(nomListe)) {
-            // A fresh list, numbered above every sheet file still stored: the sheets the list
-            // kept aside names are never written over.
+            // A list made again from the sheets still stored, numbered above every sheet file:
+            // the sheets the list kept aside names are never written over.
             afficherMessage(messageListeMiseDeCote());
+            liste = ListeDepuisFeuilles::reconstruire(CoreServices::storage(), nomFichier);
             premierId = numeroApresFeuilles();
         } else {
             m_raisonEchec = u"la liste des bilans est illisible"_s;
