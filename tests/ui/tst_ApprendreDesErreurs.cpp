@@ -5,6 +5,7 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/ecrit/AvisMiseDeCote.h"
 #include "MesClass/ecrit/PageEcrit.h"
 #include "MesClass/apprendre/PageErreurs.h"
 #include "MesClass/ecrit/PageTest2.h"
@@ -15,6 +16,8 @@
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
@@ -342,7 +345,9 @@ void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
 void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
 {
     UiTestHarness harness;
-    const QByteArray abime("\x00\x10<data><suivi id=", 20);
+    // A length prefix of 16 and a document cut short after it.
+    static constexpr char abimeBrut[] = "\x00\x10<data><suivi id=";
+    const QByteArray abime(abimeBrut, sizeof abimeBrut - 1);
     const QStringList noms{u"sauvSuiviErreurs.xml"_s, u"sauvReponsesAdmises.xml"_s,
                            u"sauvProgres.xml"_s};
     for (const QString &nom : noms)
@@ -364,10 +369,32 @@ void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
     QCOMPARE(harness.storage().read(u"sauvReponsesAdmises-illisible.xml"_s),
              std::optional<QByteArray>(abime));
     QVERIFY(!harness.storage().exists(u"sauvReponsesAdmises.xml"_s));
+    // The user is told of each file once, one message after the other.
+    QStringList dits;
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        BoiteMessage *message = BoiteMessage::ouverteSur(app->pageCourante());
+        if (!message)
+            break;
+        dits << message->message()->getText();
+        harness.clickOn(message->boutonOk());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    dits.sort();
+    QStringList attendus;
+    for (const QString &nom : noms)
+        attendus << AvisMiseDeCote::message(nom);
+    attendus.sort();
+    QCOMPARE(dits, attendus);
+    QVERIFY(attendus.first().contains(u"mis"_s));
+
     harness.clickOn(page->actionsResultat->boutonMesErreurs());
     auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (1)"_s);
     QCOMPARE(erreurs->lignes.first()->texteTapee()->plainText(), u"Votre réponse\u202F: zzz"_s);
+    // Read again, the files kept aside are not told again.
+    QCoreApplication::processEvents();
+    QVERIFY(!BoiteMessage::ouverteSur(app->pageCourante()));
 }
 
 // A long list opens on its first thirty mistakes; "Voir les suivantes" adds the rest.

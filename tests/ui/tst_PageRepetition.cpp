@@ -402,8 +402,12 @@ void TestPageRepetition::sansMicro_data()
         << int(VoiceRecorder::Availability::NoMicrophone) << QStringLiteral("aucun micro");
     QTest::newRow("access refused")
         << int(VoiceRecorder::Availability::AccessRefused) << QStringLiteral("refusé");
+    // The packages that bring the format are named.
     QTest::newRow("no sound module or format")
-        << int(VoiceRecorder::Availability::Unsupported) << QStringLiteral("format");
+        << int(VoiceRecorder::Availability::Unsupported)
+        << QStringLiteral("format de l'application. Sur Debian ou Ubuntu, installez les paquets "
+                          "gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad et "
+                          "gstreamer1.0-libav.");
 }
 
 void TestPageRepetition::sansMicro()

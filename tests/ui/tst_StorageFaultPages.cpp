@@ -223,6 +223,8 @@ void abimer(const QString &nom, const QString &dommage, const QString &dehors)
             octets = stocke("<data><question>\xc3\x28</question></data>");
         else if (dommage == u"xml")
             octets = stocke("<data><fiche>");
+        else if (dommage == u"prefixe-nul")
+            octets = QByteArray("\x00\x00", 2) + "<?xml version=\"1.0\"?><data/>";
         else if (dommage == u"vide")
             octets = QByteArray();
         else if (dommage == u"racine")
@@ -243,7 +245,7 @@ quint32 crc32(const QByteArray &octets)
     return ~crc;
 }
 
-const QStringList dommages = {"coupe",  "longueur", "utf8", "xml",  "vide",
+const QStringList dommages = {"coupe",  "longueur", "utf8", "xml",  "vide",   "prefixe-nul",
                               "racine", "lien",     "zero", "tube", "dossier"};
 } // namespace
 
@@ -507,6 +509,7 @@ private slots:
     void somethingElseInPlaceOfASheetOrAPhotoIsNeverOpened()
     {
         QFETCH(QString, fichier);
+        // (for a sheet, the name it is kept aside under, once opened)
         QFETCH(QString, dommage);
         UiTestHarness h;
         QTemporaryDir ailleurs;
@@ -520,12 +523,16 @@ private slots:
         QElapsedTimer montre;
         montre.start();
         if (fichier == u"perc0.xml") {
-            // A saved sheet is only read: it opens empty.
+            // A saved sheet is only read: it opens empty, told, and what stood there is moved
+            // aside without being followed.
             h.startApp();
             auto *page = new PageBilan(fichier);
             etat()->dispatchChangerPage.dispatch(page);
             h.waitForLoads();
             QVERIFY(!page->estConstruite());
+            QCOMPARE(page->messageAffiche(), PageBilan::messageFeuilleIllisible());
+            QCOMPARE(stockage().entry(fichier), StorageFolder::Entry::Missing);
+            fichier = StorageFolder::asideName(fichier, 1);
         } else {
             // The note shows its stand-in, not the picture the link points to.
             QVERIFY(LoadSaveFichierUTF().saveFichier(

@@ -347,6 +347,12 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 31:
         TransfertDonnees::pour(this)->importer();
         return;
+    case 32:
+        TransfertDonnees::pour(this)->revenirAvantImport();
+        return;
+    case 33:
+        TransfertDonnees::pour(this)->effacerAvantImport();
+        return;
     case 20:
         ouvrirRepetition(nomFichier);
         return;

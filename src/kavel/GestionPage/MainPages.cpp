@@ -78,6 +78,13 @@ void MainPages::retourPage()
         top->setVisible(true);
 }
 
+void MainPages::retourAccueil()
+{
+    while (tabPages.size() > 1)
+        retourPage();
+    reconstruirePages();
+}
+
 void MainPages::reconstruirePages()
 {
     for (int i = 0; i < tabPages.size(); ++i) {

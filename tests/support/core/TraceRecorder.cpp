@@ -1,46 +1,51 @@
 #include "TraceRecorder.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 #include <QtGlobal>
 
+#include <atomic>
+
 namespace {
-TraceRecorder *g_recorder = nullptr;
+std::atomic<TraceRecorder *> g_recorder = nullptr;
 QtMessageHandler g_previous = nullptr;
-// The app writes its trace from its worker threads too (stored files saved in the background).
-QMutex g_mutex;
 
 void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (context.category && qstrcmp(context.category, "permisd.trace") == 0) {
-        QMutexLocker lock(&g_mutex);
-        if (g_recorder) {
-            const_cast<QStringList &>(g_recorder->lines()).append(message);
-            return;
-        }
-    }
-    if (g_previous)
+    TraceRecorder *recorder = g_recorder.load();
+    if (recorder && context.category && qstrcmp(context.category, "permisd.trace") == 0)
+        recorder->append(message);
+    else if (g_previous)
         g_previous(type, context, message);
 }
 } // namespace
 
 TraceRecorder::TraceRecorder()
 {
-    QMutexLocker lock(&g_mutex);
     g_recorder = this;
     g_previous = qInstallMessageHandler(record);
 }
 
 TraceRecorder::~TraceRecorder()
 {
-    QMutexLocker lock(&g_mutex);
     qInstallMessageHandler(g_previous);
     g_recorder = nullptr;
 }
 
+QStringList TraceRecorder::lines() const
+{
+    QMutexLocker lock(&m_mutex);
+    // A list of its own, not a shared one: the writers grow theirs after the lock is gone, and
+    // a shared array would be told apart only by a reference count read without ordering.
+    QStringList copie;
+    copie.reserve(m_lines.size());
+    for (const QString &line : m_lines)
+        copie.append(line);
+    return copie;
+}
+
 bool TraceRecorder::contains(const QString &start) const
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&m_mutex);
     for (const QString &line : m_lines)
         if (line.startsWith(start))
             return true;
@@ -49,6 +54,12 @@ bool TraceRecorder::contains(const QString &start) const
 
 void TraceRecorder::clear()
 {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&m_mutex);
     m_lines.clear();
+}
+
+void TraceRecorder::append(const QString &line)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lines.append(line);
 }
