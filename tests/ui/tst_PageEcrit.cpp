@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/ecrit/PageTest.h"
 #include "MesClass/ecrit/PageTest1.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/PageTrel1.h"
@@ -23,10 +24,15 @@ using namespace Qt::StringLiterals;
 using namespace OutilsEcrit;
 
 namespace {
-void score(int valeur)
+// The test page on top reports a marking, as its "Valider" makes it; with none on top, only
+// the event goes out, which no menu takes as a score.
+void score(Main *app, int valeur)
 {
-    MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
-                                                              QString::number(valeur));
+    if (auto *test = qobject_cast<PageTest *>(app->pageCourante()))
+        emit test->scoreMarque(valeur);
+    else
+        MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
+                                                                  QString::number(valeur));
 }
 
 HistoriqueScores historiqueStocke()
@@ -146,12 +152,12 @@ void tst_PageEcrit::historique()
     QFETCH(QList<int>, points);
     UiTestHarness harness;
     ContenuEcrit contenu;
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     harness.clickOn(page->bouton2.at(3));
     QCOMPARE(page->numeroFiche, 3);
     for (int s : scores)
-        score(s);
+        score(app, s);
     QCOMPARE(historiqueStocke().points(3), points);
     QCOMPARE(historiqueStocke().scores(3), scores);
     for (int i = 0; i < 20; ++i)
@@ -163,11 +169,11 @@ void tst_PageEcrit::pointsRedessines()
 {
     UiTestHarness harness;
     ContenuEcrit contenu;
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     harness.clickOn(page->bouton2.at(6));
-    score(10);
-    score(4);
+    score(app, 10);
+    score(app, 4);
     QCOMPARE(page->bouton2.at(6)->pointsDessines().size(), 2);
     QVERIFY(page->bouton2.at(5)->pointsDessines().isEmpty());
 
@@ -223,7 +229,7 @@ void tst_PageEcrit::apprentissageNeTouchePasAuxFichiers()
     harness.clickOn(page->bouton2.at(0));
     harness.waitForLoads();
     app->pageCourante()->cliqueBoutonRetour();
-    score(10);
+    score(app, 10);
     QVERIFY(!harness.storage().exists(u"sauvEcrit.xml"_s));
     QVERIFY(!harness.storage().exists(u"sauvQuestMauv.xml"_s));
     for (BoutonIndexCouleur *tuile : std::as_const(page->bouton2))
@@ -239,12 +245,12 @@ void tst_PageEcrit::historiqueCourt()
         u"sauvEcrit.xml"_s,
         u"<data><fiche><point valeur='1'/><point valeur='1'/><point valeur='2'/>"
         "<point valeur='3'/><point valeur='3'/></fiche><fiche><point valeur='2'/></fiche></data>"_s);
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(page->bouton2.at(0)->pointsDessines().size(), 5);
     QCOMPARE(page->bouton2.at(1)->pointsDessines().size(), 1);
     harness.clickOn(page->bouton2.at(19));
-    score(9);
+    score(app, 9);
     QCOMPARE(historiqueStocke().nombreFiches(), 20);
     QCOMPARE(historiqueStocke().points(19), (QList<int>{0, 0, 0, 0, 2}));
     QCOMPARE(historiqueStocke().points(1), (QList<int>{0, 0, 0, 0, 2}));
@@ -256,12 +262,12 @@ void tst_PageEcrit::historiqueAbime()
     UiTestHarness harness;
     ContenuEcrit contenu;
     LoadSaveFichierUTF().saveFichier(u"sauvEcrit.xml"_s, u"<data><fiche><point"_s);
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(page->bouton2.size(), 20);
     QVERIFY(harness.trace().contains(u"unreadable score history"_s));
     harness.clickOn(page->bouton2.at(2));
-    score(10);
+    score(app, 10);
     QVERIFY(historiqueStocke().estLisible());
     QCOMPARE(historiqueStocke().points(2), (QList<int>{0, 0, 0, 0, 3}));
     QCOMPARE(page->bouton2.at(2)->pointsDessines().size(), 1);
@@ -295,11 +301,11 @@ void tst_PageEcrit::historiqueChangeAilleurs()
     QFETCH(bool, trace);
     UiTestHarness harness;
     ContenuEcrit contenu;
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     harness.clickOn(page->bouton2.at(2));
-    score(10);
-    score(9);
+    score(app, 10);
+    score(app, 9);
     QCOMPARE(historiqueStocke().scores(2), (QList<int>{10, 9}));
 
     if (fichier.isEmpty())
@@ -307,7 +313,7 @@ void tst_PageEcrit::historiqueChangeAilleurs()
     else
         LoadSaveFichierUTF().saveFichier(u"sauvEcrit.xml"_s, fichier);
     harness.trace().clear();
-    score(4);
+    score(app, 4);
     QCOMPARE(historiqueStocke().points(2), points2);
     QCOMPARE(historiqueStocke().scores(2), scores2);
     QCOMPARE(historiqueStocke().points(5), points5);
@@ -336,7 +342,7 @@ void tst_PageEcrit::quitter()
     page->cliqueBoutonRetour();
     QCOMPARE(app->tabPages.size(), pages - 1);
     const QString avant = lireStocke(u"sauvEcrit.xml"_s);
-    score(10);
+    score(app, 10);
     QCOMPARE(lireStocke(u"sauvEcrit.xml"_s), avant);
 }
 
@@ -349,9 +355,8 @@ void tst_PageEcrit::rendu()
     const QList<QList<int>> series{
         {10, 9, 5}, {10, 10, 10, 10, 10}, {2}, {9, 9}, {0, 10, 9, 8, 10}};
     for (int i = 0; i < series.size(); ++i) {
-        page->numeroFiche = i * 3;
         for (int s : series.at(i))
-            score(s);
+            page->sauvegarderScore(i * 3, s);
     }
     harness.saveRender(u"menu-ecrit-points"_s);
 }

@@ -444,7 +444,7 @@ private slots:
             messageAttendu = QStringLiteral(
                 "Le fichier des scores était abîmé ; il a été mis de côté et recommencé.");
             QCOMPARE(PageEcrit::messageMisDeCote(), messageAttendu);
-            etat()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit, "9");
+            menu->sauvegarderScore(0, 9);
         } else if (fichier == u"sauvQuestMauv.xml") {
             h.startApp();
             auto *revue = new PageTrel1(fichier, true);

@@ -294,12 +294,17 @@ void PageTest::demanderValidation()
 {
     if (m_confirmation->estOuverte())
         return;
+    // Once marked, the fiche stays marked: the button shows the result again.
+    if (m_corrige) {
+        cliqueBtValider();
+        return;
+    }
     fermerChamp();
     int vides = 0;
     for (const TexteTestTrel *ligne : std::as_const(question))
         if (ligne->getReponse().trimmed().isEmpty())
             ++vides;
-    if (m_corrige || vides == 0) {
+    if (vides == 0) {
         cliqueBtValider();
         return;
     }
@@ -335,8 +340,20 @@ QString PageTest::identifiantLigne(int index) const
     return FichierErreurs::identifiant(index, numeroFiche);
 }
 
+QString PageTest::texteVoirResultat()
+{
+    return QStringLiteral("Voir le résultat");
+}
+
 void PageTest::cliqueBtValider()
 {
+    // Marked once: the score, the mistakes and the time stay as they were; "Refaire" starts
+    // the fiche again.
+    if (m_corrige) {
+        boutonResultat->setVisible(true);
+        afficherReponse = false;
+        return;
+    }
     compteurBonneReponse = 0;
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     QList<SuiviErreurs::Resultat> resultats;
@@ -361,11 +378,11 @@ void PageTest::cliqueBtValider()
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
-    // A test validated with every answer empty was not tried: it records nothing.
+    // A test left wholly blank scores 0: its ten questions are the candidate's mistakes too.
     fermerConfirmation();
     m_marquageEnregistre = !afficherReponse;
     std::future<std::pair<bool, QString>> erreursEcrites;
-    if (!afficherReponse && uneReponseTapee())
+    if (!afficherReponse)
         erreursEcrites = enregistrerErreur(std::move(resultats), compteurBonneReponse <= 9);
 
     m_tickChrono->stop();
@@ -376,9 +393,11 @@ void PageTest::cliqueBtValider()
     boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
     boutonResultat->setVisible(true);
 
-    if (!afficherReponse && rapporteScore())
+    if (!afficherReponse && rapporteScore()) {
+        emit scoreMarque(compteurBonneReponse);
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
+    }
     if (erreursEcrites.valid()) {
         const auto [change, message] = erreursEcrites.get();
         if (change)
@@ -388,6 +407,8 @@ void PageTest::cliqueBtValider()
     }
     afficherReponse = false;
     m_corrige = true;
+    // Marked: the button no longer marks, it brings the result panel back.
+    boutonValider->setText(texteVoirResultat());
 }
 
 void PageTest::cliqueBoutonResultat()
@@ -420,6 +441,7 @@ void PageTest::recommencer()
         ligne->setInputReponse(QString());
         ligne->effacerCorrection();
     }
+    boutonValider->setText(QStringLiteral("Valider"));
     disposerLignes();
     scrollView->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
     boutonResultat->setVisible(false);
@@ -481,12 +503,17 @@ void PageTest::admettre(int index)
     ++compteurBonneReponse;
     boutonResultat->setText(
         QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    // The new score shows where the candidate looks: on the result panel, open again.
+    boutonResultat->setVisible(true);
+    afficherReponse = false;
     if (!m_marquageEnregistre)
         return;
 
-    if (rapporteScore())
+    if (rapporteScore()) {
+        emit scoreCorrige(compteurBonneReponse);
         singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
                                                 QString::number(compteurBonneReponse));
+    }
     // The row was not a mistake after all: it leaves the list this test put it in.
     const QString id = identifiantLigne(index);
     const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);

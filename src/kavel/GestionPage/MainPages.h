@@ -27,6 +27,8 @@ public:
 
     void chargerPage(ExtendsClass *maPage, qreal zoom = 1);
     void retourPage();
+    /// Pops the pages above `page` until it is on top; does nothing if it is not stacked.
+    void revenirA(ExtendsClass *page);
 
     ExtendsClass *pageCourante() const;
     /// Replaces every page that can be made again (ExtendsClass::recreer) by a new one in the
