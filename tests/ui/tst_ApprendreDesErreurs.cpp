@@ -5,7 +5,9 @@
 
 #include "Main.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/apprendre/LigneAdmise.h"
 #include "MesClass/apprendre/PageErreurs.h"
+#include "MesClass/apprendre/PageReponsesAdmises.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
@@ -14,6 +16,9 @@
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
@@ -42,6 +47,7 @@ private slots:
     void corrigerPuisRefaire();
     void testerSesErreurs();
     void compterCommeJuste();
+    void reprendreUneAdmission();
     void chronoPendantLEpreuve();
     void fichiersAbimesMisDeCote();
     void longueListe();
@@ -304,6 +310,8 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
     QVERIFY(!ligne->admissionVisible());
     QCOMPARE(ligne->champReponse()->couleurTexte(), TexteTestTrel::couleurJuste);
     QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    // The new score shows where the candidate looks: the panel opens again with it.
+    QVERIFY(page->boutonResultat->isVisible());
     const HistoriqueScores historique = HistoriqueScores::lire(lireStocke(u"sauvEcrit.xml"_s), 20);
     QCOMPARE(historique.scores(2), QList<int>{8});
     QCOMPARE(historique.points(2), (QList<int>{0, 0, 0, 0, 1}));
@@ -311,7 +319,6 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
         ReponsesAdmises::lireOctets(lireStocke(u"sauvReponsesAdmises.xml"_s).toUtf8());
     QVERIFY(admises.estAdmise(ligne->getQuestion(), u"mA RÉPONSE"_s));
     QVERIFY(!admises.estAdmise(page->question.at(6)->getQuestion(), u"ma réponse"_s));
-    page->boutonResultat->setVisible(true);
     harness.clickOn(page->actionsResultat->boutonMesErreurs());
     auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (2)"_s);
@@ -324,6 +331,72 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
     repondre(harness, page, tapees);
     QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
     QVERIFY(page->question.at(3)->getCouleurCarre());
+    QVERIFY(app->estCoherent());
+}
+
+void tst_ApprendreDesErreurs::reprendreUneAdmission()
+{
+    // A mis-tap on "Compter comme juste" is taken back from "Mes erreurs", after a question.
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 2);
+    QStringList tapees = reponses(page, {3, 6});
+    tapees[3] = u"pas du tout"_s;
+    repondre(harness, page, tapees);
+    harness.clickOn(page->actionsResultat->boutonCorrections());
+    TexteTestTrel *ligne = page->question.at(3);
+    toucher(harness, page, ligne->boutonAdmission());
+    harness.clickOn(page->confirmationAdmission->boutonOui());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
+
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs && erreurs->boutonAdmises);
+    QCOMPARE(erreurs->boutonAdmises->getText(), u"Réponses comptées justes (1)"_s);
+    harness.clickOn(erreurs->boutonAdmises);
+    auto *admises = qobject_cast<PageReponsesAdmises *>(app->pageCourante());
+    QVERIFY(admises);
+    QCOMPARE(admises->titre->getTitre(), u"Comptées justes (1)"_s);
+    QCOMPARE(admises->lignes.size(), 1);
+    LigneAdmise *admise = admises->lignes.first();
+    QCOMPARE(admise->texteForme()->plainText(), u"Comptée juste\u202F: pas du tout"_s);
+    harness.saveRender(u"reponses-comptees-justes"_s);
+
+    // "Retirer" asks first; "Non" keeps the claim, Escape too.
+    harness.clickOn(admise->boutonRetirer());
+    QVERIFY(admises->confirmation()->estOuverte());
+    QCOMPARE(admises->confirmation()->dialogue()->question()->getText(),
+             PageReponsesAdmises::texteRetrait(u"pas du tout"_s));
+    harness.clickOn(admises->confirmation()->dialogue()->bt2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(PageTest::lireAdmises().nombre(), 1);
+    QCOMPARE(admises->lignes.size(), 1);
+    harness.clickOn(admises->lignes.first()->boutonRetirer());
+    admises->demanderRetour();
+    QVERIFY(!admises->confirmation()->estOuverte());
+    QCOMPARE(app->pageCourante(), admises);
+
+    // "Oui": gone from the file and from the list.
+    harness.clickOn(admises->lignes.first()->boutonRetirer());
+    harness.clickOn(admises->confirmation()->dialogue()->bt1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(PageTest::lireAdmises().nombre(), 0);
+    QVERIFY(admises->lignes.isEmpty());
+    QCOMPARE(admises->titre->getTitre(), u"Comptées justes (0)"_s);
+    retour(harness, app);
+    QCOMPARE(app->pageCourante(), erreurs);
+    QVERIFY(!erreurs->boutonAdmises);
+    retour(harness, app);
+
+    // The same answer is refused again.
+    QCOMPARE(app->pageCourante(), page);
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    repondre(harness, page, tapees);
+    QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    QVERIFY(!page->question.at(3)->getCouleurCarre());
     QVERIFY(app->estCoherent());
 }
 

@@ -9,6 +9,7 @@
 #include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/apprendre/JournalProgres.h"
+#include "MesClass/apprendre/StatistiquesProgres.h"
 #include "MesClass/ecrit/PageTest1.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/PageTrel1.h"
@@ -158,8 +159,8 @@ void PageEcrit::traiterXml()
 void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 {
     for (int i = 0; i < bouton2.size(); ++i) {
-        bouton2.at(i)->dessinerPoint(historique.points(i));
         const QList<int> scores = historique.scores(i);
+        bouton2.at(i)->dessinerPoint(pointsAMontrer(historique.points(i), scores));
         bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
     }
 }
@@ -247,6 +248,19 @@ void PageEcrit::corrigerScore(int fiche, int score)
         retenirHistorique(stocke);
     m_historique.corrigerDernierScore(fiche, score);
     ecrireHistorique(noterProgres(fiche, score, true));
+}
+
+QList<int> PageEcrit::pointsAMontrer(QList<int> points, const QList<int> &scores)
+{
+    // The newest points are the newest scores'. The file keeps an 8 as 1, like a 0; a fiche
+    // whose score counts it as known shows it in the colour of a near miss, not of a failure.
+    const qsizetype n = qMin(points.size(), scores.size());
+    for (qsizetype k = 1; k <= n; ++k) {
+        int &point = points[points.size() - k];
+        if (point == 1 && scores.at(scores.size() - k) >= StatistiquesProgres::scorePret)
+            point = 2;
+    }
+    return points;
 }
 
 PageEcrit *PageEcrit::menuTestOuvert()

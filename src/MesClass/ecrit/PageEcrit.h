@@ -48,6 +48,9 @@ public:
     /// The written-test menu in test mode that is open on the page stack, if any: "Tests
     /// écrits" elsewhere goes back to it rather than stacking a second one.
     static PageEcrit *menuTestOuvert();
+    /// The dots a tile shows for its stored points, oldest first, and its scores: a score
+    /// that counts the fiche as known is not shown as a failure.
+    static QList<int> pointsAMontrer(QList<int> points, const QList<int> &scores);
 
     /// The message shown once when the score history was damaged and started afresh.
     static QString messageMisDeCote();

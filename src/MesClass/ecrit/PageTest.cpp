@@ -159,11 +159,7 @@ void PageTest::xmlCharger(const QByteArray &data)
     }
     disposerLignes();
     addChild(boutonResultat);
-    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
-        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
-            pugi::xml_document document;
-            return XmlTexte::lireData(document, octets);
-        }));
+    m_admises = lireAdmises();
     m_charge = true;
 }
 
@@ -355,6 +351,8 @@ void PageTest::cliqueBtValider()
         return;
     }
     compteurBonneReponse = 0;
+    // The claims as they now stand: one may have been taken back since the page opened.
+    m_admises = lireAdmises();
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     QList<SuiviErreurs::Resultat> resultats;
     resultats.reserve(question.size());
@@ -484,6 +482,21 @@ void PageTest::fermerConfirmation()
     confirmation->deleteLater();
 }
 
+QString PageTest::messageAdmissionImpossible(const QString &raison)
+{
+    return QStringLiteral("La réponse n'a pas pu être comptée comme juste : ") + raison +
+           QLatin1Char('.');
+}
+
+ReponsesAdmises PageTest::lireAdmises()
+{
+    return ReponsesAdmises::lireOctets(DocumentStocke::lire(
+        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
+            pugi::xml_document document;
+            return XmlTexte::lireData(document, octets);
+        }));
+}
+
 void PageTest::admettre(int index)
 {
     if (index < 0 || index >= question.size())
@@ -492,11 +505,21 @@ void PageTest::admettre(int index)
     if (ligne->getCouleurCarre())
         return;
 
-    // Kept first: the same typed form is accepted for this question from now on.
+    // Kept first: the same typed form is accepted for this question from now on. A claim
+    // that could not be kept changes nothing, and says why.
     const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
-    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()) &&
-        DocumentStocke::peutEcrire(nomAdmises))
-        m_fichier->saveOctets(nomAdmises, m_admises.octets());
+    QString raison;
+    if (!DocumentStocke::peutEcrire(nomAdmises))
+        raison = QStringLiteral("le fichier des réponses comptées justes est illisible");
+    else if (!m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()))
+        raison = QStringLiteral("elle est trop longue pour être retenue");
+    else if (!m_fichier->saveOctets(nomAdmises, m_admises.octets()))
+        raison = m_fichier->raisonEchec();
+    if (!raison.isEmpty()) {
+        m_admises = lireAdmises();
+        afficherMessage(messageAdmissionImpossible(raison));
+        return;
+    }
 
     ligne->afficherCorrection(true);
     disposerLignes();
@@ -509,6 +532,7 @@ void PageTest::admettre(int index)
     if (!m_marquageEnregistre)
         return;
 
+    // The page that opened this one stores the score, and tells here if it cannot.
     if (rapporteScore()) {
         emit scoreCorrige(compteurBonneReponse);
         singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
@@ -519,15 +543,23 @@ void PageTest::admettre(int index)
     const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
     if (!m_fichier->existeFichier(fichierErreurs))
         return;
-    FichierErreurs erreurs =
-        FichierErreurs::lireOctets(m_fichier->loadOctets(fichierErreurs).value_or(QByteArray()));
+    const std::optional<QByteArray> lu = m_fichier->loadOctets(fichierErreurs);
+    FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
+    if (!lu || !erreurs.estLisible()) {
+        afficherMessage(
+            messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible")));
+        return;
+    }
     if (!erreurs.contient(id))
         return;
     SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
     suivi.retirer(erreurs, id);
-    m_fichier->saveOctets(fichierErreurs, erreurs.octets());
-    if (DocumentStocke::peutEcrire(nomSuivi))
-        m_fichier->saveOctets(nomSuivi, suivi.octets());
+    if (!m_fichier->saveOctets(fichierErreurs, erreurs.octets())) {
+        afficherMessage(messageEchecErreurs(m_fichier->raisonEchec()));
+        return;
+    }
+    if (DocumentStocke::peutEcrire(nomSuivi) && !m_fichier->saveOctets(nomSuivi, suivi.octets()))
+        afficherMessage(messageEchecErreurs(m_fichier->raisonEchec()));
     singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
 }
 

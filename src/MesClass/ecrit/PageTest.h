@@ -102,6 +102,10 @@ public:
     void demanderRetour() override;
 
     static QString messageEchecErreurs(const QString &raison);
+    /// The message when a claim ("Compter comme juste") could not be kept.
+    static QString messageAdmissionImpossible(const QString &raison);
+    /// The stored claims; a damaged file is kept aside and reads as none.
+    static ReponsesAdmises lireAdmises();
     static QString messageErreursMisesDeCote();
 
     /// What the read-aloud button reads: the question the user is on, with its number.

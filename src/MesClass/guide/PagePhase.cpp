@@ -23,6 +23,7 @@
 #include "MesClass/apprendre/PageErreurs.h"
 #include "MesClass/examen/PageExamenBlanc.h"
 #include "MesClass/apprendre/PageProgres.h"
+#include "MesClass/apprendre/ReponsesAdmises.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -394,11 +395,13 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
         // What only makes sense beside that file goes with it: the dated journal of the
-        // tests, the mistakes' follow-up.
+        // tests; the mistakes' follow-up and the answers counted as right.
         if (q.nom == evenement && numero == 1)
             fichier->deleteFichier(QString::fromLatin1(JournalProgres::nomFichier));
-        if (q.nom == evenement && numero == 2)
+        if (q.nom == evenement && numero == 2) {
             fichier->deleteFichier(QString::fromLatin1(SuiviErreurs::nomFichier));
+            fichier->deleteFichier(QString::fromLatin1(ReponsesAdmises::nomFichier));
+        }
     }
 }
 
