@@ -372,7 +372,7 @@ void tst_ApprendreDesErreurs::reprendreUneAdmission()
              PageReponsesAdmises::texteRetrait(u"pas du tout"_s));
     harness.clickOn(admises->confirmation()->dialogue()->bt2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(PageTest::lireAdmises().nombre(), 1);
+    QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 1);
     QCOMPARE(admises->lignes.size(), 1);
     harness.clickOn(admises->lignes.first()->boutonRetirer());
     admises->demanderRetour();
@@ -383,7 +383,7 @@ void tst_ApprendreDesErreurs::reprendreUneAdmission()
     harness.clickOn(admises->lignes.first()->boutonRetirer());
     harness.clickOn(admises->confirmation()->dialogue()->bt1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(PageTest::lireAdmises().nombre(), 0);
+    QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 0);
     QVERIFY(admises->lignes.isEmpty());
     QCOMPARE(admises->titre->getTitre(), u"Comptées justes (0)"_s);
     retour(harness, app);

@@ -5,7 +5,7 @@
 #include "MesClass/ecrit/PageEcrit.h"
 #include "MesClass/apprendre/PageReponsesAdmises.h"
 #include "MesClass/apprendre/PageTestErreurs.h"
-#include "MesClass/ecrit/PageTest.h"
+#include "MesClass/ecrit/ResultatEcrit.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -122,7 +122,7 @@ void PageErreurs::construire()
         });
         p += int(boutonTester->corps().height()) + f / 2;
     }
-    const int admises = PageTest::lireAdmises().nombre();
+    const int admises = ResultatEcrit::admisesStockees().nombre();
     if (admises > 0) {
         boutonAdmises =
             new BoutonCouleur(QStringLiteral("Réponses comptées justes (%1)").arg(admises),

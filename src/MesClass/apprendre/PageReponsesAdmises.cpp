@@ -2,7 +2,7 @@
 
 #include "MesClass/apprendre/LigneAdmise.h"
 #include "MesClass/ecrit/DocumentStocke.h"
-#include "MesClass/ecrit/PageTest.h"
+#include "MesClass/ecrit/ResultatEcrit.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -17,7 +17,7 @@ PageReponsesAdmises::PageReponsesAdmises() : m_confirmation(new DemandeConfirmat
     ajouterBoutonRetour();
     const int hauteurBarre = hauteurTitre();
     scrollView = creerScrollView(hauteurBarre, hauteurEcran - hauteurBarre);
-    m_admises = PageTest::lireAdmises();
+    m_admises = ResultatEcrit::admisesStockees();
     construire();
 }
 
@@ -100,7 +100,7 @@ void PageReponsesAdmises::retirer(int index)
     else if (!fichier.saveOctets(nom, m_admises.octets()))
         raison = fichier.raisonEchec();
     if (!raison.isEmpty()) {
-        m_admises = PageTest::lireAdmises();
+        m_admises = ResultatEcrit::admisesStockees();
         afficherMessage(QStringLiteral("La réponse n'a pas pu être retirée : ") + raison +
                         QLatin1Char('.'));
     }
