@@ -144,6 +144,9 @@ void PageRepetition::construire()
     m_texteMicro = texte(int(T * 0.85), u"left"_s);
     m_texteMicro->couleur(QString::number(rouge));
     m_texteEtat = texte(int(T * 0.85), u"left"_s);
+    // Nothing to say yet: no placeholder shows before a card is drawn or a recording made.
+    m_texteMicro->setText(QString());
+    m_texteEtat->setText(QString());
 
     m_bareme = new BaremeRepetition(m_phase.bareme(), W, rapportX);
     conteneur->addChild(m_bareme);
