@@ -100,6 +100,11 @@ kavel::AireDeTexte *PagePlus::messageTexte() const
     return m_edition->message();
 }
 
+QString PagePlus::messageLimite()
+{
+    return QStringLiteral("Une note ne peut pas être plus longue : la suite n'a pas été prise.");
+}
+
 QString PagePlus::messageTropLong()
 {
     return QStringLiteral("Texte trop long : les notes de cette page ne peuvent plus le "
@@ -283,6 +288,9 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
             demanderSuppression(index);
     } else if (nom == EventNames::changerReponse) {
         validerTexte(valeur);
+    } else if (nom == EventNames::longueurMaxAtteinte) {
+        if (m_edition->editeur()->isVisible())
+            m_edition->signalerLimite();
     } else if (nom == EventNames::validerGestionStageText) {
         // Heard after the shell has hidden the field it validated.
         m_edition->revenirAuTexteRefuse();

@@ -49,6 +49,8 @@ inline const QString erreursModifiees = QStringLiteral("erreursModifiees");     
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 inline const QString tailleTexte = QStringLiteral("tailleTexte");                 // "+", "-" or "0"
+// The open field took all it can hold: what was typed over it was not taken (empty).
+inline const QString longueurMaxAtteinte = QStringLiteral("longueurMaxAtteinte");
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);
