@@ -205,6 +205,7 @@ private slots:
     void fichierIllisibleMisDeCote();
     void photosIllisiblesSautees();
     void texteTropLongRefuse();
+    void photoSansPlace();
     void noteLongue_data();
     void noteLongue();
     void nomsDePageRefuses_data();
@@ -674,6 +675,29 @@ void TestPagePlus::texteTropLongRefuse()
     QVERIFY(!page->editeurTexte()->isVisible());
     QCOMPARE(t.notesStockees().size(), 33);
     QCOMPARE(t.notesStockees().last().contenu, "court");
+}
+
+void TestPagePlus::photoSansPlace()
+{
+    // Notes that hold one more character at most: a framed photo's note does not fit.
+    Notes t;
+    QList<Note> pleines = textes(31, QString(2000, QLatin1Char('a')));
+    pleines.append({false, QString(), 31});
+    while (FichierNotes::tient(FichierNotes::ecrire(pleines)))
+        pleines.last().contenu += QLatin1Char('b');
+    pleines.last().contenu.chop(1);
+    t.stocker(pleines);
+    const QString avant = t.texteStocke();
+    const QStringList fichiers = t.fichiersStockes();
+    PagePlus *page = t.ouvrir();
+    t.ajouterPhoto(photo(120, 80));
+    // Told, and the framed photo is not thrown away: it stays in its editor.
+    QCOMPARE(page->messageAffiche(), PagePlus::messagePhotoSansPlace());
+    QVERIFY(page->editeurImage()->isVisible());
+    QCOMPARE(t.texteStocke(), avant);
+    QCOMPARE(t.fichiersStockes(), fichiers);
+    QCOMPARE(page->tabObjet.size(), 32);
+    t.harness.saveRender("notes-photo-sans-place");
 }
 
 void TestPagePlus::noteLongue_data()

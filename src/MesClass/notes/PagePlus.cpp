@@ -100,6 +100,13 @@ kavel::AireDeTexte *PagePlus::messageTexte() const
     return m_edition->message();
 }
 
+QString PagePlus::messagePhotoSansPlace()
+{
+    return QStringLiteral("La photo n'a pas pu être ajoutée : les notes de cette page sont "
+                          "pleines. Supprimez une autre note pour lui faire de la place, ou "
+                          "touchez « Annuler ».");
+}
+
 QString PagePlus::messageLimite()
 {
     return QStringLiteral("Une note ne peut pas être plus longue : la suite n'a pas été prise.");
@@ -469,11 +476,10 @@ void PagePlus::validerImage()
     avecImage.append({true, objet->contenu, objet->id});
     if (!FichierNotes::tient(FichierNotes::ecrire(avecImage))) {
         delete objet;
-        m_editeurImage->setVisible(false);
         DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
                           nomFichier);
-        singleton->dispatcherEvenement.dispatch(
-            EventNames::erreur, QStringLiteral("Les notes de cette page sont pleines."));
+        // The framed photo stays in the editor: room can be made by deleting another note.
+        afficherMessage(messagePhotoSansPlace());
         return;
     }
     // The picture first: a note never names a photo that is not stored.

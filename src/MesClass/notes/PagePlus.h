@@ -64,6 +64,8 @@ public:
     static QString messageTropLong();
     /// Shown while writing once the field took all a note can hold.
     static QString messageLimite();
+    /// Shown when a framed photo cannot join notes that are full.
+    static QString messagePhotoSansPlace();
     /// The message shown when the notes could not be stored, for the reason given.
     static QString messageEchec(const QString &raison);
     /// The message shown once when the notes file was damaged and started afresh.
