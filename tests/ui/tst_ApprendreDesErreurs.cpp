@@ -161,6 +161,19 @@ void tst_ApprendreDesErreurs::corrigerPuisRefaire()
     QCOMPARE(suivi.justes(u"3-3"_s), 1);
     QCOMPARE(suivi.justes(u"8-3"_s), 1);
     QCOMPARE(suivi.justes(u"6-3"_s), 0);
+    // "Mes erreurs" shows how far each one is from leaving the list.
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    QCOMPARE(erreurs->lignes.size(), 3);
+    for (int i = 0; i < erreurs->lignes.size(); ++i) {
+        const QString id = erreurs->entrees.at(i).id;
+        QCOMPARE(erreurs->lignes.at(i)->texteProgres()->plainText(),
+                 id == u"6-3"_s ? u"Progrès\u202F: 0 bonne réponse sur 2"_s
+                                : u"Progrès\u202F: 1 bonne réponse sur 2"_s);
+    }
+    harness.saveRender(u"mes-erreurs-progres"_s);
+    retour(harness, app);
 
     // Right a second time: those two leave the list; the one wrong again stays at the top.
     harness.clickOn(page->actionsResultat->boutonRefaire());

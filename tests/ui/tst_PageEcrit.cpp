@@ -60,6 +60,8 @@ private slots:
     void historique_data();
     void historique();
     void pointsRedessines();
+    void huitSurDix_data();
+    void huitSurDix();
     void ouvrirFiche_data();
     void ouvrirFiche();
     void apprentissageNeTouchePasAuxFichiers();
@@ -180,6 +182,38 @@ void tst_PageEcrit::pointsRedessines()
     // A menu opened later draws the same dots from the file.
     auto *autre = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(autre->bouton2.at(6)->pointsDessines().size(), 2);
+}
+
+void tst_PageEcrit::huitSurDix_data()
+{
+    // A fiche's last scores, oldest first, and the colours of its dots, newest first.
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QList<quint32>>("couleurs");
+    const quint32 rouge = 0xFF0000, orange = 0xFFA500, vert = 0x00FF00;
+    QTest::newRow("8/10 counts the fiche as known: not a red dot")
+        << QList<int>{8} << QList<quint32>{orange};
+    QTest::newRow("7/10 is a failure") << QList<int>{7} << QList<quint32>{rouge};
+    QTest::newRow("each dot its own score") << QList<int>{0, 8, 10, 9, 8}
+                                            << QList<quint32>{orange, orange, vert, orange, rouge};
+}
+
+void tst_PageEcrit::huitSurDix()
+{
+    QFETCH(QList<int>, scores);
+    QFETCH(QList<quint32>, couleurs);
+    UiTestHarness harness;
+    ContenuEcrit contenu;
+    Main *app = harness.startApp();
+    auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
+    harness.clickOn(page->bouton2.at(5));
+    for (int s : scores)
+        score(app, s);
+    QList<quint32> dessinees;
+    for (const BoutonIndexCouleur::Point &point : page->bouton2.at(5)->pointsDessines())
+        dessinees.append(point.couleur);
+    QCOMPARE(dessinees, couleurs);
+    // The history keeps its values: an 8 is stored as 1, like any failure.
+    QCOMPARE(historiqueStocke().points(5).last(), scores.last() >= 9 ? 2 : 1);
 }
 
 void tst_PageEcrit::ouvrirFiche_data()
