@@ -16,7 +16,8 @@ TextBox *texte(Container *ligne, const QString &contenu, qreal taille, quint32 c
 {
     auto *boite = new TextBox;
     TextBox::Format format;
-    format.size = taille;
+    // At the text size the candidate chose.
+    format.size = taille * MonSingleton::getInstance()->echelleTexte;
     format.colour = couleur;
     format.bold = gras;
     format.breakLongWords = true;

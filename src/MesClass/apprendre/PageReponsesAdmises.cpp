@@ -39,16 +39,16 @@ void PageReponsesAdmises::construire()
     int p = f / 2;
     phrase = new TextBox;
     TextBox::Format format;
-    format.size = f;
+    format.size = f * singleton->echelleTexte;
+    format.breakLongWords = true;
     format.alignment = Qt::AlignHCenter;
     phrase->setTextFormat(format);
     phrase->setBoxWidth(W - 2 * f, true);
     phrase->setPlain(TypographieFrancaise::espacer(
         admises.isEmpty()
             ? QStringLiteral("Vous n'avez compté aucune réponse comme juste.")
-            : QStringLiteral("Les réponses refusées que vous avez comptées comme justes : "
-                             "elles sont acceptées à chaque test. Retirez celles comptées par "
-                             "erreur.")));
+            : QStringLiteral("Ces réponses comptent comme justes à chaque test. Retirez "
+                             "celles comptées par erreur.")));
     conteneur->addChild(phrase);
     phrase->setPos(f, p);
     p += int(phrase->boxHeight()) + f / 2;

@@ -26,7 +26,9 @@ TextBox *texte(Container *dans, qreal taille, bool gras, int largeur, Qt::Alignm
 {
     auto *boite = new TextBox;
     TextBox::Format format;
-    format.size = taille;
+    // At the text size the candidate chose; a word wider than the page breaks.
+    format.size = taille * MonSingleton::getInstance()->echelleTexte;
+    format.breakLongWords = true;
     format.bold = gras;
     format.alignment = alignement;
     boite->setTextFormat(format);
@@ -127,9 +129,9 @@ void PagePhaseExamen::lirePage(const QByteArray &data)
     if (!m_points.isEmpty()) {
         liste = QStringLiteral("L'examinateur vous interroge sur :");
         for (const QString &point : std::as_const(m_points))
-            liste += QStringLiteral("\n• ") + point;
+            liste += QStringLiteral("<br/>• ") + point.toHtmlEscaped();
     }
-    textePoints->setPlain(TypographieFrancaise::espacer(liste));
+    textePoints->setMarkup(TypographieFrancaise::espacerMarkup(liste));
     disposer();
 }
 
