@@ -208,9 +208,10 @@ void PageErreurs::tester()
 void PageErreurs::ouvrirEcrit()
 {
     // Back to the written-test menu this page was reached from, rather than a second one.
-    if (PageEcrit *menu = PageEcrit::menuTestOuvert()) {
+    if (QPointer<PageEcrit> menu = PageEcrit::menuTestOuvert()) {
         singleton->dispatchRevenirA.dispatch(menu);
-        return;
+        if (menu && menu->isVisible())
+            return;
     }
     singleton->dispatchChangerPage.dispatch(new PageEcrit(PageEcrit::modeTest));
 }

@@ -27,7 +27,8 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 namespace {
-QPointer<PageEcrit> s_menuTest;
+// The test-mode menus open on the stack, oldest first.
+QList<QPointer<PageEcrit>> s_menusTest;
 } // namespace
 
 PageEcrit::PageEcrit(const QString &nomTitre, const QString &nomFichier)
@@ -94,7 +95,7 @@ void PageEcrit::xmlCharger(const QByteArray &data)
                             m_fichier->raisonEchec() +
                             QStringLiteral(". Vos scores ne seront pas gardés tant qu'il manque."));
         traiterXml();
-        s_menuTest = this;
+        s_menusTest.append(this);
         // Shown again after another menu above recorded a test: the dots follow the file.
         connect(this, &QGraphicsObject::visibleChanged, this, [this] {
             if (isVisible() && !estQuittee() && lireHistorique() != m_octetsHistorique)
@@ -265,7 +266,8 @@ QList<int> PageEcrit::pointsAMontrer(QList<int> points, const QList<int> &scores
 
 PageEcrit *PageEcrit::menuTestOuvert()
 {
-    return s_menuTest;
+    s_menusTest.removeAll(nullptr);
+    return s_menusTest.isEmpty() ? nullptr : s_menusTest.last().data();
 }
 
 void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)
@@ -298,8 +300,7 @@ void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)
 
 void PageEcrit::quitterPage()
 {
-    if (s_menuTest == this)
-        s_menuTest = nullptr;
+    s_menusTest.removeAll(this);
     for (BoutonIndexCouleur *tuile : std::as_const(bouton2))
         QObject::disconnect(tuile, nullptr, this, nullptr);
 }
