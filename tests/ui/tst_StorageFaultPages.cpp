@@ -383,6 +383,26 @@ private slots:
         QCOMPARE(etatDuDossier(), avant);
     }
 
+    void theScoreHistoryNotCreatedIsTold()
+    {
+        UiTestHarness h;
+        ContenuEcrit contenu;
+        SmallDisk disque(512);
+        if (!disque.active())
+            QSKIP(disque.skipReason());
+        h.startApp();
+        disque.fill();
+        auto *menu = new PageEcrit(PageEcrit::modeTest);
+        etat()->dispatchChangerPage.dispatch(menu);
+        h.waitForLoads();
+        QCOMPARE(menu->messageAffiche(),
+                 QStringLiteral("Le fichier des scores n'a pas pu être créé : ") +
+                     StorageFolder::noSpaceReason() +
+                     QStringLiteral(". Vos scores ne seront pas gardés tant qu'il manque."));
+        QVERIFY(!h.storage().exists(PageEcrit::fichierNom));
+        QCOMPARE(menu->bouton2.size(), 20);
+    }
+
     void aClaimOnAFullDiskIsToldAndChangesNothing()
     {
         UiTestHarness h;
