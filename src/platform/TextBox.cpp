@@ -259,10 +259,46 @@ void TextBox::settle() const
     // Taken out first: laying out asks for the bounding rectangle again.
     const Pending pending = std::move(*m_pending);
     m_pending.reset();
-    if (!pending.markup && isSingleParagraph(pending.text))
+    if (!pending.markup && isSingleParagraph(pending.text)) {
         self->installParagraph(buildParagraph(pending), pending);
-    else
+    } else if (const std::optional<QString> plain =
+                   pending.markup ? plainOfMarkup(pending.text) : std::nullopt) {
+        // Questions and answers are markup, most without a tag: laid out as the paragraph
+        // their document would be, at a fraction of a document's cost. The document, made from
+        // the markup, is still there when asked for.
+        Pending paragraph = pending;
+        paragraph.text = *plain;
+        paragraph.markup = false;
+        self->installParagraph(buildParagraph(paragraph), pending);
+    } else {
         self->installDocument(buildDocument(pending), pending.format.colour);
+    }
+}
+
+std::optional<QString> TextBox::plainOfMarkup(const QString &markup)
+{
+    QString plain = markup;
+    bool espace = true; // at the start, a space would be dropped by the markup
+    for (QChar &c : plain) {
+        if (c == u'<' || c == u'&' || c == u'>')
+            return std::nullopt;
+        const bool separateur =
+            c == u' ' || (c.category() == QChar::Separator_Space && c != QChar(QChar::Nbsp));
+        if (separateur) {
+            // Runs of spaces fold into one.
+            if (espace)
+                return std::nullopt;
+            c = u' ';
+        } else if (c.isSpace()) {
+            return std::nullopt;
+        }
+        espace = separateur;
+    }
+    if (espace && !plain.isEmpty())
+        return std::nullopt;
+    if (!isSingleParagraph(plain))
+        return std::nullopt;
+    return plain;
 }
 
 void TextBox::setMarkup(const QString &markup)

@@ -103,7 +103,7 @@ Target buttonTarget(const QString &typepage)
         return Target::Index;
     }
     static const QList<double> actions = {5,  6,  10, 11, 12, 13, 14, 15, 16,
-                                          30, 31, 20, 17, 18, 21, 22, 23};
+                                          30, 31, 20, 17, 18, 19, 21, 22, 23};
     return actions.contains(code) ? Target::None : Target::Page;
 }
 
@@ -393,7 +393,7 @@ void tst_GuideContent::fixedTitle_data()
     add(QStringLiteral("phase61"), QStringLiteral("Phase 6"), false);
     add(QStringLiteral("phase81"), QStringLiteral("Phase 8"), false);
     add(QStringLiteral("phase9"), QString(), false);
-    add(QStringLiteral("phase10"), QStringLiteral("Manoeuvres"), false);
+    add(QStringLiteral("phase10"), QStringLiteral("Manœuvres"), false);
     // The technique pages 105 to 108 are not the four official courses: they keep the
     // manoeuvre pages' title, and their buttons name what they teach.
     for (int page = 1; page <= 8; ++page) {

@@ -226,6 +226,14 @@ void PageTest::ouvrirChamp(int index)
     TexteTestTrel *ligne = question.at(index);
     const int haut = ligne->posiY + scrollView->getPosY();
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
+    // The question is kept in sight above the keyboard with its field; Enter moves on, on the
+    // last row it ends the test.
+    const int hautQuestion = int(ligne->y()) + hautDesLignes() + scrollView->getPosY();
+    singleton->dispatcherEvenement.dispatch(EventNames::hautBlocChamp,
+                                            QString::number(hautQuestion));
+    const bool derniere = index == question.size() - 1;
+    singleton->dispatcherEvenement.dispatch(
+        EventNames::toucheAction, derniere ? QStringLiteral("ok") : QStringLiteral("suivant"));
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
     ligne->setInputReponse(QString());
     m_champOuvert = true;
@@ -346,6 +354,7 @@ void PageTest::cliqueBtValider()
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     QList<SuiviErreurs::Resultat> resultats;
     resultats.reserve(question.size());
+    QList<SuiviRevisions::Reponse> notes;
     for (int i = 0; i < question.size(); ++i) {
         TexteTestTrel *ligne = question.at(i);
         const bool juste = m_resultat.estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
@@ -353,6 +362,7 @@ void PageTest::cliqueBtValider()
         ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
+        notes.append({identifiantLigne(i), juste ? ModeleFsrs::Bien : ModeleFsrs::Encore});
         resultats.append(
             {{identifiantLigne(i), ligne->getQuestion(), ligne->getImage(), ligne->getReponse2()},
              juste,
@@ -368,9 +378,16 @@ void PageTest::cliqueBtValider()
     fermerConfirmation();
     m_marquageEnregistre = !afficherReponse;
     std::future<std::pair<bool, QString>> erreursEcrites;
-    if (!afficherReponse)
+    std::future<QString> revisionsEcrites;
+    if (!afficherReponse) {
         erreursEcrites =
             ResultatEcrit::enregistrerErreurs(std::move(resultats), compteurBonneReponse <= 9);
+        // Every marked answer, blank ones as wrong, moves its question's memory; a test left
+        // wholly blank leaves the memory as it was.
+        if (suitLaMemoire() && uneReponseTapee())
+            revisionsEcrites = ResultatEcrit::enregistrerMemoire(
+                std::move(notes), CoreServices::clock().localDateTime().date());
+    }
 
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
@@ -385,13 +402,22 @@ void PageTest::cliqueBtValider()
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
     }
+    QStringList messages;
     if (erreursEcrites.valid()) {
         const auto [change, message] = erreursEcrites.get();
         if (change)
             singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
         if (!message.isEmpty())
-            afficherMessage(message);
+            messages.append(message);
     }
+    if (revisionsEcrites.valid()) {
+        const QString message = revisionsEcrites.get();
+        singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
+        if (!message.isEmpty())
+            messages.append(message);
+    }
+    if (!messages.isEmpty())
+        afficherMessage(messages.join(u'\n'));
     afficherReponse = false;
     m_corrige = true;
     // Marked: the button no longer marks, it brings the result panel back.
@@ -496,6 +522,13 @@ void PageTest::admettre(int index)
     if (!m_marquageEnregistre)
         return;
 
+    if (suitLaMemoire()) {
+        const QString message = ResultatEcrit::memoireAdmise(
+            identifiantLigne(index), CoreServices::clock().localDateTime().date());
+        singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
+        if (!message.isEmpty())
+            afficherMessage(message);
+    }
     // The page that opened this one stores the score, and tells here if it cannot.
     if (rapporteScore()) {
         emit scoreCorrige(compteurBonneReponse);

@@ -56,8 +56,7 @@ std::pair<bool, QString> ResultatEcrit::retirerErreur(const QString &id)
     const std::optional<QByteArray> lu = m_fichier.loadOctets(fichierErreurs);
     FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
     if (!lu || !erreurs.estLisible())
-        return {false,
-                messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible"))};
+        return {false, messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible"))};
     if (!erreurs.contient(id))
         return {false, {}};
     SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
@@ -158,4 +157,15 @@ ResultatEcrit::enregistrerErreurs(QList<SuiviErreurs::Resultat> resultats, bool 
         fait.set_value(ecrire());
         return fait.get_future();
     }
+}
+
+std::future<QString> ResultatEcrit::enregistrerMemoire(QList<SuiviRevisions::Reponse> reponses,
+                                                       const QDate &jour)
+{
+    return SuiviRevisions::enregistrerEnFond(std::move(reponses), jour);
+}
+
+QString ResultatEcrit::memoireAdmise(const QString &id, const QDate &jour)
+{
+    return SuiviRevisions::corriger(id, ModeleFsrs::Difficile, jour);
 }
