@@ -193,8 +193,8 @@ void tst_PageEcrit::huitSurDix_data()
     QTest::newRow("8/10 counts the fiche as known: not a red dot")
         << QList<int>{8} << QList<quint32>{orange};
     QTest::newRow("7/10 is a failure") << QList<int>{7} << QList<quint32>{rouge};
-    QTest::newRow("each dot its own score") << QList<int>{0, 8, 10, 9, 8}
-                                            << QList<quint32>{orange, orange, vert, orange, rouge};
+    QTest::newRow("each dot its own score")
+        << QList<int>{0, 8, 10, 9, 8} << QList<quint32>{orange, orange, vert, orange, rouge};
 }
 
 void tst_PageEcrit::huitSurDix()
