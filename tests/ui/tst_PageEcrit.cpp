@@ -60,6 +60,7 @@ private slots:
     void historique_data();
     void historique();
     void pointsRedessines();
+    void seulLeMenuQuiOuvre();
     void huitSurDix_data();
     void huitSurDix();
     void ouvrirFiche_data();
@@ -182,6 +183,31 @@ void tst_PageEcrit::pointsRedessines()
     // A menu opened later draws the same dots from the file.
     auto *autre = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(autre->bouton2.at(6)->pointsDessines().size(), 2);
+}
+
+void tst_PageEcrit::seulLeMenuQuiOuvre()
+{
+    // A test page the menu did not open (a mock exam's, one stacked from elsewhere) is no
+    // score of the menu's fiches, whichever tile was tapped last.
+    UiTestHarness harness;
+    ContenuEcrit contenu;
+    Main *app = harness.startApp();
+    auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
+    harness.clickOn(page->bouton2.at(3));
+    auto *ouvert = qobject_cast<PageTest *>(app->pageCourante());
+    QVERIFY(ouvert);
+    auto *ailleurs = ouvrir(harness, new PageTest2(u"8"_s));
+    repondre(harness, ailleurs, {u"zzz"_s});
+    ailleurs->cliqueBtValider();
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(historiqueStocke().scores(i).isEmpty());
+    // The menu's own page still reports to it.
+    ailleurs->cliqueBoutonRetour();
+    QCOMPARE(app->pageCourante(), ouvert);
+    harness.waitForLoads();
+    repondre(harness, ouvert, {u"zzz"_s});
+    ouvert->cliqueBtValider();
+    QCOMPARE(historiqueStocke().scores(3), QList<int>{0});
 }
 
 void tst_PageEcrit::huitSurDix_data()
