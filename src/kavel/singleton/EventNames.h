@@ -62,6 +62,8 @@ inline const QString tailleTexte = QStringLiteral("tailleTexte");               
 // message).
 inline const QString fichierMisDeCote = QStringLiteral("fichierMisDeCote");
 inline const QString donneesRemplacees = QStringLiteral("donneesRemplacees");
+// The open field took all it can hold: what was typed over it was not taken (empty).
+inline const QString longueurMaxAtteinte = QStringLiteral("longueurMaxAtteinte");
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);
