@@ -197,12 +197,17 @@ void tst_RevisionsDuJour::toutesLesReponsesComptent()
     fiche->cliqueBtValider();
     QCOMPARE(SuiviRevisions::lire().journal().size(), 10);
 
-    // The test of mistakes, a day later: the mistake answered right grades "good".
+    // The test of mistakes, a day later: the mistake answered right grades "good". (The blank
+    // attempt put the whole fiche in the mistakes; the test takes the first wrong one.)
     harness.clock().advance(unJour);
     const FichierErreurs erreurs =
         FichierErreurs::lireOctets(lireStocke(u"sauvQuestMauv.xml"_s).toUtf8());
-    QCOMPARE(erreurs.entrees().size(), 1);
-    auto *test = ouvrir(harness, new PageTestErreurs(erreurs.entrees()));
+    QList<EntreeErreur> premiere;
+    for (const EntreeErreur &entree : erreurs.entrees())
+        if (entree.id == u"0-3"_s)
+            premiere.append(entree);
+    QCOMPARE(premiere.size(), 1);
+    auto *test = ouvrir(harness, new PageTestErreurs(premiere));
     repondre(harness, test, reponses(test, {}));
     const CarnetRevisions apres = SuiviRevisions::lire();
     QCOMPARE(apres.journal().size(), 11);

@@ -2,11 +2,14 @@
 
 #include "MesClass/reglages/ReglageTexte.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/fichier/XmlTexte.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 
 #include <QLocale>
+
+#include <pugixml.hpp>
 
 QDate RevisionsDuJour::aujourdhui()
 {
@@ -25,10 +28,13 @@ ReglageRevisions RevisionsDuJour::lireReglage()
 bool RevisionsDuJour::enregistrerReglage(const ReglageRevisions &reglage)
 {
     LoadSaveFichierUTF fichier;
-    const QString ancien = fichier.existeFichier(ReglageTexte::nomFichier)
-                               ? fichier.loadFichier(ReglageTexte::nomFichier).value_or(QString())
-                               : QString();
-    if (fichier.saveFichier(ReglageTexte::nomFichier, reglage.dansTexte(ancien)))
+    const bool existe = fichier.existeFichier(ReglageTexte::nomFichier);
+    const std::optional<QString> lu =
+        existe ? fichier.loadFichier(ReglageTexte::nomFichier) : std::optional<QString>(QString());
+    // A settings file still there unreadable could not be kept aside: nothing goes over it.
+    pugi::xml_document document;
+    const bool lisible = lu && (!existe || XmlTexte::lireData(document, lu->toUtf8()));
+    if (lisible && fichier.saveFichier(ReglageTexte::nomFichier, reglage.dansTexte(*lu)))
         return true;
     DebugTrace::write(QStringLiteral("review settings not kept: ") + ReglageTexte::nomFichier);
     return false;
