@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-/// Collects what the app writes to its debug trace while it lives.
+/// Collects what the app writes to its debug trace while it lives, from any thread.
 class TraceRecorder final
 {
 public:
@@ -10,7 +10,7 @@ public:
     ~TraceRecorder();
     const QStringList &lines() const { return m_lines; }
     bool contains(const QString &start) const;
-    void clear() { m_lines.clear(); }
+    void clear();
 
 private:
     QStringList m_lines;
