@@ -55,7 +55,9 @@ private:
     QPointer<NativeTextField> m_champ;
     bool m_masquage = false;
     QRect m_rectChamp;
+    /// Said before the next field; then the open field's own.
     int m_hautBloc = -1;
+    int m_hautBlocChamp = 0;
     QString m_toucheAction;
     int m_decalage = 0;
 };

@@ -115,8 +115,8 @@ bool QtTextField::eventFilter(QObject *watched, QEvent *event)
                 return true;
             // Escape in an answer closes the field as the soft keyboard's own key does, and
             // goes no further: the page stays. In the notes editor it reaches the page, which
-            // closes the editor.
-            if (key == Qt::Key_Escape && !m_multiline) {
+            // closes the editor. A phone's back key is Escape.
+            if ((key == Qt::Key_Escape || key == Qt::Key_Back) && !m_multiline) {
                 emit keyboardClosed();
                 return true;
             }
