@@ -61,12 +61,11 @@ std::optional<QByteArray> LoadSaveFichierUTF::loadOctets(const QString &nomFichi
                               QStringLiteral(") ") + nomFichier);
         return std::nullopt;
     }
-    std::optional<QByteArray> utf8 = StoredText::payload(*bytes);
+    const std::optional<QByteArray> utf8 = StoredText::payload(*bytes);
     // An empty text followed by more bytes is a length lost, not an empty file: read as empty,
     // the document after it would be written over at the next save.
-    if (utf8 && utf8->isEmpty() && bytes->size() > 2)
-        utf8.reset();
-    if (!utf8) {
+    const bool longueurPerdue = utf8 && utf8->isEmpty() && bytes->size() > 2;
+    if (!utf8 || longueurPerdue) {
         m_raisonEchec = QStringLiteral("fichier tronqué");
         DebugTrace::write(QStringLiteral("erreur pour fichier tronqué ") + nomFichier);
         return std::nullopt;
