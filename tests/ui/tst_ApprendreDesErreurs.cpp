@@ -67,7 +67,7 @@ void tst_ApprendreDesErreurs::initTestCase()
 PageEcrit *tst_ApprendreDesErreurs::ouvrirMenu(UiTestHarness &harness, Main *app)
 {
     harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     }));
     harness.waitForLoads();
     harness.clickOn(trouver<BoutonCouleur>(
@@ -292,6 +292,14 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!page->confirmationAdmission);
     QCOMPARE(page->boutonResultat->texteScore(), u"7/10"_s);
+    QVERIFY(!ligne->getCouleurCarre());
+    // Escape is "Annuler": the question goes, the fiche stays on screen.
+    toucher(harness, page, ligne->boutonAdmission());
+    QVERIFY(page->confirmationAdmission);
+    emit harness.stage().backRequested();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!page->confirmationAdmission);
+    QCOMPARE(app->pageCourante(), page);
     QVERIFY(!ligne->getCouleurCarre());
 
     // "Compter juste": the row turns right, the score, the history's newest entry and the

@@ -28,6 +28,8 @@ private slots:
     void dotsSitInFiveSlotsNewestLeft();
     void secondDrawReplacesTheFirst();
     void tapOnTextReachesTheTile();
+    void newestScoreReadsOnItsDisc_data();
+    void newestScoreReadsOnItsDisc();
 };
 
 void TestBoutonIndexCouleur::textPositions_data()
@@ -157,6 +159,53 @@ void TestBoutonIndexCouleur::tapOnTextReachesTheTile()
     QCOMPARE(clicks.size(), 2);
     for (const QList<QVariant> &click : clicks)
         QCOMPARE(click.at(0).value<PointerEvent>().target, tuile);
+}
+
+void TestBoutonIndexCouleur::newestScoreReadsOnItsDisc_data()
+{
+    QTest::addColumn<bool>("pointsDAbord");
+    QTest::addColumn<int>("L");
+    // The menu draws the dots first, then the number: the dots' layer must not cover it.
+    QTest::newRow("menu just opened: dots then number") << true << 67;
+    QTest::newRow("number then dots") << false << 67;
+    QTest::newRow("large tile, dots then number") << true << 225;
+}
+
+void TestBoutonIndexCouleur::newestScoreReadsOnItsDisc()
+{
+    QFETCH(bool, pointsDAbord);
+    QFETCH(int, L);
+    UiTestHarness harness;
+    auto *tuile =
+        new BoutonIndexCouleur(QStringLiteral("Fiche"), QStringLiteral("N°3"), L, 0xFFFFFF, kFond);
+    tuile->setPosition(10, 10);
+    harness.root()->addChild(tuile);
+    const QList<int> points{0, 0, 0, 1, 3};
+    if (pointsDAbord) {
+        tuile->dessinerPoint(points);
+        tuile->afficherDernierScore(10);
+    } else {
+        tuile->afficherDernierScore(10);
+        tuile->dessinerPoint(points);
+    }
+
+    // The disc lies inside the tile.
+    const QPointF centre = tuile->centreDuScore();
+    const qreal rayon = tuile->rayonDuScore();
+    QVERIFY(centre.x() + rayon < L);
+    QVERIFY(centre.y() + rayon < L);
+    // The number's glyphs are on screen: dark pixels inside the disc.
+    const QImage image = harness.stage().grab();
+    int sombres = 0;
+    for (qreal dx = -rayon; dx <= rayon; dx += 0.5)
+        for (qreal dy = -rayon; dy <= rayon; dy += 0.5) {
+            if (dx * dx + dy * dy > rayon * rayon)
+                continue;
+            const QPoint p = tuile->mapToScene(centre + QPointF(dx, dy)).toPoint();
+            if (qGray(image.pixel(p)) < 80)
+                ++sombres;
+        }
+    QVERIFY2(sombres > rayon, qPrintable(QString::number(sombres)));
 }
 
 QTEST_MAIN(TestBoutonIndexCouleur)

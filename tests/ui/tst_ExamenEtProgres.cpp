@@ -50,7 +50,7 @@ private:
 PagePhase *tst_ExamenEtProgres::ouvrirEcrit(UiTestHarness &harness, Main *app)
 {
     harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     }));
     harness.waitForLoads();
     return qobject_cast<PagePhase *>(app->pageCourante());

@@ -12,6 +12,7 @@
 #include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
+#include "platform/StageView.h"
 #include "tondra/question/InputTexteTrel.h"
 
 #include <QGraphicsRectItem>
@@ -30,6 +31,7 @@ private slots:
     void entreeOuvreLaTuile();
     void tabEntreLesReponses();
     void laPageDefilePourMontrerLeFocus();
+    void laReponseVaOuEtaitLAnneau();
 };
 
 namespace {
@@ -52,7 +54,7 @@ void tst_FocusClavier::tabParcourtLaGrille()
     // The "i" button, then the twelve tiles row by row.
     QCOMPARE(cibles.size(), 13);
     QVERIFY(qobject_cast<boutonClass *>(cibles.first()));
-    QCOMPARE(qobject_cast<BoutonIndexCouleur *>(cibles.at(1))->texte2()->plainText(), u"Ecrit"_s);
+    QCOMPARE(qobject_cast<BoutonIndexCouleur *>(cibles.at(1))->texte2()->plainText(), u"Écrit"_s);
     QVERIFY(!clavier.focus());
     QVERIFY(clavier.touche(Qt::Key_Tab, Qt::NoModifier));
     QCOMPARE(clavier.focus(), cibles.first());
@@ -79,11 +81,12 @@ void tst_FocusClavier::entreeOuvreLaTuile()
     Main *app = harness.startApp();
     harness.waitForLoads();
     FocusClavier clavier(&harness.stage());
-    QObject fenetre;
+    StageView fenetre(&harness.stage());
     fenetre.installEventFilter(&clavier);
     // Enter with nothing focused does nothing.
     QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QVERIFY(!QCoreApplication::sendEvent(&fenetre, &entree));
+    QCoreApplication::sendEvent(&fenetre, &entree);
+    QCOMPARE(app->pageCourante(), app->tabPages.first());
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(&fenetre, &tab));
     QVERIFY(QCoreApplication::sendEvent(&fenetre, &tab));
@@ -133,6 +136,60 @@ void tst_FocusClavier::laPageDefilePourMontrerLeFocus()
     QVERIFY2(vu.top() >= page->hauteurTitre() && vu.bottom() <= 480, "brought into view");
     QVERIFY(page->scrollView->contentOffset().height < 0);
     QVERIFY(page->scrollView->estCoherent());
+}
+
+// On a fiche the ring and the open field are on the same row: Tab out of a field moves to the
+// next row's line, Enter opens that row's own field, and the answer typed lands on it.
+void tst_FocusClavier::laReponseVaOuEtaitLAnneau()
+{
+    UiTestHarness harness(320, 480);
+    harness.startApp();
+    harness.waitForLoads();
+    auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(u"3"_s));
+    FocusClavier clavier(&harness.stage());
+    auto champDe = [&](int i) { return page->question.at(i)->champReponse(); };
+    auto geometrie = [&] { return QRectF(harness.textFields().current()->geometry()); };
+
+    // From nothing, Tab reaches the first row's line before any other row's.
+    while (!qobject_cast<InputTexteTrel *>(clavier.focus()))
+        QVERIFY(clavier.touche(Qt::Key_Tab, Qt::NoModifier));
+    QCOMPARE(clavier.focus(), champDe(0));
+    QVERIFY(aUnAnneau(champDe(0)));
+    QVERIFY(clavier.touche(Qt::Key_Return, Qt::NoModifier));
+    QCOMPARE(page->numeroQuestion, 0);
+    QVERIFY(harness.textFields().current());
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(0));
+
+    // Tab in the field: the answer goes to row 1, the ring to row 2's line.
+    harness.textFields().current()->type(u"premiere"_s);
+    const QRectF champ = geometrie();
+    harness.textFields().current()->loseFocus();
+    QVERIFY(clavier.tabDepuisChamp(champ, false));
+    QCOMPARE(clavier.focus(), champDe(1));
+    QVERIFY(aUnAnneau(champDe(1)));
+    QVERIFY(!aUnAnneau(champDe(0)));
+    QCOMPARE(page->question.at(0)->getReponse(), u"premiere"_s);
+
+    // Enter on the ring opens row 2's own field; Enter in it moves field and ring to row 3.
+    QVERIFY(clavier.touche(Qt::Key_Return, Qt::NoModifier));
+    QCOMPARE(page->numeroQuestion, 1);
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(1));
+    harness.textFields().current()->type(u"deuxieme"_s);
+    harness.textFields().current()->releaseKey(13);
+    QCOMPARE(page->numeroQuestion, 2);
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(2));
+    QCOMPARE(page->question.at(1)->getReponse(), u"deuxieme"_s);
+    QCOMPARE(page->question.at(0)->getReponse(), u"premiere"_s);
+
+    // A tap on row 5's line: the ring follows the field there.
+    harness.textFields().current()->loseFocus();
+    OutilsEcrit::toucher(harness, page, champDe(4));
+    QCOMPARE(page->numeroQuestion, 4);
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(4));
 }
 
 QTEST_MAIN(tst_FocusClavier)

@@ -220,7 +220,7 @@ void TestPagePhase::pageInfo()
     QCOMPARE(boutons.at(0)->y(), 30.0);
     for (int i = 1; i < boutons.size(); ++i)
         QVERIFY(qAbs(boutons.at(i)->y() - (bas(boutons.at(i - 1)) + 45)) <= 1.0);
-    QCOMPARE(boutons.at(2)->getText(), QStringLiteral("Ecrire aux Auteurs"));
+    QCOMPARE(boutons.at(2)->getText(), QStringLiteral("Écrire aux auteurs"));
     QCOMPARE(boutons.at(0)->corps().width(), 256.0);
     QCOMPARE(page->scrollView->contentSize().width, 320);
     QVERIFY(page->scrollView->contentSize().height > 0);
@@ -363,7 +363,7 @@ void TestPagePhase::contenuDesTextes()
     QCOMPARE(textes.size(), 2);
     // Text alone shows as written, a bare & included; inline markup is rendered.
     QCOMPARE(textes.at(0)->getText(), QStringLiteral("1&an <b> 2&an"));
-    QVERIFY(textes.at(1)->getText().startsWith(QStringLiteral("Contact : Ecrire")));
+    QVERIFY(textes.at(1)->getText().startsWith(QString::fromUtf8("Contact\u202F: Ecrire")));
     QVERIFY(!textes.at(1)->getText().contains(QLatin1Char('<')));
     QVERIFY(textes.at(1)->textBox()->markupText().contains(QStringLiteral("font-weight")));
     QCOMPARE(childrenOf<BoutonCouleur>(page->conteneur).first()->getText(),
@@ -425,11 +425,11 @@ void TestPagePhase::codesAction_data()
     QTest::newRow("10 opens the written-test menu for learning") << "10"
                                                                  << ""
                                                                  << "PageEcrit"
-                                                                 << "Ecrit";
+                                                                 << "Apprentissage";
     QTest::newRow("11 opens the written-test menu for tests") << "11"
                                                               << ""
                                                               << "PageEcrit"
-                                                              << "Ecrit";
+                                                              << "Tests écrits";
     QTest::newRow("12 opens the review of the mistakes") << "12"
                                                          << ""
                                                          << "PageErreurs"
@@ -548,11 +548,11 @@ void TestPagePhase::questionsDeReinitialisation_data()
     QTest::addColumn<QString>("compagnon"); // what goes with it, empty for none
 
     const QString q1 = QStringLiteral(
-        "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits?");
+        "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits\u202F?");
     const QString q2 = QStringLiteral(
-        "Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs écrites?");
+        "Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs écrites\u202F?");
     const QString q3 =
-        QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans?");
+        QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans\u202F?");
     QTest::newRow("14 Oui deletes the score history and the dated journal")
         << 0 << "Oui" << q1 << "EveSupSauvEcrits"
         << "sauvEcrit.xml"
@@ -574,6 +574,13 @@ void TestPagePhase::questionsDeReinitialisation_data()
     QTest::newRow("16 Non deletes nothing") << 2 << "Non" << q3 << "EveSupSauvBilans"
                                             << ""
                                             << "";
+    // Escape or the mouse's back button is "Non", and the page stays.
+    QTest::newRow("14 Escape is Non") << 0 << "Echap" << q1 << "EveSupSauvEcrits"
+                                      << ""
+                                      << "";
+    QTest::newRow("16 Escape is Non") << 2 << "Echap" << q3 << "EveSupSauvBilans"
+                                      << ""
+                                      << "";
 }
 
 void TestPagePhase::questionsDeReinitialisation()
@@ -607,7 +614,10 @@ void TestPagePhase::questionsDeReinitialisation()
     BoutonCouleur *autre = childrenOf<BoutonCouleur>(page->conteneur).at((bouton + 1) % 3);
     QVERIFY(o.harness.stage().targetAt(o.harness.centreOf(autre)) != autre);
 
-    o.harness.clickOn(reponse == QStringLiteral("Oui") ? dialogue->bt1 : dialogue->bt2);
+    if (reponse == QStringLiteral("Echap"))
+        emit o.harness.stage().backRequested();
+    else
+        o.harness.clickOn(reponse == QStringLiteral("Oui") ? dialogue->bt1 : dialogue->bt2);
     QVERIFY(!page->boiteDeDialogie);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(childrenOf<BoiteDeDialogue>(page).size(), 0);

@@ -52,12 +52,12 @@ const QuestionReinit &question(int numero)
 {
     static const QuestionReinit questions[3] = {
         {QStringLiteral("Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats "
-                        "écrits?"),
+                        "écrits ?"),
          EventNames::eveSupSauvEcrits, QStringLiteral("sauvEcrit.xml")},
         {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs "
-                        "écrites?"),
+                        "écrites ?"),
          EventNames::eveSupSauvErreurs, QStringLiteral("sauvQuestMauv.xml")},
-        {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans?"),
+        {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans ?"),
          EventNames::eveSupSauvBilans, QStringLiteral("percliste.xml")},
     };
     return questions[qBound(1, numero, 3) - 1];

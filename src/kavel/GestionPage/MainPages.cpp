@@ -3,6 +3,7 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/QuestionAnnulable.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsScene>
@@ -27,11 +28,15 @@ MainPages::MainPages(Stage *stage, const ScreenMetrics &metrics)
 
     singleton->dispatchChangerPage.add(this, [this](ExtendsClass *page) { chargerPage(page); });
     singleton->dispatchBtRetourPage.add(this, [this] { retourPage(); });
-    // Escape and the mouse's back button close a message shown on the page; otherwise they
-    // ask to leave the page as its back zone does.
+    // Escape and the mouse's back button close a message shown on the page and answer a
+    // question with its "Non"; otherwise they ask to leave the page as its back zone does.
     connect(stage, &Stage::backRequested, this, [this] {
         if (BoiteMessage *message = BoiteMessage::ouverteSur(pageCourante())) {
             message->fermer();
+            return;
+        }
+        if (QuestionAnnulable *question = QuestionAnnulable::ouverteSur(pageCourante())) {
+            question->annuler();
             return;
         }
         if (tabPages.size() > 1 && pageCourante())

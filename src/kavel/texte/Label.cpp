@@ -1,6 +1,7 @@
 #include "kavel/texte/Label.h"
 
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 
 Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
@@ -20,7 +21,7 @@ Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
 
 void Label::setText(const QString &monTexte)
 {
-    m_texte->setPlain(monTexte);
+    m_texte->setPlain(TypographieFrancaise::espacer(monTexte));
     placer();
 }
 

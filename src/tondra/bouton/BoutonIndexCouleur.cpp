@@ -1,6 +1,7 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 #include "kavel/texte/TexteFormat.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 
 #include <QFontMetricsF>
@@ -42,7 +43,7 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
         m_texte1 = new TextBox;
         m_texte1->setTextFormat(format);
         m_texte1->setBoxWidth(L);
-        m_texte1->setPlain(nom1);
+        m_texte1->setPlain(TypographieFrancaise::espacer(nom1));
         m_texte1->setPos(0, d);
         PointerInput::setTransparent(m_texte1, true);
         addChild(m_texte1);
@@ -52,7 +53,7 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
     m_texte2 = new TextBox;
     m_texte2->setTextFormat(format);
     m_texte2->setBoxWidth(L);
-    m_texte2->setPlain(nom2);
+    m_texte2->setPlain(TypographieFrancaise::espacer(nom2));
     m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
     PointerInput::setTransparent(m_texte2, true);
     addChild(m_texte2);
@@ -78,7 +79,7 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
     const qreal bas = L - 0.5 * d;
     TextBox::Format format = m_texte2->textFormat();
     format.bold = false;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     m_sujet->setBoxWidth(L - d);
     // As large as the room under the name allows, from 1.8 d down to 1 d, with every word
     // whole on its line.
@@ -86,7 +87,7 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
     for (qreal taille = 1.8 * d;; taille -= 0.1 * d) {
         format.size = taille;
         m_sujet->setTextFormat(format);
-        m_sujet->setPlain(sujet);
+        m_sujet->setPlain(TypographieFrancaise::espacer(sujet));
         const QFontMetricsF mesure(TextBox::fontFor(format));
         qreal motLePlusLong = 0;
         for (const QString &mot : mots)
@@ -115,9 +116,9 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
     m_resultatsDessines = tabPoint;
     m_points->graphics().clear();
     m_pointsDessines.clear();
-    // The newest score reads on any tile colour on a white disc of its own.
+    // The newest score reads on any tile colour on a white disc of its own, inside the tile.
     if (avecScore)
-        m_points->graphics().fillCircle(centreScore(), 0.11 * L, 0xFFFFFF);
+        m_points->graphics().fillCircle(centreScore(), rayonScore(), 0xFFFFFF);
 
     for (int i = 0; i < 5; ++i) {
         const qsizetype source = 4 - i;
@@ -131,12 +132,22 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
         m_points->graphics().fillCircle(centre, r, couleur);
         m_pointsDessines.append({centre, r, couleur});
     }
+    // The number is read on the disc this layer holds: it stays above it.
+    if (m_dernierScore)
+        addChild(m_dernierScore);
+}
+
+qreal BoutonIndexCouleur::rayonScore() const
+{
+    return 0.1 * m_largeur;
 }
 
 QPointF BoutonIndexCouleur::centreScore() const
 {
+    // The disc keeps a small margin from the tile's right and bottom edges.
     const qreal L = m_largeur;
-    return QPointF(0.875 * L, L - L / 27 - L / 18);
+    const qreal marge = qMax<qreal>(1, L / 60.0);
+    return QPointF(L - rayonScore() - 2 * marge, L - rayonScore() - marge);
 }
 
 void BoutonIndexCouleur::afficherDernierScore(int score)
@@ -158,7 +169,7 @@ void BoutonIndexCouleur::afficherDernierScore(int score)
             format.colour = 0x000000;
             format.alignment = Qt::AlignHCenter;
             m_dernierScore->setTextFormat(format);
-            m_dernierScore->setBoxWidth(0.22 * L, false);
+            m_dernierScore->setBoxWidth(2 * rayonScore(), false);
             PointerInput::setTransparent(m_dernierScore, true);
             addChild(m_dernierScore);
         }
@@ -167,7 +178,7 @@ void BoutonIndexCouleur::afficherDernierScore(int score)
             m_dernierScore->setVisible(true);
             // Level with the dots, on the white disc drawn with them.
             const QPointF centre = centreScore();
-            m_dernierScore->setPos(centre.x() - 0.11 * L,
+            m_dernierScore->setPos(centre.x() - rayonScore(),
                                    centre.y() - m_dernierScore->boxHeight() / 2);
         }
     }

@@ -75,7 +75,7 @@ TextBox *ConfirmationAdmission::texte(const QString &contenu, qreal largeur, qre
     format.colour = couleur;
     format.bold = gras;
     format.alignment = Qt::AlignHCenter;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeur, true);
     boite->setPlain(contenu);

@@ -91,7 +91,7 @@ void TexteTestTrel::afficherCorrection(bool juste)
         format.bold = true;
         format.colour = couleurJuste;
         format.alignment = Qt::AlignHCenter;
-        format.breakLongWords = true;
+        format.fitLongWords = true;
         m_correction->setTextFormat(format);
         m_correction->setBoxWidth(m_champ->largeur(), true);
         addChild(m_correction);
