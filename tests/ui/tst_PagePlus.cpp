@@ -636,7 +636,7 @@ void TestPagePlus::photosIllisiblesSautees()
     QCOMPARE(page->tabObjet.at(0)->getImage().size(), QSize(256, 128));
     QCOMPARE(page->tabObjet.at(1)->getImage(), page->tabObjet.at(0)->getImage());
     QCOMPARE(page->tabObjet.at(3)->getImage().size(), QSize(120, 80));
-    QCOMPARE(page->posiImageCharger, 3);
+    QCOMPARE(page->photosChargees(), 3);
     QVERIFY(t.harness.trace().contains("photo illisible: phase1img0.jpg"));
     QVERIFY(t.harness.trace().contains("photo illisible: phase1img1.jpg"));
     // Drawn again with the real sizes: the photo below the text.

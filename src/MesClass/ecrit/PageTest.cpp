@@ -1,18 +1,15 @@
 #include "MesClass/ecrit/PageTest.h"
 
-#include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/apprendre/PageErreurs.h"
 #include "MesClass/reglages/LectureAVoixHaute.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
-#include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
-#include "platform/DebugTrace.h"
 #include "platform/Timer.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
@@ -26,15 +23,8 @@
 #include <QRegularExpression>
 
 #include <future>
-#include <system_error>
 
-#include <pugixml.hpp>
-
-#include "kavel/fichier/XmlTexte.h"
-
-PageTest::PageTest()
-    : m_fichier(new LoadSaveFichierUTF(this)), m_tickChrono(new Timer(this)),
-      m_confirmation(new DemandeConfirmation(this))
+PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new DemandeConfirmation(this))
 {
     ajouterBoutonRetour();
     m_lecture = new LectureAVoixHaute(
@@ -159,11 +149,7 @@ void PageTest::xmlCharger(const QByteArray &data)
     }
     disposerLignes();
     addChild(boutonResultat);
-    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
-        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
-            pugi::xml_document document;
-            return XmlTexte::lireData(document, octets);
-        }));
+    m_resultat.lireAdmises();
     m_charge = true;
 }
 
@@ -343,10 +329,8 @@ void PageTest::cliqueBtValider()
     resultats.reserve(question.size());
     for (int i = 0; i < question.size(); ++i) {
         TexteTestTrel *ligne = question.at(i);
-        const bool juste =
-            StringEgalite::estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
-                                    solution.at(i), tabNaN.at(i), ligne->getQuestion()) ||
-            m_admises.estAdmise(ligne->getQuestion(), ligne->getReponse());
+        const bool juste = m_resultat.estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
+                                               solution.at(i), tabNaN.at(i), ligne->getQuestion());
         ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
@@ -366,7 +350,8 @@ void PageTest::cliqueBtValider()
     m_marquageEnregistre = !afficherReponse;
     std::future<std::pair<bool, QString>> erreursEcrites;
     if (!afficherReponse && uneReponseTapee())
-        erreursEcrites = enregistrerErreur(std::move(resultats), compteurBonneReponse <= 9);
+        erreursEcrites =
+            ResultatEcrit::enregistrerErreurs(std::move(resultats), compteurBonneReponse <= 9);
 
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
@@ -398,14 +383,12 @@ void PageTest::cliqueBoutonResultat()
 
 QString PageTest::messageEchecErreurs(const QString &raison)
 {
-    return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
-           QLatin1Char('.');
+    return ResultatEcrit::messageEchecErreurs(raison);
 }
 
 QString PageTest::messageErreursMisesDeCote()
 {
-    return QStringLiteral("Le fichier des erreurs était abîmé ; il a été mis de côté et "
-                          "recommencé.");
+    return ResultatEcrit::messageErreursMisesDeCote();
 }
 
 void PageTest::recommencer()
@@ -471,10 +454,7 @@ void PageTest::admettre(int index)
         return;
 
     // Kept first: the same typed form is accepted for this question from now on.
-    const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
-    if (m_admises.ajouter(ligne->getQuestion(), ligne->getReponse()) &&
-        DocumentStocke::peutEcrire(nomAdmises))
-        m_fichier->saveOctets(nomAdmises, m_admises.octets());
+    m_resultat.admettre(ligne->getQuestion(), ligne->getReponse());
 
     ligne->afficherCorrection(true);
     disposerLignes();
@@ -488,20 +468,8 @@ void PageTest::admettre(int index)
         singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
                                                 QString::number(compteurBonneReponse));
     // The row was not a mistake after all: it leaves the list this test put it in.
-    const QString id = identifiantLigne(index);
-    const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
-    if (!m_fichier->existeFichier(fichierErreurs))
-        return;
-    FichierErreurs erreurs =
-        FichierErreurs::lireOctets(m_fichier->loadOctets(fichierErreurs).value_or(QByteArray()));
-    if (!erreurs.contient(id))
-        return;
-    SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
-    suivi.retirer(erreurs, id);
-    m_fichier->saveOctets(fichierErreurs, erreurs.octets());
-    if (DocumentStocke::peutEcrire(nomSuivi))
-        m_fichier->saveOctets(nomSuivi, suivi.octets());
-    singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+    if (m_resultat.retirerErreur(identifiantLigne(index)))
+        singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
 }
 
 void PageTest::compterARebours(int secondes)
@@ -517,79 +485,6 @@ void PageTest::avancerChrono()
 void PageTest::ouvrirMesErreurs()
 {
     singleton->dispatchChangerPage.dispatch(new PageErreurs);
-}
-
-std::future<std::pair<bool, QString>>
-PageTest::enregistrerErreur(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses)
-{
-    // The rows were read by the caller; reading, merging and writing the files, which touch no
-    // widget, go to the other thread.
-    // Gives whether a file changed and what the user must be told, empty when all went well.
-    auto ecrire = [resultats = std::move(resultats),
-                   enregistrerFausses]() -> std::pair<bool, QString> {
-        LoadSaveFichierUTF fichier;
-        // Read once: the reader itself tells whether the stored text was a mistakes file.
-        const bool existe = fichier.existeFichier(fichierErreurs);
-        const std::optional<QByteArray> luOuRien =
-            existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
-        const QByteArray lu = luOuRien.value_or(QByteArray());
-        FichierErreurs erreurs = FichierErreurs::lireOctets(lu);
-        QString message;
-        if (existe && (!luOuRien || !erreurs.estLisible())) {
-            DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
-                              fichierErreurs);
-            if (!fichier.mettreDeCote(fichierErreurs))
-                return {false, messageEchecErreurs(
-                                   QStringLiteral("le fichier des erreurs est illisible"))};
-            message = messageErreursMisesDeCote();
-        }
-        const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
-        const QByteArray suiviLu = PageErreurs::lireSuivi();
-        SuiviErreurs suivi = SuiviErreurs::lireOctets(suiviLu);
-        suivi.appliquer(erreurs, resultats, enregistrerFausses);
-
-        bool change = false;
-        const QByteArray octetsErreurs = erreurs.octets();
-        // No file and no mistake: nothing to write.
-        const bool aEcrire =
-            (!existe || octetsErreurs != lu) && (existe || !erreurs.entrees().isEmpty());
-        auto ecrireErreurs = [&] {
-            if (!aEcrire)
-                return false;
-            if (fichier.saveOctets(fichierErreurs, octetsErreurs))
-                return true;
-            message = messageEchecErreurs(fichier.raisonEchec());
-            return false;
-        };
-        const QByteArray octetsSuivi = suivi.octets();
-        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()) &&
-            DocumentStocke::peutEcrire(nomSuivi)) {
-            // The follow-up is written beside the mistakes, the two waits overlapping.
-            std::future<bool> suiviEcrit;
-            auto ecrireSuivi = [nomSuivi, octetsSuivi] {
-                return LoadSaveFichierUTF().saveOctets(nomSuivi, octetsSuivi);
-            };
-            try {
-                suiviEcrit = std::async(std::launch::async, ecrireSuivi);
-            } catch (const std::system_error &) {
-                change = ecrireSuivi() || change;
-            }
-            change = ecrireErreurs() || change;
-            if (suiviEcrit.valid())
-                change = suiviEcrit.get() || change;
-            return {change, message};
-        }
-        change = ecrireErreurs() || change;
-        return {change, message};
-    };
-    try {
-        return std::async(std::launch::async, ecrire);
-    } catch (const std::system_error &) {
-        // No thread to be had: written here, then.
-        std::promise<std::pair<bool, QString>> fait;
-        fait.set_value(ecrire());
-        return fait.get_future();
-    }
 }
 
 void PageTest::quitterPage()

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "MesClass/apprendre/ReponsesAdmises.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
+#include "MesClass/ecrit/ResultatEcrit.h"
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
 
@@ -21,7 +21,6 @@ class ChronoEpreuve;
 class ConfirmationAdmission;
 class DemandeConfirmation;
 class LectureAVoixHaute;
-class LoadSaveFichierUTF;
 class ScrollView;
 class TexteTestTrel;
 class Timer;
@@ -37,7 +36,7 @@ public:
 
     /// Time the result shows in black; beyond it, in red.
     static constexpr int tempsLimiteSecondes = 360;
-    inline static const QString fichierErreurs = QStringLiteral("sauvQuestMauv.xml");
+    inline static const QString &fichierErreurs = ResultatEcrit::fichierErreurs;
 
     int numeroFiche = 0;
     QList<TexteTestTrel *> question;
@@ -136,17 +135,11 @@ private:
     void disposerLignes();
     void avancerChrono();
     void ouvrirMesErreurs();
-    /// Starts writing the marked rows to the mistakes file and its follow-up, on a thread of
-    /// its own; gives whether either file changed and what the user must be told (a failed
-    /// save, a damaged file started afresh), empty when all went well.
-    std::future<std::pair<bool, QString>> enregistrerErreur(QList<SuiviErreurs::Resultat> resultats,
-                                                            bool enregistrerFausses);
 
     void fermerConfirmation();
 
-    LoadSaveFichierUTF *m_fichier = nullptr;
     Timer *m_tickChrono = nullptr;
-    ReponsesAdmises m_admises;
+    ResultatEcrit m_resultat;
     /// Whether the last marking went to the history and the mistakes (not one in reveal mode).
     bool m_marquageEnregistre = false;
     LectureAVoixHaute *m_lecture = nullptr;

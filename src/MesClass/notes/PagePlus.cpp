@@ -1,5 +1,7 @@
 #include "MesClass/notes/PagePlus.h"
 
+#include "MesClass/notes/ChargeurPhotosNotes.h"
+#include "MesClass/notes/EditeurNote.h"
 #include "MesClass/notes/ObjetAjout.h"
 #include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/GestionCamera/GestionCameraRoll.h"
@@ -10,7 +12,6 @@
 #include "kavel/images/ImageGesture.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
-#include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/AjoutObjet.h"
 #include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/DemandeConfirmation.h"
@@ -20,8 +21,6 @@
 #include "platform/DebugTrace.h"
 #include "platform/StorageFolder.h"
 #include "scroll/ScrollView.h"
-
-#include <QPainter>
 
 #include <algorithm>
 
@@ -33,7 +32,13 @@ PagePlus::PagePlus(const QString &nomPage)
 
     m_fichier = new LoadSaveFichierUTF(this);
     m_confirmation = new DemandeConfirmation(this);
-    connect(m_fichier, &LoadSaveFichierUTF::imageNonChargee, this, &PagePlus::imageNonChargee);
+    m_photos = new ChargeurPhotosNotes(m_fichier, largeurEcran, this);
+    connect(m_photos, &ChargeurPhotosNotes::photoLue, this,
+            [this](int position, const QImage &image) {
+                if (position >= 0 && position < tabObjet.size())
+                    tabObjet.at(position)->setImage(image);
+            });
+    connect(m_photos, &ChargeurPhotosNotes::toutesChargees, this, [this] { dessinerElements(); });
 
     const int hauteurBarre = hauteurTitre();
     m_scroll = creerScrollView(hauteurBarre, singleton->hauteurVue);
@@ -43,16 +48,8 @@ PagePlus::PagePlus(const QString &nomPage)
     // Above the notes, in this order: the add menu, the text editor, the image editor.
     m_menu = new AjoutObjet;
     addChild(m_menu);
-    m_editeurTexte = new GestionStageText;
-    m_editeurTexte->setVisible(false);
-    addChild(m_editeurTexte);
-    m_message = new kavel::AireDeTexte(singleton->taillePolice, m_editeurTexte->largeur);
-    m_message->couleur(QStringLiteral("0xB00000"));
-    m_message->setText2(messageTropLong());
-    m_message->setPos(m_editeurTexte->posiX,
-                      m_editeurTexte->posiY + m_editeurTexte->hauteur + m_editeurTexte->ecarte);
-    m_message->setVisible(false);
-    m_editeurTexte->addChild(m_message);
+    m_edition = std::make_unique<EditeurNote>();
+    addChild(m_edition->editeur());
     m_editeurImage = new ImageGesture;
     m_editeurImage->setVisible(false);
     addChild(m_editeurImage);
@@ -86,6 +83,21 @@ PagePlus::~PagePlus()
     // The note being written is in no container yet.
     if (m_noteNouvelle && !m_noteNouvelle->parentItem())
         delete m_noteNouvelle.data();
+}
+
+int PagePlus::photosChargees() const
+{
+    return m_photos->rang();
+}
+
+GestionStageText *PagePlus::editeurTexte() const
+{
+    return m_edition->editeur();
+}
+
+kavel::AireDeTexte *PagePlus::messageTexte() const
+{
+    return m_edition->message();
 }
 
 QString PagePlus::messageTropLong()
@@ -129,14 +141,13 @@ bool PagePlus::loadFichierXml()
             // The highest number so far: a new photo never takes the file of another one.
             idImage = std::max(idImage, note.id);
             tabObjet.append(objet);
-            tabImage.append(note.contenu);
-            tabPosition.append(i);
+            m_photos->ajouter(note.contenu, i);
         }
         ++i;
     }
     ++idImage;
-    if (!tabImage.isEmpty())
-        chargerImageSuivante();
+    if (!m_photos->estVide())
+        m_photos->chargerSuivante();
     dessinerElements();
     return true;
 }
@@ -151,49 +162,6 @@ void PagePlus::mettreDeCote()
     m_stockageBloque = true;
     DebugTrace::write(QStringLiteral("notes illisibles laissées en place, rien ne sera écrit: ") +
                       nomFichier);
-}
-
-void PagePlus::chargerImageSuivante()
-{
-    while (posiImageCharger < tabImage.size()) {
-        if (tabPosition.at(posiImageCharger) < 0) {
-            // Its note was deleted while the photos before it loaded.
-            ++posiImageCharger;
-            continue;
-        }
-        m_attenteImage = true;
-        m_fichier->loadImage(tabImage.at(posiImageCharger));
-        return;
-    }
-    m_attenteImage = false;
-    dessinerElements();
-}
-
-void PagePlus::imageChargee()
-{
-    if (!m_attenteImage)
-        return;
-    m_attenteImage = false;
-    const int position = tabPosition.at(posiImageCharger);
-    if (position >= 0 && position < tabObjet.size())
-        tabObjet.at(position)->setImage(m_fichier->getImage());
-    ++posiImageCharger;
-    chargerImageSuivante();
-}
-
-void PagePlus::imageNonChargee(const QString &nomImage)
-{
-    if (!m_attenteImage)
-        return;
-    // That note shows a stand-in, so it can still be seen and deleted; the photos after it
-    // still load.
-    DebugTrace::write(QStringLiteral("photo illisible: ") + nomImage);
-    m_attenteImage = false;
-    const int position = tabPosition.at(posiImageCharger);
-    if (position >= 0 && position < tabObjet.size())
-        tabObjet.at(position)->setImage(imageManquante());
-    ++posiImageCharger;
-    chargerImageSuivante();
 }
 
 void PagePlus::dessinerElements()
@@ -280,22 +248,6 @@ QString PagePlus::messageMisDeCote()
                           "recommencé.");
 }
 
-QImage PagePlus::imageManquante() const
-{
-    const int largeur = qMax(40, int(largeurEcran * 0.8));
-    QImage image(largeur, largeur / 2, QImage::Format_RGB32);
-    image.fill(QColor(0xDD, 0xDD, 0xDD));
-    QPainter peintre(&image);
-    peintre.setPen(QColor(0x44, 0x44, 0x44));
-    QFont police = peintre.font();
-    police.setPixelSize(qMax(8, singleton->taillePolice * 4 / 5));
-    peintre.setFont(police);
-    peintre.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    peintre.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Photo introuvable"));
-    return image;
-}
-
 void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
 {
     if (estQuittee())
@@ -333,11 +285,11 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         validerTexte(valeur);
     } else if (nom == EventNames::validerGestionStageText) {
         // Heard after the shell has hidden the field it validated.
-        revenirAuTexteRefuse();
+        m_edition->revenirAuTexteRefuse();
     } else if (nom == GestionStageText::ANNULER_STAGE_TEXT) {
         demanderAnnulerTexte();
     } else if (nom == EventNames::texteStageText) {
-        m_brouillon = valeur;
+        m_edition->brouillonRecu(valeur);
     } else if (nom == GestionCameraRoll::EVENEMENT_IMAGE) {
         imageRecue(m_roll->imageCharger());
     } else if (nom == GestionCameraUI::EVENEMENT_IMAGE) {
@@ -347,7 +299,7 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
     } else if (nom == ImageGesture::ANNULER_IMAGE_TRAITER) {
         annulerImage();
     } else if (nom == LoadSaveFichierUTF::IMAGE_CHARGER) {
-        imageChargee();
+        m_photos->imageChargee();
     }
 }
 
@@ -390,21 +342,15 @@ void PagePlus::texteSelectionner(int index)
     if (index < 0 || index >= tabObjet.size())
         return;
     numeroObjet = index;
-    m_message->setVisible(false);
-    m_editeurTexte->setVisible(true);
-    m_texteOuvert = tabObjet.at(index)->getText();
-    m_editeurTexte->setText(m_texteOuvert);
+    m_edition->ouvrir(tabObjet.at(index)->getText());
 }
 
 void PagePlus::demanderAnnulerTexte()
 {
     if (numeroObjet < 0 || m_confirmation->estOuverte())
         return;
-    // The shell answers at once with the field's text (texteStageText).
-    m_brouillon.clear();
-    singleton->dispatcherEvenement.dispatch(EventNames::lireStageText, QString());
-    const QString brouillon = m_brouillon;
-    if (brouillon == m_texteOuvert) {
+    const QString brouillon = m_edition->lireBrouillon();
+    if (m_edition->inchange(brouillon)) {
         annulerTexte();
         return;
     }
@@ -414,7 +360,7 @@ void PagePlus::demanderAnnulerTexte()
         texteAbandonNote(), [this] { annulerTexte(); },
         [this, brouillon] {
             if (numeroObjet >= 0)
-                m_editeurTexte->setText(brouillon);
+                m_edition->remettre(brouillon);
         });
 }
 
@@ -459,13 +405,10 @@ void PagePlus::validerTexte(const QString &texte)
     avecTexte[numeroObjet].contenu = propre;
     if (!FichierNotes::tient(FichierNotes::ecrire(avecTexte))) {
         // Refused in the editor: what was stored before stays, the text stays to be shortened.
-        m_message->setVisible(true);
-        m_refusEnAttente = true;
-        m_texteRefuse = texte;
+        m_edition->refuser(texte);
         return;
     }
-    m_editeurTexte->setVisible(false);
-    m_message->setVisible(false);
+    m_edition->fermer();
     ObjetAjout *objet = tabObjet.at(numeroObjet);
     objet->setText(propre);
     m_noteNouvelle = nullptr;
@@ -476,21 +419,11 @@ void PagePlus::validerTexte(const QString &texte)
     sauvegardeElements();
 }
 
-void PagePlus::revenirAuTexteRefuse()
-{
-    if (!m_refusEnAttente)
-        return;
-    m_refusEnAttente = false;
-    m_editeurTexte->setText(m_texteRefuse);
-}
-
 void PagePlus::annulerTexte()
 {
     if (numeroObjet < 0)
         return;
-    m_editeurTexte->setVisible(false);
-    m_message->setVisible(false);
-    m_refusEnAttente = false;
+    m_edition->annuler();
     // A note added for this text goes with the cancelled text: it never shows up empty later.
     if (m_noteNouvelle) {
         tabObjet.removeOne(m_noteNouvelle.data());
@@ -564,12 +497,7 @@ void PagePlus::supprimerObjet(int index)
         return;
     ObjetAjout *objet = tabObjet.takeAt(index);
     // The photos still to load keep pointing at their own notes.
-    for (int &position : tabPosition) {
-        if (position == index)
-            position = -1;
-        else if (position > index)
-            --position;
-    }
+    m_photos->noteSupprimee(index);
     if (conteneur)
         conteneur->removeChild(objet);
     // The tap on its bin icon is still being delivered.
@@ -593,7 +521,7 @@ void PagePlus::quitterPage()
     if (numeroObjet >= 0)
         singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     numeroObjet = -1;
-    m_attenteImage = false;
+    m_photos->arreter();
     m_editeurImage->setVisible(false);
     if (m_noteNouvelle && !m_noteNouvelle->parentItem())
         delete m_noteNouvelle.data();

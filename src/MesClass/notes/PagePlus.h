@@ -9,8 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AjoutObjet;
+class ChargeurPhotosNotes;
 class DemandeConfirmation;
+class EditeurNote;
 class GestionCameraRoll;
 class GestionCameraUI;
 class GestionStageText;
@@ -40,10 +44,6 @@ public:
     QList<ObjetAjout *> tabObjet;
     /// The number the next new photo takes.
     int idImage = 0;
-    /// The stored photos still to load, one after another.
-    QStringList tabImage;
-    QList<int> tabPosition;
-    int posiImageCharger = 0;
     /// The note in the text editor (-1 when none).
     int numeroObjet = -1;
     bool modificationPossible = false;
@@ -52,11 +52,13 @@ public:
     /// False when the page name cannot name a stored file: the page then stays empty.
     bool nomValide() const { return m_nomValide; }
     AjoutObjet *ajoutObjet() const { return m_menu; }
-    GestionStageText *editeurTexte() const { return m_editeurTexte; }
+    GestionStageText *editeurTexte() const;
     ImageGesture *editeurImage() const { return m_editeurImage; }
     ScrollView *scrollView() const { return m_scroll; }
+    /// How many stored photos went through loading (loaded or not).
+    int photosChargees() const;
     /// The short message shown in the text editor when a text cannot be stored.
-    kavel::AireDeTexte *messageTexte() const { return m_message; }
+    kavel::AireDeTexte *messageTexte() const;
 
     /// The message shown when a validated text would make the notes too long to store.
     static QString messageTropLong();
@@ -88,11 +90,6 @@ private:
     void creerBtPlus();
     bool loadFichierXml();
     void mettreDeCote();
-    void chargerImageSuivante();
-    void imageChargee();
-    void imageNonChargee(const QString &nomImage);
-    /// The stand-in shown for a photo whose file is missing or unreadable.
-    QImage imageManquante() const;
 
     void dessinerElements();
     QList<FichierNotes::Note> notes() const;
@@ -108,7 +105,6 @@ private:
     void objetSelectionne(ObjetAjout *objet);
     void texteSelectionner(int index);
     void validerTexte(const QString &texte);
-    void revenirAuTexteRefuse();
     void annulerTexte();
     /// "Annuler" or Escape in the text editor: a text that changed asks first.
     void demanderAnnulerTexte();
@@ -121,21 +117,15 @@ private:
     bool m_nomValide = false;
     /// A notes file that could not be read nor kept aside: never overwritten.
     bool m_stockageBloque = false;
-    bool m_attenteImage = false;
     /// The text note just added, kept out of the list on screen until its text is validated.
     QPointer<ObjetAjout> m_noteNouvelle;
-    bool m_refusEnAttente = false;
-    QString m_texteRefuse;
-    /// The text the editor opened with, and the field's text when last asked for.
-    QString m_texteOuvert;
-    QString m_brouillon;
     DemandeConfirmation *m_confirmation = nullptr;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
+    ChargeurPhotosNotes *m_photos = nullptr;
     ScrollView *m_scroll = nullptr;
     AjoutObjet *m_menu = nullptr;
-    GestionStageText *m_editeurTexte = nullptr;
-    kavel::AireDeTexte *m_message = nullptr;
+    std::unique_ptr<EditeurNote> m_edition;
     ImageGesture *m_editeurImage = nullptr;
     GestionCameraRoll *m_roll = nullptr;
     GestionCameraUI *m_camera = nullptr;

@@ -2,6 +2,8 @@
 
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
+#include "MesClass/repetition/CommandeEnregistrement.h"
+#include "MesClass/repetition/CompteRebours.h"
 #include "MesClass/repetition/DossierEnregistrements.h"
 #include "MesClass/repetition/FichierRepetitions.h"
 #include "MesClass/repetition/PhaseRepetition.h"
@@ -9,13 +11,14 @@
 
 #include <QList>
 #include <QPointer>
-#include <QSet>
 
 #include <optional>
 
 class DemandeConfirmation;
+class BaremeRepetition;
 class BoutonCouleur;
 class Label;
+class LignesEnregistrements;
 class ScrollView;
 class Timer;
 namespace tondra {
@@ -43,17 +46,17 @@ public:
     int fiche() const { return m_fiche; }
     /// Seconds left on the countdown (the whole time when it is not running).
     int secondesRestantes() const;
-    bool compteEnCours() const { return m_compteEnCours; }
+    bool compteEnCours() const;
     /// The countdown shows red: its last 30 seconds and its end.
     bool compteEnRouge() const;
     /// Why recording is not possible, or empty.
-    QString raisonSansMicro() const { return m_raisonSansMicro; }
+    QString raisonSansMicro() const;
     /// The last line telling what happened (recording kept, playback failed...).
     QString etat() const;
     std::optional<FichierRepetitions::Note> derniereNote() const;
     /// The shown card's recordings, newest first, without those found unreadable.
     QList<DossierEnregistrements::Enregistrement> enregistrements() const;
-    bool enregistre() const { return m_enregistrement; }
+    bool enregistre() const;
 
     /// Draws a card other than the one shown and starts its countdown.
     void tirerFiche();
@@ -89,32 +92,24 @@ private:
     void afficherFiche();
     void questionChargee(int numero, const QByteArray &data);
     void demarrerCompte();
-    void arreterCompte();
-    void tic();
+    void compteTermine();
     void afficherCompte();
     void changerDuree(int pas);
     void afficherDuree();
 
     void verifierMicro();
+    void afficherMicro();
     void basculerEnregistrement();
-    void enregistrementFini(const QString &chemin, qint64 dureeMs);
-    void enregistrementEchoue(const QString &erreur);
-    void ecouter(const QString &chemin);
     void ecouterDernier();
-    void ecouteFinie();
-    void ecouteEchouee(const QString &erreur);
-    void arreterEcoute();
     void noter(const QString &code);
     void afficherNote();
     void listerEnregistrements();
     void demanderSuppression(int index);
-    void supprimer(const DossierEnregistrements::Enregistrement &enregistrement);
     void voirFiche();
     void direEtat(const QString &texte);
     void montrer(Container *element);
     void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
     bool cliquable() const;
-    QString texteDuree(int secondes) const;
 
     PhaseRepetition m_phase;
     bool m_resume = false;
@@ -122,23 +117,13 @@ private:
     bool m_aDisposer = false;
     TirageFiche m_tirage;
     FichierRepetitions m_fichier;
-    DossierEnregistrements m_dossier;
+    CommandeEnregistrement *m_commande = nullptr;
     int m_fiche = 0;
     QString m_question;
 
-    Timer *m_tic = nullptr;
+    CompteRebours *m_compte = nullptr;
     Timer *m_verification = nullptr;
-    qint64 m_finMs = 0;
-    bool m_compteEnCours = false;
-    bool m_fini = false;
 
-    bool m_enregistrement = false;
-    QString m_cleEnregistree;
-    QDateTime m_momentEnregistre;
-    bool m_accesDemande = false;
-    QString m_raisonSansMicro;
-    QString m_cheminEcoute;
-    QSet<QString> m_illisibles;
     QList<DossierEnregistrements::Enregistrement> m_liste;
     DemandeConfirmation *m_confirmation = nullptr;
 
@@ -148,9 +133,7 @@ private:
     Label *m_texteDuree = nullptr;
     tondra::AireDeTexte *m_texteMicro = nullptr;
     tondra::AireDeTexte *m_texteEtat = nullptr;
-    tondra::AireDeTexte *m_titreNote = nullptr;
-    QList<tondra::AireDeTexte *> m_sensNote;
-    tondra::AireDeTexte *m_texteDerniereNote = nullptr;
+    BaremeRepetition *m_bareme = nullptr;
     tondra::AireDeTexte *m_titreEnregistrements = nullptr;
-    Container *m_lignesEnregistrements = nullptr;
+    LignesEnregistrements *m_lignesEnregistrements = nullptr;
 };

@@ -1,0 +1,137 @@
+#include "MesClass/ecrit/ResultatEcrit.h"
+
+#include "MesClass/apprendre/PageErreurs.h"
+#include "MesClass/ecrit/DocumentStocke.h"
+#include "MesClass/ecrit/FichierErreurs.h"
+#include "kavel/fichier/XmlTexte.h"
+#include "platform/DebugTrace.h"
+#include "tondra/egalite/StringEgalite.h"
+
+#include <system_error>
+
+#include <pugixml.hpp>
+
+void ResultatEcrit::lireAdmises()
+{
+    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
+        QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
+            pugi::xml_document document;
+            return XmlTexte::lireData(document, octets);
+        }));
+}
+
+bool ResultatEcrit::estJuste(StringEgalite &egalite, const QString &tapee, const QString &attendue,
+                             const QString &solution, bool nan, const QString &question) const
+{
+    return StringEgalite::estJuste(egalite, tapee, attendue, solution, nan, question) ||
+           m_admises.estAdmise(question, tapee);
+}
+
+void ResultatEcrit::admettre(const QString &question, const QString &tapee)
+{
+    const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
+    if (m_admises.ajouter(question, tapee) && DocumentStocke::peutEcrire(nomAdmises))
+        m_fichier.saveOctets(nomAdmises, m_admises.octets());
+}
+
+bool ResultatEcrit::retirerErreur(const QString &id)
+{
+    const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+    if (!m_fichier.existeFichier(fichierErreurs))
+        return false;
+    FichierErreurs erreurs =
+        FichierErreurs::lireOctets(m_fichier.loadOctets(fichierErreurs).value_or(QByteArray()));
+    if (!erreurs.contient(id))
+        return false;
+    SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
+    suivi.retirer(erreurs, id);
+    m_fichier.saveOctets(fichierErreurs, erreurs.octets());
+    if (DocumentStocke::peutEcrire(nomSuivi))
+        m_fichier.saveOctets(nomSuivi, suivi.octets());
+    return true;
+}
+
+QString ResultatEcrit::messageEchecErreurs(const QString &raison)
+{
+    return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
+           QLatin1Char('.');
+}
+
+QString ResultatEcrit::messageErreursMisesDeCote()
+{
+    return QStringLiteral("Le fichier des erreurs était abîmé ; il a été mis de côté et "
+                          "recommencé.");
+}
+
+std::future<std::pair<bool, QString>>
+ResultatEcrit::enregistrerErreurs(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses)
+{
+    // The rows were read by the caller; reading, merging and writing the files, which touch no
+    // widget, go to the other thread.
+    // Gives whether a file changed and what the user must be told, empty when all went well.
+    auto ecrire = [resultats = std::move(resultats),
+                   enregistrerFausses]() -> std::pair<bool, QString> {
+        LoadSaveFichierUTF fichier;
+        // Read once: the reader itself tells whether the stored text was a mistakes file.
+        const bool existe = fichier.existeFichier(fichierErreurs);
+        const std::optional<QByteArray> luOuRien =
+            existe ? fichier.loadOctets(fichierErreurs) : std::optional<QByteArray>();
+        const QByteArray lu = luOuRien.value_or(QByteArray());
+        FichierErreurs erreurs = FichierErreurs::lireOctets(lu);
+        QString message;
+        if (existe && (!luOuRien || !erreurs.estLisible())) {
+            DebugTrace::write(QStringLiteral("unreadable mistakes file, started again: ") +
+                              fichierErreurs);
+            if (!fichier.mettreDeCote(fichierErreurs))
+                return {false, messageEchecErreurs(
+                                   QStringLiteral("le fichier des erreurs est illisible"))};
+            message = messageErreursMisesDeCote();
+        }
+        const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
+        const QByteArray suiviLu = PageErreurs::lireSuivi();
+        SuiviErreurs suivi = SuiviErreurs::lireOctets(suiviLu);
+        suivi.appliquer(erreurs, resultats, enregistrerFausses);
+
+        bool change = false;
+        const QByteArray octetsErreurs = erreurs.octets();
+        // No file and no mistake: nothing to write.
+        const bool aEcrire =
+            (!existe || octetsErreurs != lu) && (existe || !erreurs.entrees().isEmpty());
+        auto ecrireErreurs = [&] {
+            if (!aEcrire)
+                return false;
+            if (fichier.saveOctets(fichierErreurs, octetsErreurs))
+                return true;
+            message = messageEchecErreurs(fichier.raisonEchec());
+            return false;
+        };
+        const QByteArray octetsSuivi = suivi.octets();
+        if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()) &&
+            DocumentStocke::peutEcrire(nomSuivi)) {
+            // The follow-up is written beside the mistakes, the two waits overlapping.
+            std::future<bool> suiviEcrit;
+            auto ecrireSuivi = [nomSuivi, octetsSuivi] {
+                return LoadSaveFichierUTF().saveOctets(nomSuivi, octetsSuivi);
+            };
+            try {
+                suiviEcrit = std::async(std::launch::async, ecrireSuivi);
+            } catch (const std::system_error &) {
+                change = ecrireSuivi() || change;
+            }
+            change = ecrireErreurs() || change;
+            if (suiviEcrit.valid())
+                change = suiviEcrit.get() || change;
+            return {change, message};
+        }
+        change = ecrireErreurs() || change;
+        return {change, message};
+    };
+    try {
+        return std::async(std::launch::async, ecrire);
+    } catch (const std::system_error &) {
+        // No thread to be had: written here, then.
+        std::promise<std::pair<bool, QString>> fait;
+        fait.set_value(ecrire());
+        return fait.get_future();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "MesClass/apprendre/ReponsesAdmises.h"
+#include "MesClass/apprendre/SuiviErreurs.h"
+#include "kavel/fichier/LoadSaveFichierUTF.h"
+
+#include <QList>
+#include <QString>
+
+#include <future>
+#include <utility>
+
+class StringEgalite;
+
+/// @brief The marking of a written test's answers and the recording of its result: the
+/// answers the user claimed as right, the mistakes file and its follow-up.
+class ResultatEcrit final
+{
+public:
+    inline static const QString fichierErreurs = QStringLiteral("sauvQuestMauv.xml");
+
+    /// Reads the answers kept as right.
+    void lireAdmises();
+    /// Whether the typed answer is right, or was once claimed as right for this question.
+    bool estJuste(StringEgalite &egalite, const QString &tapee, const QString &attendue,
+                  const QString &solution, bool nan, const QString &question) const;
+    /// Keeps the typed form as right for this question from now on.
+    void admettre(const QString &question, const QString &tapee);
+    /// The row `id` was not a mistake after all: it leaves the mistakes file and the
+    /// follow-up. Whether the mistakes changed.
+    bool retirerErreur(const QString &id);
+
+    /// Starts writing the marked rows to the mistakes file and its follow-up, on a thread of
+    /// its own; gives whether either file changed and what the user must be told (a failed
+    /// save, a damaged file started afresh), empty when all went well.
+    static std::future<std::pair<bool, QString>>
+    enregistrerErreurs(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses);
+
+    static QString messageEchecErreurs(const QString &raison);
+    static QString messageErreursMisesDeCote();
+
+private:
+    LoadSaveFichierUTF m_fichier;
+    ReponsesAdmises m_admises;
+};
