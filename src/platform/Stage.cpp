@@ -89,6 +89,7 @@ Container *Stage::targetAt(const QPointF &scenePos) const
 
 void Stage::press(const QPointF &scenePos, bool touch)
 {
+    m_ignoring = false;
     m_pressed = true;
     emit stagePressed(scenePos);
     Container *target = targetAt(scenePos);
@@ -98,14 +99,30 @@ void Stage::press(const QPointF &scenePos, bool touch)
                [](Container *c, const PointerEvent &e) { c->deliverPress(e); });
 }
 
+void Stage::pressAgain(const QPointF &scenePos, bool touch)
+{
+    if (!m_lastClicked || targetAt(scenePos) != m_lastClicked) {
+        m_ignoring = true;
+        return;
+    }
+    press(scenePos, touch);
+}
+
 void Stage::move(const QPointF &scenePos, bool)
 {
+    if (m_ignoring)
+        return;
     emit stageMoved(scenePos);
 }
 
 void Stage::release(const QPointF &scenePos, bool touch)
 {
+    if (m_ignoring) {
+        m_ignoring = false;
+        return;
+    }
     m_pressed = false;
+    m_lastClicked = nullptr;
     // The stage-wide watchers (the drag/click gate) run before any click handler.
     emit stageReleased(scenePos);
     Container *target = targetAt(scenePos);
@@ -118,6 +135,7 @@ void Stage::release(const QPointF &scenePos, bool touch)
     bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverRelease(e); });
     if (!guard || guard != pressTarget)
         return;
+    m_lastClicked = target;
     bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverClick(e); });
     if (touch && guard)
         bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverTap(e); });

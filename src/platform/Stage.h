@@ -29,6 +29,10 @@ public:
     Container *root() const { return m_root; }
 
     void press(const QPointF &scenePos, bool touch = false);
+    /// The second press of a double tap. When the first tap changed what lies under the
+    /// pointer (it opened a page, closed a dialog, hid its own button), this press and its
+    /// release go nowhere: the first tap ends there. Otherwise it is an ordinary press.
+    void pressAgain(const QPointF &scenePos, bool touch = false);
     void move(const QPointF &scenePos, bool touch = false);
     void release(const QPointF &scenePos, bool touch = false);
     void wheel(const QPointF &scenePos, qreal deltaY);
@@ -54,6 +58,9 @@ private:
     QGraphicsScene m_scene;
     QPointer<Container> m_root;
     QPointer<Container> m_pressTarget;
+    /// The control the last click reached, and whether the gesture under way is ignored.
+    QPointer<Container> m_lastClicked;
+    bool m_ignoring = false;
     int m_width;
     int m_height;
     bool m_pressed = false;

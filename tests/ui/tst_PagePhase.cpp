@@ -16,6 +16,7 @@
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/ContentLoader.h"
 #include "platform/Picture.h"
+#include "scroll/DefilementClavier.h"
 #include "scroll/ScrollView.h"
 #include "tondra/texte/AireDeTexte.h"
 
@@ -80,6 +81,8 @@ class TestPagePhase : public QObject
     Q_OBJECT
 
 private slots:
+    void leDernierParagrapheSeLaisseAtteindre_data();
+    void leDernierParagrapheSeLaisseAtteindre();
     void miseEnPage_data();
     void miseEnPage();
     void bouton2AuMilieuDeLEcran_data();
@@ -785,6 +788,52 @@ void TestPagePhase::surTablette()
     o.harness.stage().clickAt(zone, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(o.dessus(), page);
+}
+
+void TestPagePhase::leDernierParagrapheSeLaisseAtteindre_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("End") << "fin" << 1.0;
+    QTest::newRow("Page Down to the end") << "page" << 1.0;
+    QTest::newRow("the wheel held down") << "molette" << 1.0;
+    QTest::newRow("End, text at 200 %") << "fin" << 2.0;
+}
+
+// A page whose first button keeps a gap above it (as the information page's do): its end is
+// reached whatever the way down.
+void TestPagePhase::leDernierParagrapheSeLaisseAtteindre()
+{
+    QFETCH(QString, moyen);
+    QFETCH(qreal, echelle);
+    PageOuverte o;
+    etat()->echelleTexte = echelle;
+    QString corps;
+    for (int i = 0; i < 6; ++i)
+        corps += QStringLiteral("<bt1 lien='x' ecartY='30'>Bouton %1</bt1>").arg(i);
+    corps += QStringLiteral("<p>Au clavier : Ctrl + et Ctrl − pour changer la taille.</p>");
+    PagePhase *page = o.ouvrir(QStringLiteral("longue"), corps);
+    etat()->echelleTexte = 1;
+    tondra::AireDeTexte *dernier = nullptr;
+    for (QGraphicsItem *enfant : page->conteneur->childItems())
+        if (auto *texte = dynamic_cast<tondra::AireDeTexte *>(enfant))
+            dernier = texte;
+    QVERIFY(dernier);
+    DefilementClavier clavier(&o.harness.stage());
+    for (int i = 0; i < 40; ++i) {
+        if (moyen == u"fin")
+            clavier.touche(Qt::Key_End, Qt::NoModifier);
+        else if (moyen == u"page")
+            clavier.touche(Qt::Key_PageDown, Qt::NoModifier);
+        else
+            o.harness.stage().wheel(QPointF(160, 300), -120);
+        o.harness.frames().step(30);
+    }
+    for (int i = 0; i < 200; ++i)
+        o.harness.frames().step(30);
+    const QRectF vu = dernier->mapRectToScene(QRectF(0, 0, dernier->width(), dernier->height()));
+    QVERIFY2(vu.bottom() <= 480 + 0.5, qPrintable(QString::number(vu.bottom())));
+    QVERIFY(vu.top() >= page->hauteurTitre());
 }
 
 QTEST_MAIN(TestPagePhase)

@@ -332,14 +332,14 @@ void tst_PageTest::modeRevelation()
     const QString erreurs = lireStocke(u"sauvQuestMauv.xml"_s);
     TexteTestTrel *ligne = page->question.at(2);
 
-    // While the panel shows, a tap on a row turns nothing over.
+    // While the panel shows, a tap beside it, on a row, closes it as a tap on it does and
+    // turns nothing over.
     toucher(harness, page, ligne->imageQuestion());
     harness.clock().advance(30 * 25);
     QCOMPARE(ligne->etape(), 1);
-
-    harness.clickOn(page->boutonResultat);
     QVERIFY(!page->boutonResultat->isVisible());
     QVERIFY(page->afficherReponse);
+    QCOMPARE(dynamic_cast<Main *>(harness.root())->pageCourante(), page);
     toucher(harness, page, ligne->imageNumero());
     harness.clock().advance(30 * 20);
     QCOMPARE(ligne->etape(), 3);
@@ -355,8 +355,10 @@ void tst_PageTest::modeRevelation()
     QCOMPARE(lireStocke(u"sauvQuestMauv.xml"_s), erreurs);
     QVERIFY(!page->afficherReponse);
 
-    // The panel tapped away again, a third marking stays silent as well.
-    harness.clickOn(page->boutonResultat);
+    // The panel tapped away again, beside it at the bottom corner this time, a third marking
+    // stays silent as well.
+    harness.stage().clickAt(QPointF(3, 477));
+    QVERIFY(!page->boutonResultat->isVisible());
     toucher(harness, page, page->boutonValider);
     QVERIFY(ecoute.valeurs(EventNames::sauvegardeScoreEcrit).isEmpty());
 }

@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(o.texteDuDialogue(),
                  QStringLiteral(
                      "Remplacer vos données par la sauvegarde du 22/12/2026 (2 bilans, 1 page de "
-                     "notes, 1 photo, l'historique des scores) ? Vos données actuelles "
+                     "notes, 1 photo, l'historique des scores)\u202F? Vos données actuelles "
                      "seront gardées à part."));
         QVERIFY(lireDossier(o.harness.storage().path()).isEmpty());
         o.repondre(true);

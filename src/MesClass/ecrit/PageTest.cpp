@@ -50,7 +50,20 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
     boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
     boutonResultat->setVisible(false);
+    // An invisible ground under the title bar, just below the panel and shown with it: a tap
+    // beside the panel closes it as a tap on it does, and reaches nothing below.
+    m_autourResultat = new Container;
+    m_autourResultat->graphics().fillRect(QRectF(0, hauteurTitre(), W, H - hauteurTitre()),
+                                          0xFFFFFF, 0);
+    m_autourResultat->setVisible(false);
+    addChild(m_autourResultat);
     addChild(boutonResultat);
+    connect(boutonResultat, &QGraphicsObject::visibleChanged, m_autourResultat,
+            [this] { m_autourResultat->setVisible(boutonResultat->isVisible()); });
+    connect(m_autourResultat, &Container::clicked, this, [this](const PointerEvent &) {
+        if (boutonResultat->isVisible())
+            cliqueBoutonResultat();
+    });
     actionsResultat = new ActionsResultat(singleton->couleurBouton);
     boutonResultat->addChild(actionsResultat);
     actionsResultat->setPos(0, ActionsResultat::haut);
@@ -148,6 +161,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         });
     }
     disposerLignes();
+    addChild(m_autourResultat);
     addChild(boutonResultat);
     m_resultat.lireAdmises();
     m_charge = true;

@@ -147,4 +147,6 @@ private:
     bool m_champOuvert = false;
     bool m_corrige = false;
     DemandeConfirmation *m_confirmation = nullptr;
+    /// The invisible ground around the result panel, shown with it.
+    Container *m_autourResultat = nullptr;
 };

@@ -81,7 +81,9 @@ struct Etendue
         haut = qMin(haut, top);
         bas = qMax(bas, top + hauteur);
     }
-    qreal hauteur() const { return vide ? 0 : bas - haut; }
+    /// The content runs from the top of the page, not from its first element: a gap above
+    /// that element (a button's ecartY) must not cut as much off the end.
+    qreal hauteur() const { return vide ? 0 : bas - qMin<qreal>(0, haut); }
 };
 } // namespace
 
