@@ -35,12 +35,28 @@ private slots:
 };
 
 namespace {
+// The ring around a control: a dark frame drawn around it, wherever it hangs in the scene.
 bool aUnAnneau(Container *cible)
 {
-    for (QGraphicsItem *enfant : cible->childItems())
-        if (dynamic_cast<QGraphicsRectItem *>(enfant) && enfant->isVisible())
+    const QRectF vu =
+        cible->mapRectToScene(cible->boundingRect().united(cible->childrenBoundingRect()));
+    for (QGraphicsItem *item : cible->scene()->items()) {
+        auto *cadre = dynamic_cast<QGraphicsRectItem *>(item);
+        if (cadre && cadre->isVisible() && cadre->pen().color() == QColor(0x1A, 0x1A, 0x1A) &&
+            cadre->sceneBoundingRect().contains(vu.center()) &&
+            cadre->sceneBoundingRect().width() < vu.width() + 20)
             return true;
+    }
     return false;
+}
+
+// On screen: the ring's line shows just above the control's top edge.
+bool anneauSeVoit(UiTestHarness &harness, Container *cible)
+{
+    const QRectF vu = cible->sceneBoundingRect();
+    const QImage image = harness.stage().grab();
+    const QPoint p(int(vu.center().x()), int(vu.top()) - 2);
+    return qGray(image.pixel(p)) < 60;
 }
 } // namespace
 
@@ -155,6 +171,8 @@ void tst_FocusClavier::laReponseVaOuEtaitLAnneau()
         QVERIFY(clavier.touche(Qt::Key_Tab, Qt::NoModifier));
     QCOMPARE(clavier.focus(), champDe(0));
     QVERIFY(aUnAnneau(champDe(0)));
+    // The line clips what it holds: the ring must show all the same.
+    QVERIFY(anneauSeVoit(harness, champDe(0)));
     QVERIFY(clavier.touche(Qt::Key_Return, Qt::NoModifier));
     QCOMPARE(page->numeroQuestion, 0);
     QVERIFY(harness.textFields().current());
@@ -168,6 +186,7 @@ void tst_FocusClavier::laReponseVaOuEtaitLAnneau()
     QVERIFY(clavier.tabDepuisChamp(champ, false));
     QCOMPARE(clavier.focus(), champDe(1));
     QVERIFY(aUnAnneau(champDe(1)));
+    QVERIFY(anneauSeVoit(harness, champDe(1)));
     QVERIFY(!aUnAnneau(champDe(0)));
     QCOMPARE(page->question.at(0)->getReponse(), u"premiere"_s);
 

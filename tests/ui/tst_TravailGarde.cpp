@@ -266,6 +266,10 @@ void tst_TravailGarde::toucheEchapEtPageUpDuChampReel()
         QTest::keyClick(widget, Qt::Key_Return);
         QCOMPARE(touches.count(), 1);
         QCOMPARE(touches.last().first().toInt(), 13);
+        // The release of an Enter pressed before the field opened (the key that opened it)
+        // does not move the test on.
+        QTest::keyRelease(widget, Qt::Key_Return);
+        QCOMPARE(touches.count(), 1);
 
         retours.clear();
         QTest::keyClick(widget, Qt::Key_Escape);

@@ -54,8 +54,7 @@ FocusClavier::FocusClavier(Stage *stage, QObject *parent) : QObject(parent), m_s
 
 FocusClavier::~FocusClavier()
 {
-    if (m_focus && m_anneau)
-        delete m_anneau;
+    delete m_anneau.data();
 }
 
 QList<Container *> FocusClavier::cibles() const
@@ -119,6 +118,9 @@ Container *FocusClavier::ligneSous(const QRectF &champScene) const
 
 void FocusClavier::suivreChamp(const QRectF &champScene)
 {
+    // Only while the keyboard is in use: a ring shows already.
+    if (!m_focus)
+        return;
     if (Container *ligne = ligneSous(champScene); ligne && ligne != m_focus)
         donnerFocus(ligne, false);
 }
@@ -146,21 +148,27 @@ QRectF FocusClavier::champDeLaFenetre(QObject *objet) const
 
 void FocusClavier::donnerFocus(Container *cible, bool defiler)
 {
-    if (m_focus && m_anneau)
-        delete m_anneau;
-    m_anneau = nullptr;
+    delete m_anneau.data();
     m_focus = cible;
     if (!cible)
         return;
     // A dark ring with a white edge: seen on the red tiles, the blue bar and the white page.
     const qreal epaisseur = 3;
-    m_anneau = new QGraphicsRectItem(zone(cible).adjusted(-2, -2, 2, 2), cible);
-    m_anneau->setPen(QPen(QColor(0x1A, 0x1A, 0x1A), epaisseur));
-    m_anneau->setBrush(Qt::NoBrush);
+    QGraphicsItem *porteur = cible;
+    if ((cible->flags() & QGraphicsItem::ItemClipsChildrenToShape) && cible->parentItem())
+        porteur = cible->parentItem();
+    const QRectF cadre = cible->mapRectToItem(porteur, zone(cible));
+    m_anneau = new Container(porteur);
     m_anneau->setZValue(1000);
-    auto *bord = new QGraphicsRectItem(zone(cible).adjusted(-4.5, -4.5, 4.5, 4.5), m_anneau);
-    bord->setPen(QPen(Qt::white, 2));
     PointerInput::setTransparent(m_anneau, true);
+    if (porteur != cible)
+        connect(cible, &QObject::destroyed, m_anneau, &QObject::deleteLater);
+    auto *trait = new QGraphicsRectItem(cadre.adjusted(-2, -2, 2, 2), m_anneau);
+    trait->setPen(QPen(QColor(0x1A, 0x1A, 0x1A), epaisseur));
+    trait->setBrush(Qt::NoBrush);
+    auto *bord = new QGraphicsRectItem(cadre.adjusted(-4.5, -4.5, 4.5, 4.5), m_anneau);
+    bord->setPen(QPen(Qt::white, 2));
+    PointerInput::setTransparent(trait, true);
     PointerInput::setTransparent(bord, true);
     if (defiler)
         montrer(cible);

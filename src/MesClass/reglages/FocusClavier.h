@@ -50,6 +50,7 @@ private:
 
     Stage *m_stage;
     QPointer<Container> m_focus;
-    /// The ring, a child of the focused control (it goes with it).
-    QGraphicsRectItem *m_anneau = nullptr;
+    /// The ring: a child of the focused control (it goes with it), or of its parent when the
+    /// control clips its children (an answer line), where it would not show.
+    QPointer<Container> m_anneau;
 };
