@@ -12,81 +12,28 @@
 #include "support/BenchApp.h"
 #include "support/Echantillons.h"
 #include "support/Ecrans.h"
+#include "support/UtilisateurLourd.h"
 
-#include "MesClass/ecrit/FichierErreurs.h"
-#include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/ecrit/PageEcrit.h"
 #include "MesClass/ecrit/PageTest2.h"
-#include "MesClass/ecrit/Utile.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "tondra/egalite/BanqueQuestions.h"
 #include "tondra/question/TexteTestTrel.h"
 
-#include <QFile>
-#include <QMap>
-
 namespace {
-struct Saisie
-{
-    QString juste;
-    QString faux;
-};
-
-// One accepted and one refused typing per bank position, from the table the content test
-// proves against the bank.
-QMap<int, Saisie> saisiesConnues()
-{
-    QMap<int, Saisie> saisies;
-    QFile table(QStringLiteral(PERMISD_SOURCE_DIR "/tests/content/answers.tsv"));
-    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
-        return saisies;
-    while (!table.atEnd()) {
-        const QString ligne = QString::fromUtf8(table.readLine()).chopped(1);
-        const QStringList champs = ligne.split(QLatin1Char('\t'));
-        if (ligne.startsWith(QLatin1Char('#')) || champs.size() != 3)
-            continue;
-        Saisie &saisie = saisies[champs[0].toInt()];
-        QString &cible = champs[1] == QLatin1String("accept") ? saisie.juste : saisie.faux;
-        if (cible.isEmpty())
-            cible = champs[2];
-    }
-    return saisies;
-}
-
-// The files of a user who has taken a thousand tests and missed every question once.
-void remplirStockage(const BanqueQuestions &banque)
-{
-    LoadSaveFichierUTF fichier;
-    const int fiches = BanqueQuestions::nombreFiches;
-    HistoriqueScores historique = HistoriqueScores::lire(Utile::creerXml(fiches), fiches);
-    for (int n = 0; n < 50; ++n)
-        for (int f = 0; f < fiches; ++f)
-            historique.enregistrerScore(f, n % 11);
-    fichier.saveFichier(PageEcrit::fichierNom, historique.texte());
-    FichierErreurs erreurs;
-    for (int numero = 1; numero <= fiches; ++numero) {
-        const QList<QuestionEcrite> questions = banque.fiche(numero);
-        for (int i = 0; i < questions.size(); ++i)
-            erreurs.ajouterErreur({FichierErreurs::identifiant(i, numero), questions[i].question,
-                                   questions[i].image, questions[i].reponse});
-    }
-    fichier.saveFichier(PageTest::fichierErreurs, erreurs.texte());
-}
+using UtilisateurLourd::Saisie;
 
 void marquerEtEnregistrer(benchmark::State &state, QSize ecran)
 {
-    QFile fichierBanque(QStringLiteral(":/data/permis.xml"));
-    const BanqueQuestions banque = fichierBanque.open(QIODevice::ReadOnly)
-                                       ? BanqueQuestions::lire(fichierBanque.readAll())
-                                       : BanqueQuestions();
-    const QMap<int, Saisie> saisies = saisiesConnues();
+    const BanqueQuestions banque = UtilisateurLourd::banque();
+    const QMap<int, Saisie> saisies = UtilisateurLourd::saisies(UtilisateurLourd::Choix::Premiere);
     if (!banque.estValide() || saisies.isEmpty()) {
         state.SkipWithError("no bank or no table of typed answers");
         return;
     }
     BenchApp app(ecran);
-    remplirStockage(banque);
+    UtilisateurLourd::remplirStockage(banque, false);
     app.start();
     app.ouvrir(new PageEcrit(PageEcrit::modeTest));
     app.attendreChargements();

@@ -8,50 +8,21 @@
 // answer at the marking limit made of a hundred alternatives.
 
 #include "support/Echantillons.h"
+#include "support/UtilisateurLourd.h"
 
 #include "tondra/egalite/BanqueQuestions.h"
 #include "tondra/egalite/StringEgalite.h"
 
-#include <QFile>
 #include <QMap>
 
 namespace {
-struct Saisie
-{
-    QString juste;
-    QString faux;
-};
-
-QMap<int, Saisie> saisiesLesPlusLongues()
-{
-    QMap<int, Saisie> saisies;
-    QFile table(QStringLiteral(PERMISD_SOURCE_DIR "/tests/content/answers.tsv"));
-    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
-        return saisies;
-    while (!table.atEnd()) {
-        const QString ligne = QString::fromUtf8(table.readLine()).chopped(1);
-        const QStringList champs = ligne.split(QLatin1Char('\t'));
-        if (ligne.startsWith(QLatin1Char('#')) || champs.size() != 3)
-            continue;
-        Saisie &saisie = saisies[champs[0].toInt()];
-        QString &cible = champs[1] == QLatin1String("accept") ? saisie.juste : saisie.faux;
-        if (champs[2].size() > cible.size())
-            cible = champs[2];
-    }
-    return saisies;
-}
-
-BanqueQuestions banque()
-{
-    QFile fichier(QStringLiteral(PERMISD_SOURCE_DIR "/data/permis.xml"));
-    return fichier.open(QIODevice::ReadOnly) ? BanqueQuestions::lire(fichier.readAll())
-                                             : BanqueQuestions();
-}
+using UtilisateurLourd::Saisie;
 
 void marquerUneFiche(benchmark::State &state)
 {
-    const BanqueQuestions questions = banque();
-    const QMap<int, Saisie> saisies = saisiesLesPlusLongues();
+    const BanqueQuestions questions = UtilisateurLourd::banque();
+    const QMap<int, Saisie> saisies =
+        UtilisateurLourd::saisies(UtilisateurLourd::Choix::PlusLongue);
     if (!questions.estValide() || saisies.isEmpty()) {
         state.SkipWithError("no bank or no table of typed answers");
         return;
@@ -89,7 +60,7 @@ void marquerUneFiche(benchmark::State &state)
 
 void marquerDesReponsesHostiles(benchmark::State &state)
 {
-    const BanqueQuestions questions = banque();
+    const BanqueQuestions questions = UtilisateurLourd::banque();
     if (!questions.estValide()) {
         state.SkipWithError("no bank");
         return;

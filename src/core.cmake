@@ -73,6 +73,8 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/NombresEnLettres.h
     platform/RegularFile.cpp
     platform/RegularFile.h
+    platform/SystemErrorReason.cpp
+    platform/SystemErrorReason.h
     MesClass/repetition/PhaseRepetition.cpp
     MesClass/repetition/PhaseRepetition.h
     MesClass/examen/TirageFiche.cpp

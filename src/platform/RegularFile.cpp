@@ -1,9 +1,10 @@
 #include "platform/RegularFile.h"
 
+#include "platform/SystemErrorReason.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,25 +12,7 @@
 namespace RegularFile {
 QString reasonFor(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("espace disque insuffisant");
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("le dossier de l'application est protégé en écriture");
-    case ELOOP:
-    case EISDIR:
-    case ENXIO:
-        return QStringLiteral("un élément qui n'est pas un fichier ordinaire occupe sa place");
-    case ENOENT:
-        return QStringLiteral("fichier absent");
-    default:
-        return QStringLiteral("erreur du système de fichiers (") +
-               QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char(')');
-    }
+    return SystemErrorReason::forError(error, SystemErrorReason::Wording::AppFolder);
 }
 
 std::optional<QByteArray> read(const QString &path, qint64 maxBytes, Links links, QString *reason,

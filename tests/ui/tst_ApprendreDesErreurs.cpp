@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "OutilsEcrit.h"
+#include "OutilsParcours.h"
 #include "UiTestHarness.h"
 
 #include "Main.h"
@@ -29,6 +30,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace OutilsEcrit;
+using namespace OutilsParcours;
 
 // From a marked test to learning from it, through the real shell: the corrections on the
 // page, the result panel's next steps, the mistakes that leave the list once known, and the
@@ -51,8 +53,6 @@ private slots:
 private:
     PageEcrit *ouvrirMenu(UiTestHarness &harness, Main *app);
     PageTest2 *ouvrirFiche(UiTestHarness &harness, Main *app, PageEcrit *menu, int indexTuile);
-    QStringList reponses(PageTest *page, const QList<int> &fausses) const;
-    void retour(UiTestHarness &harness, Main *app);
 
     BanqueQuestions m_banque;
 };
@@ -66,10 +66,14 @@ void tst_ApprendreDesErreurs::initTestCase()
 
 PageEcrit *tst_ApprendreDesErreurs::ouvrirMenu(UiTestHarness &harness, Main *app)
 {
+<<<<<<< HEAD
     harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
         return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     }));
     harness.waitForLoads();
+=======
+    ouvrirEcrit(harness, app);
+>>>>>>> main
     harness.clickOn(trouver<BoutonCouleur>(
         app->pageCourante(), [](BoutonCouleur *bouton) { return bouton->getText() == u"Test"_s; }));
     harness.waitForLoads();
@@ -82,20 +86,6 @@ PageTest2 *tst_ApprendreDesErreurs::ouvrirFiche(UiTestHarness &harness, Main *ap
     harness.clickOn(menu->bouton2.at(indexTuile));
     harness.waitForLoads();
     return qobject_cast<PageTest2 *>(app->pageCourante());
-}
-
-QStringList tst_ApprendreDesErreurs::reponses(PageTest *page, const QList<int> &fausses) const
-{
-    QStringList tapees;
-    for (int i = 0; i < page->question.size(); ++i)
-        tapees += fausses.contains(i) ? u"zzz"_s : page->question.at(i)->getReponse2();
-    return tapees;
-}
-
-void tst_ApprendreDesErreurs::retour(UiTestHarness &harness, Main *app)
-{
-    harness.stage().clickAt(QPointF(20, app->pageCourante()->hauteurTitre() / 2.0));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_ApprendreDesErreurs::corrigerPuisRefaire()
@@ -427,10 +417,7 @@ void tst_ApprendreDesErreurs::longueListe()
 
 void tst_ApprendreDesErreurs::captures_data()
 {
-    QTest::addColumn<int>("largeur");
-    QTest::addColumn<int>("hauteur");
-    QTest::newRow("phone 320x480") << 320 << 480;
-    QTest::newRow("tall phone 1080x1920") << 1080 << 1920;
+    ecransDeCaptures();
 }
 
 // The corrected test, its result panel and "Mes erreurs" at the smallest and a large screen,

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "OutilsEcrit.h"
+#include "OutilsParcours.h"
 #include "UiTestHarness.h"
 
 #include "Main.h"
@@ -26,6 +27,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace OutilsEcrit;
+using namespace OutilsParcours;
 
 // The progress page and the mock exam, reached from the guide's written-test page and driven
 // through the real shell.
@@ -41,20 +43,8 @@ private slots:
     void captures();
 
 private:
-    PagePhase *ouvrirEcrit(UiTestHarness &harness, Main *app);
     void toucherBouton(UiTestHarness &harness, Main *app, const QString &texte);
-    QStringList reponses(PageTest *page, int justes) const;
-    void retour(UiTestHarness &harness, Main *app);
 };
-
-PagePhase *tst_ExamenEtProgres::ouvrirEcrit(UiTestHarness &harness, Main *app)
-{
-    harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
-    }));
-    harness.waitForLoads();
-    return qobject_cast<PagePhase *>(app->pageCourante());
-}
 
 void tst_ExamenEtProgres::toucherBouton(UiTestHarness &harness, Main *app, const QString &texte)
 {
@@ -66,20 +56,6 @@ void tst_ExamenEtProgres::toucherBouton(UiTestHarness &harness, Main *app, const
     page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(bouton->y())), false);
     harness.clickOn(bouton);
     harness.waitForLoads();
-}
-
-QStringList tst_ExamenEtProgres::reponses(PageTest *page, int justes) const
-{
-    QStringList tapees;
-    for (int i = 0; i < page->question.size(); ++i)
-        tapees += i < justes ? page->question.at(i)->getReponse2() : u"zzz"_s;
-    return tapees;
-}
-
-void tst_ExamenEtProgres::retour(UiTestHarness &harness, Main *app)
-{
-    harness.stage().clickAt(QPointF(20, app->pageCourante()->hauteurTitre() / 2.0));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_ExamenEtProgres::progres()
@@ -100,7 +76,7 @@ void tst_ExamenEtProgres::progres()
         auto *page = qobject_cast<PageTest2 *>(app->pageCourante());
         QVERIFY(page);
         harness.clock().advance(60000);
-        repondre(harness, page, reponses(page, justes));
+        repondre(harness, page, premieresJustes(page, justes));
         retour(harness, app);
     }
     // The tiles show their newest score beside the dots.
@@ -180,7 +156,7 @@ void tst_ExamenEtProgres::examenBlanc()
     QCOMPARE(test->chrono->texteAffiche(), u"Reste\u202F: 6:00"_s);
     harness.clock().advance(75000);
     QCOMPARE(test->chrono->texteAffiche(), u"Reste\u202F: 4:45"_s);
-    repondre(harness, test, reponses(test, justes));
+    repondre(harness, test, premieresJustes(test, justes));
     QCOMPARE(test->boutonResultat->texteScore(), u"%1/10"_s.arg(justes));
     retour(harness, app);
     QCOMPARE(app->pageCourante(), examen);
@@ -254,10 +230,7 @@ void tst_ExamenEtProgres::examenBlanc()
 
 void tst_ExamenEtProgres::captures_data()
 {
-    QTest::addColumn<int>("largeur");
-    QTest::addColumn<int>("hauteur");
-    QTest::newRow("phone 320x480") << 320 << 480;
-    QTest::newRow("tall phone 1080x1920") << 1080 << 1920;
+    ecransDeCaptures();
 }
 
 // The progress page, the mock exam and its sheet at the smallest and a large screen, for the
@@ -281,7 +254,7 @@ void tst_ExamenEtProgres::captures()
         harness.waitForLoads();
         auto *page = qobject_cast<PageTest2 *>(app->pageCourante());
         QVERIFY(page);
-        repondre(harness, page, reponses(page, justes));
+        repondre(harness, page, premieresJustes(page, justes));
         retour(harness, app);
     }
     harness.saveRender(u"guide-menu-scores"_s + taille);
@@ -307,7 +280,7 @@ void tst_ExamenEtProgres::captures()
     QVERIFY(test);
     harness.clock().advance(134000);
     harness.saveRender(u"guide-examen-ecrit"_s + taille);
-    repondre(harness, test, reponses(test, 8));
+    repondre(harness, test, premieresJustes(test, 8));
     retour(harness, app);
     harness.saveRender(u"guide-examen-suite"_s + taille);
     harness.clickOn(examen->boutonSuite);

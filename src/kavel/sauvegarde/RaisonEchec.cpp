@@ -1,24 +1,9 @@
 #include "kavel/sauvegarde/RaisonEchec.h"
 
-#include <cerrno>
-#include <cstring>
+#include "platform/SystemErrorReason.h"
 
 QString RaisonEchec::depuisErrno(int code)
 {
-    switch (code) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("espace disque insuffisant");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("accès refusé");
-    case ENOENT:
-        return QStringLiteral("dossier introuvable");
-    default:
-        return QStringLiteral("erreur du système (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(code)));
-    }
+    // The backup reads and writes where the user chose: worded for that place.
+    return SystemErrorReason::forError(code, SystemErrorReason::Wording::ChosenPlace);
 }
