@@ -66,14 +66,7 @@ void tst_ApprendreDesErreurs::initTestCase()
 
 PageEcrit *tst_ApprendreDesErreurs::ouvrirMenu(UiTestHarness &harness, Main *app)
 {
-<<<<<<< HEAD
-    harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
-    }));
-    harness.waitForLoads();
-=======
     ouvrirEcrit(harness, app);
->>>>>>> main
     harness.clickOn(trouver<BoutonCouleur>(
         app->pageCourante(), [](BoutonCouleur *bouton) { return bouton->getText() == u"Test"_s; }));
     harness.waitForLoads();
