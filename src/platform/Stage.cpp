@@ -90,6 +90,7 @@ Container *Stage::targetAt(const QPointF &scenePos) const
 void Stage::press(const QPointF &scenePos, bool touch)
 {
     m_ignoring = false;
+    m_tapEnded = false;
     m_pressed = true;
     emit stagePressed(scenePos);
     Container *target = targetAt(scenePos);
@@ -101,7 +102,8 @@ void Stage::press(const QPointF &scenePos, bool touch)
 
 void Stage::pressAgain(const QPointF &scenePos, bool touch)
 {
-    if (!m_lastClicked || targetAt(scenePos) != m_lastClicked) {
+    if (m_tapEnded) {
+        m_tapEnded = false;
         m_ignoring = true;
         return;
     }
@@ -122,7 +124,6 @@ void Stage::release(const QPointF &scenePos, bool touch)
         return;
     }
     m_pressed = false;
-    m_lastClicked = nullptr;
     // The stage-wide watchers (the drag/click gate) run before any click handler.
     emit stageReleased(scenePos);
     Container *target = targetAt(scenePos);
@@ -135,7 +136,6 @@ void Stage::release(const QPointF &scenePos, bool touch)
     bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverRelease(e); });
     if (!guard || guard != pressTarget)
         return;
-    m_lastClicked = target;
     bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverClick(e); });
     if (touch && guard)
         bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverTap(e); });

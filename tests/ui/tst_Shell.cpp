@@ -5,6 +5,7 @@
 #include "MesClass/guide/PagePhase.h"
 #include "OutilsEcrit.h"
 #include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/BoiteDeDialogue.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/singleton/EventNames.h"
@@ -158,6 +159,30 @@ private slots:
         doubleTap(h.centreOf(bouton));
         QCOMPARE(clics.size(), 2);
         QCOMPARE(app->tabPages.size(), 3);
+
+        // A double tap on a dialog's "Non": the button under it gets nothing.
+        auto *dialogue = new BoiteDeDialogue(QStringLiteral("Supprimer ?"));
+        h.root()->addChild(dialogue);
+        const QPointF sousNon = h.centreOf(dialogue->bt2) - QPointF(50, 10);
+        bouton->setPosition(sousNon.x(), sousNon.y());
+        clics.clear();
+        QObject ecoute;
+        QStringList reponses;
+        MonSingleton::getInstance()->dispatcherEvenement.add(
+            &ecoute, [&](const QString &nom, const QString &valeur) {
+                if (nom != dialogue->nom)
+                    return;
+                reponses.append(valeur);
+                dialogue->release();
+                dialogue->setVisible(false);
+            });
+        doubleTap(h.centreOf(dialogue->bt2));
+        MonSingleton::getInstance()->dispatcherEvenement.removeAll(&ecoute);
+        QCOMPARE(reponses, QStringList{QStringLiteral("Non")});
+        QCOMPARE(clics.size(), 0);
+        // The next tap, a new gesture, acts.
+        h.clickOn(bouton);
+        QCOMPARE(clics.size(), 1);
     }
 
     void theHomePageNeverLeaves()

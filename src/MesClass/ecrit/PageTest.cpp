@@ -18,6 +18,7 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/ConfirmationAdmission.h"
+#include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <QRegularExpression>
@@ -225,9 +226,7 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
         // A fiche may hold fewer than ten rows: the last one present ends the test.
         if (numeroQuestion < question.size() - 1) {
             ++numeroQuestion;
-            TexteTestTrel *suivante = question.at(numeroQuestion);
-            scrollView->setContentOffsetWithAdjustment(SizeInt(0, -suivante->y()), false);
-            ouvrirChamp(numeroQuestion);
+            ouvrirChamp(numeroQuestion, true);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
             demanderValidation();
@@ -235,8 +234,31 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
     }
 }
 
-void PageTest::ouvrirChamp(int index)
+void PageTest::montrerChamp(int index, bool enHaut)
 {
+    // The row from its top when it fits the window; a row taller than the window (large text
+    // on a phone) shows its field at the bottom edge, with the end of its question above.
+    TexteTestTrel *ligne = question.at(index);
+    const int fenetre = scrollView->viewportSize().height;
+    const int marge = int(6 * rapportX);
+    const int hautLigne = int(ligne->y());
+    const int basChamp = hautLigne + ligne->inputReponseY + ligne->champReponse()->hauteur();
+    const int vu = -scrollView->getPosY();
+    int cible = vu;
+    if (ligne->hauteur() <= fenetre) {
+        if (enHaut || hautLigne < vu || hautLigne + ligne->hauteur() > vu + fenetre)
+            cible = hautLigne;
+    } else if (basChamp + marge > vu + fenetre ||
+               basChamp - ligne->champReponse()->hauteur() < vu) {
+        cible = basChamp + marge - fenetre;
+    }
+    if (cible != vu)
+        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -cible), false);
+}
+
+void PageTest::ouvrirChamp(int index, bool enHaut)
+{
+    montrerChamp(index, enHaut);
     TexteTestTrel *ligne = question.at(index);
     const int haut = ligne->posiY + scrollView->getPosY();
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));

@@ -57,6 +57,8 @@ void MainPages::chargerPage(ExtendsClass *maPage, qreal zoom)
     if (ExtendsClass *top = pageCourante())
         top->setVisible(false);
     tabPages.append(maPage);
+    // A double tap on what opened the page: its second tap is not for the new page.
+    m_stage->endTap();
     maPage->setScaleXY(zoom, zoom);
     addChild(maPage);
     maPage->setVisible(true);

@@ -4,6 +4,7 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
+#include "platform/Stage.h"
 
 #include <algorithm>
 
@@ -63,5 +64,8 @@ void BoiteDeDialogue::annuler()
 
 void BoiteDeDialogue::repondre(BoutonCouleur *bouton)
 {
+    // The second tap of a double tap on the answer is not for what lay under the dialog.
+    if (Stage *stage = Stage::instance())
+        stage->endTap();
     MonSingleton::getInstance()->dispatcherEvenement.dispatch(nom, bouton->valeur);
 }
