@@ -67,7 +67,8 @@ void ExtendsPermis::placerStageText(const QString &texte)
     if (multiligne)
         m_champ->setTextStyle(singleton->taillePolice, 0x000000, false, Qt::AlignLeft);
     else
-        m_champ->setTextStyle(singleton->taillePolice, 0xFF0000, true, Qt::AlignHCenter);
+        m_champ->setTextStyle(int(singleton->taillePolice * singleton->echelleTexte), 0xFF0000,
+                              true, Qt::AlignHCenter);
     m_champ->setReturnKeyLabel(QStringLiteral("go"));
     m_champ->setGeometry(
         QRect(inputReponseX, posiYstage, largeurInputQuestion, hauteurInputQuestion));

@@ -80,7 +80,7 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     });
 
     singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
-                                            QString::number(f + 10));
+                                            QString::number(int(f * singleton->echelleTexte) + 10));
     singleton->dispatcherEvenement.dispatch(EventNames::modeStageText, QStringLiteral("0"));
 
     debutEpreuve = qreal(CoreServices::clock().nowMs());
