@@ -1,13 +1,26 @@
 #include "UiTestHarness.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
 constexpr quint32 kFond = 0xE02F35;
+
+int lineCount(const TextBox *box)
+{
+    int lines = 0;
+    box->document()->size(); // laid out
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
 
 struct Slot
 {
@@ -28,6 +41,8 @@ private slots:
     void dotsSitInFiveSlotsNewestLeft();
     void secondDrawReplacesTheFirst();
     void tapOnTextReachesTheTile();
+    void namesFollowTheTextSize_data();
+    void namesFollowTheTextSize();
     void newestScoreReadsOnItsDisc_data();
     void newestScoreReadsOnItsDisc();
 };
@@ -159,6 +174,46 @@ void TestBoutonIndexCouleur::tapOnTextReachesTheTile()
     QCOMPARE(clicks.size(), 2);
     for (const QList<QVariant> &click : clicks)
         QCOMPARE(click.at(0).value<PointerEvent>().target, tuile);
+}
+
+void TestBoutonIndexCouleur::namesFollowTheTextSize_data()
+{
+    QTest::addColumn<QString>("nom1");
+    QTest::addColumn<QString>("nom2");
+    QTest::addColumn<int>("L");
+    QTest::newRow("home phase tile") << "Phase 4"
+                                     << "C. Véhi." << 89;
+    QTest::newRow("home tile without nom1") << ""
+                                            << "Écrit" << 89;
+    QTest::newRow("written menu tile") << "Fiche"
+                                       << "N°12" << 67;
+    QTest::newRow("1080p tile") << "Phase 8"
+                                << "Freins" << 300;
+}
+
+// At 200 % the names grow, each kept on one line inside the tile and above the dots.
+void TestBoutonIndexCouleur::namesFollowTheTextSize()
+{
+    QFETCH(QString, nom1);
+    QFETCH(QString, nom2);
+    QFETCH(int, L);
+    UiTestHarness harness;
+    BoutonIndexCouleur normale(nom1, nom2, L, 0xFFFFFF, kFond);
+    MonSingleton::getInstance()->echelleTexte = 2;
+    BoutonIndexCouleur grande(nom1, nom2, L, 0xFFFFFF, kFond);
+    MonSingleton::getInstance()->echelleTexte = 1;
+
+    QVERIFY(grande.texte2()->font().pixelSize() > normale.texte2()->font().pixelSize());
+    for (TextBox *texte : {grande.texte1(), grande.texte2()}) {
+        if (!texte)
+            continue;
+        QVERIFY2(texte->textWidth() <= L, qPrintable(texte->plainText()));
+        QCOMPARE(lineCount(texte), 1);
+    }
+    const qreal bas = grande.texte2()->y() + grande.texte2()->boxHeight();
+    QVERIFY2(bas <= L - L / 5.0 + 0.5, qPrintable(QString::number(bas))); // above the dots
+    if (grande.texte1())
+        QVERIFY(grande.texte1()->y() + grande.texte1()->boxHeight() <= grande.texte2()->y() + 1);
 }
 
 void TestBoutonIndexCouleur::newestScoreReadsOnItsDisc_data()

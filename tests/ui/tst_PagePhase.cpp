@@ -16,6 +16,7 @@
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/ContentLoader.h"
 #include "platform/Picture.h"
+#include "platform/TextBox.h"
 #include "scroll/DefilementClavier.h"
 #include "scroll/ScrollView.h"
 #include "tondra/texte/AireDeTexte.h"
@@ -81,6 +82,7 @@ class TestPagePhase : public QObject
     Q_OBJECT
 
 private slots:
+    void lesBoutonsPartagentUneTaille();
     void leDernierParagrapheSeLaisseAtteindre_data();
     void leDernierParagrapheSeLaisseAtteindre();
     void miseEnPage_data();
@@ -788,6 +790,28 @@ void TestPagePhase::surTablette()
     o.harness.stage().clickAt(zone, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(o.dessus(), page);
+}
+
+// At 200 % a long caption is set smaller to fit its button: the page's other buttons follow
+// it, so that the captions of one page share one size.
+void TestPagePhase::lesBoutonsPartagentUneTaille()
+{
+    PageOuverte o;
+    etat()->echelleTexte = 2;
+    PagePhase *page =
+        o.ouvrir(QStringLiteral("boutons"), QStringLiteral("<bt1 lien='a'>Test</bt1>"
+                                                           "<bt1 lien='b'>Apprentissage</bt1>"
+                                                           "<bt1 lien='c'>Examen blanc</bt1>"));
+    etat()->echelleTexte = 1;
+    const QList<BoutonCouleur *> boutons = childrenOf<BoutonCouleur>(page->conteneur);
+    QCOMPARE(boutons.size(), 3);
+    for (BoutonCouleur *bouton : boutons) {
+        QCOMPARE(bouton->caption()->font().pixelSize(),
+                 boutons.at(1)->caption()->font().pixelSize());
+        QVERIFY(bouton->caption()->textWidth() <= bouton->corps().width());
+    }
+    // Not the designed 30 px doubled for "Test" beside a smaller "Apprentissage".
+    QVERIFY(boutons.at(0)->caption()->font().pixelSize() < 60);
 }
 
 void TestPagePhase::leDernierParagrapheSeLaisseAtteindre_data()

@@ -1,5 +1,6 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
 #include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
@@ -38,25 +39,62 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
     format.colour = couleurTexte;
     format.alignment = Qt::AlignHCenter;
 
+    // The names follow the chosen text size, each as large as the tile's width lets it be on
+    // its one line, and both above the dots' row.
+    const qreal echelle = qMax<qreal>(1, MonSingleton::getInstance()->echelleTexte);
+    auto taillePour = [&](const QString &texte, qreal taille) {
+        TextBox::Format f = format;
+        f.size = taille;
+        const qreal largeur = QFontMetricsF(TextBox::fontFor(f)).horizontalAdvance(texte);
+        return largeur > 0.94 * L ? qMax(taille / echelle, taille * 0.94 * L / largeur) : taille;
+    };
+    const QString texte1 = TypographieFrancaise::espacer(nom1);
+    const QString texte2 = TypographieFrancaise::espacer(nom2);
+    qreal taille1 = 2 * d;
+    qreal taille2 = 3 * d / 1.3;
+    if (echelle > 1) {
+        taille1 = taillePour(texte1, taille1 * echelle);
+        taille2 = taillePour(texte2, taille2 * echelle);
+    }
     if (!nom1.isEmpty()) {
-        format.size = 2 * d;
         m_texte1 = new TextBox;
-        m_texte1->setTextFormat(format);
         m_texte1->setBoxWidth(L);
-        m_texte1->setPlain(TypographieFrancaise::espacer(nom1));
-        m_texte1->setPos(0, d);
         PointerInput::setTransparent(m_texte1, true);
         addChild(m_texte1);
     }
-
-    format.size = 3 * d / 1.3;
     m_texte2 = new TextBox;
-    m_texte2->setTextFormat(format);
     m_texte2->setBoxWidth(L);
-    m_texte2->setPlain(TypographieFrancaise::espacer(nom2));
-    m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
     PointerInput::setTransparent(m_texte2, true);
     addChild(m_texte2);
+    auto poser = [&] {
+        if (m_texte1) {
+            format.size = taille1;
+            m_texte1->setTextFormat(format);
+            m_texte1->setPlain(texte1);
+            m_texte1->setPos(0, echelle > 1 ? 0.6 * d : d);
+        }
+        format.size = taille2;
+        m_texte2->setTextFormat(format);
+        m_texte2->setPlain(texte2);
+        if (echelle <= 1)
+            m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
+        else if (m_texte1)
+            m_texte2->setPos(0, m_texte1->y() + m_texte1->boxHeight());
+        else
+            m_texte2->setPos(0, qMax(0.3 * d, (L - 2 * d - m_texte2->boxHeight()) / 2));
+    };
+    poser();
+    // Larger names stay above the dots' row (its top at 0.8 L).
+    for (int essai = 0; echelle > 1 && essai < 4; ++essai) {
+        const qreal haut = m_texte1 ? m_texte1->y() : m_texte2->y();
+        const qreal bas = m_texte2->y() + m_texte2->boxHeight();
+        if (bas <= L - 2 * d)
+            break;
+        const qreal rapport = qMax<qreal>(0.5, (L - 2 * d - haut) / (bas - haut));
+        taille1 = qMax(2 * d, taille1 * rapport);
+        taille2 = qMax(3 * d / 1.3, taille2 * rapport);
+        poser();
+    }
 
     m_points = new Container;
     addChild(m_points);
@@ -73,6 +111,16 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
         PointerInput::setTransparent(m_sujet, true);
         addChild(m_sujet);
     }
+    // The topic needs the room more than the name: at a large text size the name keeps at
+    // most a quarter over its designed size, and the topic starts larger.
+    const qreal echelle = qMax<qreal>(1, MonSingleton::getInstance()->echelleTexte);
+    TextBox::Format formatNom = m_texte2->textFormat();
+    if (formatNom.size > 1.25 * 3 * d / 1.3) {
+        formatNom.size = 1.25 * 3 * d / 1.3;
+        const QString nom = m_texte2->plainText();
+        m_texte2->setTextFormat(formatNom);
+        m_texte2->setPlain(nom);
+    }
     if (!m_texte1)
         m_texte2->setPos(0, 1.2 * d);
     const qreal haut = m_texte2->y() + m_texte2->boxHeight();
@@ -84,7 +132,7 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
     // As large as the room under the name allows, from 1.8 d down to 1 d, with every word
     // whole on its line.
     const QStringList mots = sujet.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qreal taille = 1.8 * d;; taille -= 0.1 * d) {
+    for (qreal taille = 1.8 * d * qMin<qreal>(echelle, 1.4);; taille -= 0.1 * d) {
         format.size = taille;
         m_sujet->setTextFormat(format);
         m_sujet->setPlain(TypographieFrancaise::espacer(sujet));
