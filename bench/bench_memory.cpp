@@ -123,7 +123,8 @@ void memoire(benchmark::State &state, QSize ecran, bool croissance, const std::s
     }
     const qsizetype espace = ligne.indexOf(u' ');
     state.counters["value"] = ligne.left(espace).toDouble();
-    state.counters["budget"] = croissance ? 0.0 : 80.0;
+    // A phone shares its memory with everything else the candidate runs.
+    state.counters["budget"] = croissance ? 0.0 : ecran.width() <= 320 ? 35.0 : 50.0;
     state.SetLabel(
         ((croissance ? QStringLiteral("blk|") : QStringLiteral("MB|")) + ligne.mid(espace + 1))
             .toStdString());

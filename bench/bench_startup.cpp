@@ -77,7 +77,10 @@ void demarrage(benchmark::State &state, QSize ecran, bool surEcranX)
     QProcessEnvironment envApp = base;
     envApp.insert(QStringLiteral("PERMISD_BENCH_FIRST_FRAME"), QStringLiteral("1"));
 
-    const QString app = QStringLiteral(PERMISD_APP_PATH);
+    // PERMISD_BENCH_APP names another build of the app, to weigh two builds in one run.
+    const QString app = qEnvironmentVariableIsSet("PERMISD_BENCH_APP")
+                            ? qEnvironmentVariable("PERMISD_BENCH_APP")
+                            : QStringLiteral(PERMISD_APP_PATH);
     const QString nue = QStringLiteral(PERMISD_BASELINE_PATH);
     std::vector<double> tempsApp;
     std::vector<double> tempsNue;
@@ -108,7 +111,10 @@ void demarrage(benchmark::State &state, QSize ecran, bool surEcranX)
     const double mApp = mediane(tempsApp);
     const double mNue = mediane(tempsNue);
     state.counters["value"] = mApp / mNue;
-    state.counters["budget"] = 1.5;
+    // Only the start a user sees has a budget; the offscreen start is printed for the app's
+    // own share of it.
+    if (surEcranX)
+        state.counters["budget"] = 1.10;
     state.counters["worst"] = *std::max_element(tempsApp.begin(), tempsApp.end()) / mNue;
     state.SetLabel(QStringLiteral("x|app %1 ms, bare window %2 ms (medians)")
                        .arg(mApp, 0, 'f', 1)

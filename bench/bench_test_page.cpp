@@ -46,7 +46,7 @@ void ouvrirTest(benchmark::State &state, QSize ecran)
         state.SkipWithError("a fiche did not open with ten painted rows");
         return;
     }
-    echantillons.publier(state, 10.0, "fiches 1 to 20 in turn");
+    echantillons.publier(state, 4.0, "fiches 1 to 20 in turn");
 }
 
 [[maybe_unused]] const auto enregistre =

@@ -97,4 +97,15 @@ set(PERMISD_CORE_SOURCES
     kavel/texte/CouleursTexte.h
     kavel/texte/TypographieFrancaise.cpp
     kavel/texte/TypographieFrancaise.h
+    MesClass/revision/ModeleFsrs.cpp
+    MesClass/revision/ModeleFsrs.h
+    MesClass/revision/EtatQuestion.h
+    MesClass/revision/CarnetRevisions.cpp
+    MesClass/revision/CarnetRevisions.h
+    MesClass/revision/PlanRevisions.cpp
+    MesClass/revision/PlanRevisions.h
+    MesClass/revision/EstimationExamen.cpp
+    MesClass/revision/EstimationExamen.h
+    MesClass/revision/ReglageRevisions.cpp
+    MesClass/revision/ReglageRevisions.h
 )

@@ -5,11 +5,12 @@
 #include "kavel/GestionPage/ScreenMetrics.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
-#include "platform/HeapReuse.h"
 #include "platform/ImageFile.h"
 #include "platform/QtFrenchTranslations.h"
+#include "platform/QtSafeArea.h"
 #include "platform/Stage.h"
 #include "platform/StageView.h"
+#include "platform/UiServices.h"
 #include "scroll/DefilementClavier.h"
 
 #include <QApplication>
@@ -46,7 +47,6 @@ ScreenMetrics metricsForThisDevice(const QString &sizeOption)
 
 int main(int argc, char *argv[])
 {
-    HeapReuse::apply();
     FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("permisd"));
@@ -66,12 +66,19 @@ int main(int argc, char *argv[])
                                   QStringLiteral("Taille de l'écran simulé, par ex. 480x800."),
                                   QStringLiteral("WxH"), QStringLiteral("320x480"));
     parser.addOption(sizeOption);
+    QCommandLineOption resizableOption(
+        QStringLiteral("resizable"),
+        QStringLiteral("La fenêtre suit sa taille, comme l'écran d'un téléphone qu'on tourne."));
+    parser.addOption(resizableOption);
     parser.process(app);
 
     const ScreenMetrics metrics = metricsForThisDevice(parser.value(sizeOption));
     fonts.wait();
     Stage stage(metrics.largeurEcran, metrics.hauteurEcran);
     StageView view(&stage);
+    const QString system = QGuiApplication::platformName();
+    const bool mobile = system == QLatin1String("android") || system == QLatin1String("ios");
+    view.setFollowsWindowSize(mobile || parser.isSet(resizableOption));
     auto *shell = new Main(&stage, metrics);
     RaccourcisDonnees::installer(&view, shell);
     view.installEventFilter(new DefilementClavier(&stage, &view));
@@ -81,5 +88,8 @@ int main(int argc, char *argv[])
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
     view.show();
+    // The notch and rounded corners are the shown window's.
+    if (auto *safeArea = qobject_cast<QtSafeArea *>(&UiServices::safeArea()))
+        safeArea->setWindow(view.windowHandle());
     return app.exec();
 }

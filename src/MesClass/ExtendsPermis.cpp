@@ -6,6 +6,8 @@
 #include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/BoiteMessage.h"
 #include "platform/NativeTextField.h"
+#include "platform/SoftKeyboard.h"
+#include "platform/Stage.h"
 #include "platform/UiServices.h"
 #include "platform/UrlOpener.h"
 #include "tondra/egalite/StringEgalite.h"
@@ -24,6 +26,10 @@ ExtendsPermis::ExtendsPermis(Stage *stage, const ScreenMetrics &metrics)
     singleton->dispatcherEvenement.add(
         this, [this](const QString &nom, const QString &valeur) { gestionEvenement(nom, valeur); });
     creerStageText();
+    connect(&UiServices::softKeyboard(), &SoftKeyboard::areaChanged, this,
+            &ExtendsPermis::suivreClavier);
+    // After the pages were laid out for the new size (connected before, in MainPages).
+    connect(stage, &Stage::resized, this, &ExtendsPermis::suivreClavier);
 }
 
 ExtendsPermis::~ExtendsPermis()
@@ -69,14 +75,54 @@ void ExtendsPermis::placerStageText(const QString &texte)
     else
         m_champ->setTextStyle(int(singleton->taillePolice * singleton->echelleTexte), 0xFF0000,
                               true, Qt::AlignHCenter);
-    m_champ->setReturnKeyLabel(QStringLiteral("go"));
-    m_champ->setGeometry(
-        QRect(inputReponseX, posiYstage, largeurInputQuestion, hauteurInputQuestion));
+    // Answers: the action key moves on ("Suivant"), on the last row it ends the test ("OK").
+    m_champ->setReturnKeyLabel(multiligne                 ? QString()
+                               : m_toucheAction.isEmpty() ? QStringLiteral("suivant")
+                                                          : m_toucheAction);
+    m_rectChamp = QRect(inputReponseX, posiYstage, largeurInputQuestion, hauteurInputQuestion);
+    m_champ->setGeometry(rectangleEcran(m_rectChamp));
     m_champ->setMaxLength(longueurMaxMode(multiligne ? 1 : 0));
     m_champ->setText(texte);
     m_champ->setVisible(true);
     m_champ->setFocus();
     abonnerChamp();
+    suivreClavier();
+}
+
+QRect ExtendsPermis::rectangleEcran(const QRect &surLaPage) const
+{
+    const Container *page = pageCourante();
+    const QRectF rect = page ? page->mapRectToScene(QRectF(surLaPage)) : mapRectToScene(surLaPage);
+    return rect.toRect();
+}
+
+void ExtendsPermis::suivreClavier()
+{
+    const bool ouvert = m_champ && m_champ->isVisible() && !m_masquage;
+    const QRectF clavier = ouvert ? UiServices::softKeyboard().area() : QRectF();
+    if (clavier.isEmpty()) {
+        poserDecalage(0);
+        return;
+    }
+    // Measured where the screen sits unpushed.
+    const qreal avant = m_decalage;
+    const QRectF champ = QRectF(rectangleEcran(m_rectChamp)).translated(0, avant);
+    const int hautBloc = m_hautBloc >= 0 ? qMin(m_hautBloc, m_rectChamp.y()) : m_rectChamp.y();
+    const qreal haut = QRectF(rectangleEcran(QRect(0, hautBloc, 1, 1))).translated(0, avant).y();
+    const qreal marge = 4 * singleton->rapportX;
+    const qreal chevauche = champ.bottom() + marge - clavier.top();
+    // Never so far that what the field answers leaves the top of the screen.
+    poserDecalage(int(qBound<qreal>(0, chevauche, qMax<qreal>(0, haut))));
+}
+
+void ExtendsPermis::poserDecalage(int decalage)
+{
+    if (decalage != m_decalage) {
+        m_decalage = decalage;
+        setPos(0, -decalage);
+    }
+    if (m_champ && m_champ->isVisible())
+        m_champ->setGeometry(rectangleEcran(m_rectChamp));
 }
 
 void ExtendsPermis::cacherStageText()
@@ -87,6 +133,7 @@ void ExtendsPermis::cacherStageText()
     m_champ->setVisible(false);
     m_masquage = false;
     m_champ->setText(QString());
+    poserDecalage(0);
 }
 
 void ExtendsPermis::gestionClavier(int keyCode)
@@ -106,6 +153,7 @@ void ExtendsPermis::gestionFocus()
     m_masquage = true;
     m_champ->setVisible(false);
     m_masquage = false;
+    poserDecalage(0);
     singleton->dispatcherEvenement.dispatch(EventNames::changerReponse, texte);
 }
 
@@ -139,8 +187,15 @@ void ExtendsPermis::gestionEvenement(const QString &nom, const QString &valeur)
         hauteurInputQuestion = EventNames::toInt(valeur);
     } else if (nom == EventNames::modeStageText) {
         modeStageText = EventNames::toInt(valeur);
+    } else if (nom == EventNames::toucheAction) {
+        m_toucheAction = valeur;
+    } else if (nom == EventNames::hautBlocChamp) {
+        m_hautBloc = EventNames::toInt(valeur);
     } else if (nom == EventNames::stageTextSuite) {
         placerStageText(valeur);
+        // Said again before each field that needs them.
+        m_toucheAction.clear();
+        m_hautBloc = -1;
     } else if (nom == EventNames::stageTextVisible) {
         cacherStageText();
     } else if (nom == EventNames::adresseNonOuverte) {

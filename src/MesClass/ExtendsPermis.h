@@ -30,6 +30,9 @@ public:
     int modeStageText = 0;
 
     NativeTextField *champTexte() const { return m_champ; }
+    /// How far the screen is pushed up so that the open field and what it answers stay above
+    /// the on-screen keyboard; 0 while it is down.
+    int decalageClavier() const { return m_decalage; }
 
     /// What the box says above an address that no program could open.
     static QString texteAdresseNonOuverte(const QUrl &adresse);
@@ -43,7 +46,16 @@ private:
     void gestionFocus();
     void gestionEvenement(const QString &nom, const QString &valeur);
     void montrerAdresse(const QUrl &adresse);
+    /// The field's rectangle on the screen: the page's own, through the page's placing (a page
+    /// kept across a turn of the screen is fitted) and the push above the keyboard.
+    QRect rectangleEcran(const QRect &surLaPage) const;
+    void suivreClavier();
+    void poserDecalage(int decalage);
 
     QPointer<NativeTextField> m_champ;
     bool m_masquage = false;
+    QRect m_rectChamp;
+    int m_hautBloc = -1;
+    QString m_toucheAction;
+    int m_decalage = 0;
 };

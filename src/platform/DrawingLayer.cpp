@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 QColor DrawingLayer::colour(quint32 rgb, qreal opacity)
 {
     QColor c = QColor::fromRgb(QRgb(rgb & 0xFFFFFF));
@@ -18,7 +20,7 @@ void DrawingLayer::fillRect(const QRectF &rect, quint32 rgb, qreal opacity)
 {
     QPainterPath path;
     path.addRect(rect);
-    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true});
+    m_shapes.push_back({path, colour(rgb, opacity), {}, 0, true, true});
 }
 
 void DrawingLayer::outlinedRect(const QRectF &rect, quint32 fillRgb, quint32 lineRgb,
@@ -83,10 +85,34 @@ QPainterPath DrawingLayer::hitArea() const
     return area;
 }
 
+bool DrawingLayer::fillWholePixels(QPainter *painter, const Shape &shape)
+{
+    // Antialiased, even a rectangle goes through the path rasteriser, one row at a time: the
+    // white grounds of a page's rows and of its content were a third of the progress page's
+    // opening at 1080x1920. A rectangle whose edges fall on whole device pixels covers each of
+    // its pixels wholly, so filled without antialiasing it shows the same pixels, filled
+    // directly.
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxTranslate)
+        return false;
+    const QRectF zone = shape.path.boundingRect().translated(device.dx(), device.dy());
+    const auto entier = [](qreal v) { return qFuzzyIsNull(v - std::round(v)); };
+    if (!entier(zone.left()) || !entier(zone.top()) || !entier(zone.right()) ||
+        !entier(zone.bottom()))
+        return false;
+    const bool lisse = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(shape.path.boundingRect(), shape.fill);
+    painter->setRenderHint(QPainter::Antialiasing, lisse);
+    return true;
+}
+
 void DrawingLayer::paint(QPainter *painter) const
 {
     for (const Shape &s : m_shapes) {
-        if (s.hasFill && s.fill.alpha() > 0) {
+        if (s.isRect && s.hasFill && s.fill.alpha() > 0 && fillWholePixels(painter, s)) {
+            // Filled; a plain rectangle has no outline.
+        } else if (s.hasFill && s.fill.alpha() > 0) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(s.fill);
             painter->drawPath(s.path);

@@ -39,6 +39,9 @@ private:
         QColor stroke;
         qreal strokeWidth = 0;
         bool hasFill = true;
+        /// Set for a plain rectangle (see fillWholePixels).
+        bool isRect = false;
     };
+    static bool fillWholePixels(QPainter *painter, const Shape &shape);
     std::vector<Shape> m_shapes;
 };

@@ -1,5 +1,7 @@
 #include "platform/QtTextField.h"
 
+#include "platform/EnterKeyLineEdit.h"
+
 #include "platform/Stage.h"
 #include "platform/TextBox.h"
 
@@ -8,7 +10,6 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
@@ -60,7 +61,7 @@ QWidget *QtTextField::ensureWidget()
             }
         });
     } else {
-        m_line = new QLineEdit(host);
+        m_line = new EnterKeyLineEdit(host);
         m_line->setFrame(false);
         m_line->installEventFilter(this);
     }
@@ -174,10 +175,16 @@ void QtTextField::setReturnKeyLabel(const QString &label)
 
 void QtTextField::applyReturnKeyLabel()
 {
-    if (QWidget *w = widget(); w && m_returnKeyLabel)
-        w->setProperty("enterKeyType", *m_returnKeyLabel == QLatin1String("go")
-                                           ? int(Qt::EnterKeyGo)
-                                           : int(Qt::EnterKeyDefault));
+    if (!m_line || !m_returnKeyLabel)
+        return;
+    Qt::EnterKeyType type = Qt::EnterKeyDefault;
+    if (*m_returnKeyLabel == QLatin1String("go"))
+        type = Qt::EnterKeyGo;
+    else if (*m_returnKeyLabel == QLatin1String("suivant"))
+        type = Qt::EnterKeyNext;
+    else if (*m_returnKeyLabel == QLatin1String("ok"))
+        type = Qt::EnterKeyDone;
+    m_line->setEnterKeyType(type);
 }
 
 void QtTextField::setGeometry(const QRect &screenRect)

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QLineEdit;
+class EnterKeyLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
@@ -40,6 +40,8 @@ public:
     /// The app's key codes for Qt keys (13 Enter, 16777230 go/next, 16777238 Back); 0 for
     /// every other key, which the field does not report.
     static int appKeyCode(int qtKey);
+    /// The widget on the view once made (tests look at it); nullptr before.
+    QWidget *shownWidget() const { return widget(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,7 +62,7 @@ private:
     void applyReturnKeyLabel();
     void applyGeometry();
 
-    QPointer<QLineEdit> m_line;
+    QPointer<EnterKeyLineEdit> m_line;
     QPointer<QPlainTextEdit> m_multi;
     bool m_made = false;
     QRect m_screenRect;

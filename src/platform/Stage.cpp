@@ -56,6 +56,16 @@ Stage *Stage::instance()
     return g_stage;
 }
 
+void Stage::resize(int width, int height)
+{
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    m_scene.setSceneRect(0, 0, width, height);
+    emit resized(width, height);
+}
+
 void Stage::setRoot(Container *root)
 {
     if (m_root && m_root != root)
@@ -144,6 +154,23 @@ void Stage::release(const QPointF &scenePos, bool touch)
 void Stage::wheel(const QPointF &scenePos, qreal deltaY)
 {
     emit stageWheel(scenePos, deltaY);
+}
+
+void Stage::twoFingers(const QPointF &centre, qreal scale, qreal angle)
+{
+    emit twoFingerGesture(centre, scale, angle);
+}
+
+void Stage::twoFingersEnded()
+{
+    emit twoFingerGestureEnded();
+}
+
+bool Stage::requestBack()
+{
+    m_backTaken = false;
+    emit backRequested();
+    return m_backTaken;
 }
 
 void Stage::clickAt(const QPointF &scenePos, bool touch)

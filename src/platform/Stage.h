@@ -25,6 +25,9 @@ public:
     QGraphicsScene *scene() { return &m_scene; }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    /// The logical screen takes a new size (the window turned or was resized); `resized` tells
+    /// the pages.
+    void resize(int width, int height);
     void setRoot(Container *root);
     Container *root() const { return m_root; }
 
@@ -42,6 +45,20 @@ public:
     /// press then release at the same point.
     void clickAt(const QPointF &scenePos, bool touch = false);
     bool isPressed() const { return m_pressed; }
+    /// A second finger landed: the press under way ends in no click (its moves and release
+    /// still reach the stage-wide watchers, so a scroll goes on).
+    void forgetPressTarget() { m_pressTarget = nullptr; }
+
+    /// Two fingers down: their middle, the ratio of their distance to the one they landed at,
+    /// and how far (degrees, clockwise) the line between them turned since.
+    void twoFingers(const QPointF &centre, qreal scale, qreal angle);
+    void twoFingersEnded();
+
+    /// The back key or Escape: true when a page or a message took it. On the home grid nothing
+    /// does, and the back key of a phone then leaves the app.
+    bool requestBack();
+    /// Called by whoever acts on backRequested.
+    void takeBack() { m_backTaken = true; }
 
     /// The container a pointer event at that point reaches, or nullptr.
     Container *targetAt(const QPointF &scenePos) const;
@@ -54,8 +71,11 @@ signals:
     void stageMoved(const QPointF &scenePos);
     void stageReleased(const QPointF &scenePos);
     void stageWheel(const QPointF &scenePos, qreal deltaY);
-    /// Escape key or the mouse's back button (desktop).
+    /// Escape, the back key of a phone, or the mouse's back button (desktop).
     void backRequested();
+    void resized(int width, int height);
+    void twoFingerGesture(const QPointF &centre, qreal scale, qreal angle);
+    void twoFingerGestureEnded();
 
 private:
     QGraphicsScene m_scene;
@@ -67,4 +87,5 @@ private:
     int m_width;
     int m_height;
     bool m_pressed = false;
+    bool m_backTaken = false;
 };

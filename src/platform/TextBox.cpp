@@ -266,7 +266,14 @@ void TextBox::settle() const
     // Taken out first: laying out asks for the bounding rectangle again.
     Pending pending = std::move(*m_pending);
     m_pending.reset();
-    const bool paragraphe = !pending.markup && isSingleParagraph(pending.text);
+    // A plain paragraph, or markup without a tag: laid out as the paragraph its document
+    // would be, at a fraction of a document's cost (questions and answers are markup, most
+    // without a tag). The document, made from the text as set, is still there when asked for.
+    std::optional<QString> simple;
+    if (!pending.markup && isSingleParagraph(pending.text))
+        simple = pending.text;
+    else if (pending.markup)
+        simple = plainOfMarkup(pending.text);
     const qreal largeurLignes = pending.boxWidth - 2 * kGutter;
     const bool ajuster = pending.format.fitLongWords && pending.wordWrap && largeurLignes > 0;
     const qreal tailleMin = qMax(kTailleMin, pending.format.size / 2);
@@ -279,8 +286,11 @@ void TextBox::settle() const
         std::unique_ptr<QTextLayout> paragraph;
         std::unique_ptr<QTextDocument> doc;
         qreal largeur = 0;
-        if (paragraphe) {
-            paragraph = buildParagraph(pending);
+        if (simple) {
+            Pending texte = pending;
+            texte.text = *simple;
+            texte.markup = false;
+            paragraph = buildParagraph(texte);
             largeur = widestLine(*paragraph);
         } else {
             doc = buildDocument(pending);
@@ -305,6 +315,32 @@ void TextBox::settle() const
         pending.format.size =
             qMax(tailleMin, plusPetite(pending.format.size, largeurLignes / largeur));
     }
+}
+
+std::optional<QString> TextBox::plainOfMarkup(const QString &markup)
+{
+    QString plain = markup;
+    bool espace = true; // at the start, a space would be dropped by the markup
+    for (QChar &c : plain) {
+        if (c == u'<' || c == u'&' || c == u'>')
+            return std::nullopt;
+        const bool separateur =
+            c == u' ' || (c.category() == QChar::Separator_Space && c != QChar(QChar::Nbsp));
+        if (separateur) {
+            // Runs of spaces fold into one.
+            if (espace)
+                return std::nullopt;
+            c = u' ';
+        } else if (c.isSpace()) {
+            return std::nullopt;
+        }
+        espace = separateur;
+    }
+    if (espace && !plain.isEmpty())
+        return std::nullopt;
+    if (!isSingleParagraph(plain))
+        return std::nullopt;
+    return plain;
 }
 
 void TextBox::setMarkup(const QString &markup)

@@ -5,6 +5,8 @@
 #include "platform/FileDialogPhotoLibrary.h"
 #include "platform/QtCameraApp.h"
 #include "platform/FrameSource.h"
+#include "platform/QtSafeArea.h"
+#include "platform/QtSoftKeyboard.h"
 #include "platform/QtSpeechEngine.h"
 #include "platform/QtTextFieldFactory.h"
 #include "platform/QtVoiceRecorder.h"
@@ -21,6 +23,8 @@ CameraApp *g_camera = nullptr;
 BackupFileChooser *g_backupFiles = nullptr;
 VoiceRecorder *g_voiceRecorder = nullptr;
 SpeechEngine *g_speech = nullptr;
+SoftKeyboard *g_keyboard = nullptr;
+SafeArea *g_safeArea = nullptr;
 } // namespace
 
 namespace UiServices {
@@ -120,5 +124,36 @@ SpeechEngine &speech()
 void setSpeech(SpeechEngine *speech)
 {
     g_speech = speech;
+}
+
+SoftKeyboard &softKeyboard()
+{
+    if (g_keyboard)
+        return *g_keyboard;
+    // Made on first use (it needs the application) and gone with it.
+    static QPointer<QtSoftKeyboard> device;
+    if (!device)
+        device = new QtSoftKeyboard(QCoreApplication::instance());
+    return *device;
+}
+
+void setSoftKeyboard(SoftKeyboard *keyboard)
+{
+    g_keyboard = keyboard;
+}
+
+SafeArea &safeArea()
+{
+    if (g_safeArea)
+        return *g_safeArea;
+    static QPointer<QtSafeArea> device;
+    if (!device)
+        device = new QtSafeArea(QCoreApplication::instance());
+    return *device;
+}
+
+void setSafeArea(SafeArea *area)
+{
+    g_safeArea = area;
 }
 } // namespace UiServices

@@ -59,6 +59,7 @@ void ScrollView::setContentSize(const SizeInt &size)
 {
     m_contentSize = size;
     m_contentSizeSet = true;
+    emit contentSizeChanged();
 }
 
 void ScrollView::setContentSizeWithAdjustment(const SizeInt &size, bool animated)

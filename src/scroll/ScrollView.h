@@ -152,6 +152,8 @@ public:
 signals:
     /// A release in paging mode moved to another page (type ScrollViewEvent::PAGE_CHANGED).
     void pageChanged(const ScrollViewEvent &event);
+    /// C was set (the page laid out its content, or more of it).
+    void contentSizeChanged();
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;

@@ -103,7 +103,7 @@ Target buttonTarget(const QString &typepage)
         return Target::Index;
     }
     static const QList<double> actions = {5,  6,  10, 11, 12, 13, 14, 15, 16,
-                                          30, 31, 20, 17, 18, 21, 22, 23};
+                                          30, 31, 20, 17, 18, 19, 21, 22, 23};
     return actions.contains(code) ? Target::None : Target::Page;
 }
 

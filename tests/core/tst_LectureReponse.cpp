@@ -90,7 +90,49 @@ void tst_LectureReponse::lecture_data()
         << u"ne pas dépasser 50 km/h"_s << u"50km/h"_s << false;
     QTest::newRow("lead-in before a number in words")
         << u"au bout d'une heure"_s << u"1heure"_s << false;
-    QTest::newRow("lead-in glued to the figure") << u"x4"_s << u"4"_s << false;
+    QTest::newRow("times glued before the figure") << u"x4"_s << u"4fois"_s << false;
+    QTest::newRow("times glued after the figure")
+        << u"2x par semaine"_s << u"2foisparsemaine"_s << false;
+    QTest::newRow("times after the figure and a space") << u"2 x"_s << u"2fois"_s << false;
+    QTest::newRow("x in a word is none") << u"taxi"_s << u"taxi"_s << false;
+    QTest::newRow("phone short form: ds") << u"ds 5 jours"_s << u"5jours"_s << false;
+    QTest::newRow("phone short form: env.") << u"env. 30 min"_s << u"30min"_s << false;
+    QTest::newRow("phone short form: tjrs") << u"tjrs à gauche"_s << u"toujoursàgauche"_s << false;
+    QTest::newRow("phone short form: jrs, ts les") << u"ts les 28 jrs"_s << u"28jours"_s << false;
+    QTest::newRow("a short form inside a word stays") << u"dsl"_s << u"dsl"_s << false;
+    QTest::newRow("a bound after the figure") << u"3 au plus"_s << u"3"_s << false;
+    QTest::newRow("a bound after the unit") << u"2 heures tout au plus"_s << u"2heures"_s << false;
+    QTest::newRow("maximum after the figure") << u"10 ans maximum."_s << u"10ans"_s << false;
+    QTest::newRow("pas plus after the figure is no denial") << u"3 pas plus"_s << u"3"_s << false;
+    QTest::newRow("a bound word without a figure stays")
+        << u"au plus vite"_s << u"auplusvite"_s << false;
+    QTest::newRow("a bound only at the end") << u"3 au plus près"_s << u"3auplusprès"_s << false;
+    QTest::newRow("valable before the figure") << u"valable 5 ans"_s << u"5ans"_s << false;
+    QTest::newRow("exactement before the figure") << u"exactement 3"_s << u"3"_s << false;
+    QTest::newRow("c'est before the answer") << u"c'est le B"_s << u"leb"_s << false;
+    QTest::newRow("il s'agit de before the answer")
+        << u"il s'agit de l'ESP"_s << u"l'esp"_s << false;
+    QTest::newRow("ce n'est pas still denies") << u"c'est pas le B"_s << u"pasleb"_s << true;
+    QTest::newRow("an opinion after the answer")
+        << u"classe III, je pense"_s << u"classeiii"_s << false;
+    QTest::newRow("bien sûr after the answer") << u"l'ABS bien sûr"_s << u"l'abs"_s << false;
+    QTest::newRow("en règle générale before the figure")
+        << u"en règle générale 10 h"_s << u"10h"_s << false;
+    QTest::newRow("an opinion in brackets after the figure")
+        << u"8 (je crois)"_s << u"8"_s << false;
+    QTest::newRow("normalement after the figure") << u"5 ans normalement"_s << u"5ans"_s << false;
+    QTest::newRow("une fois tous les") << u"une fois tous les 5 ans"_s << u"5ans"_s << false;
+    QTest::newRow("une fois par stays") << u"une fois par an"_s << u"1foisparan"_s << false;
+    QTest::newRow("a noun and its qualifier before the figure")
+        << u"une vitesse maximale de 90 km/h"_s << u"90km/h"_s << false;
+    QTest::newRow("une peine de prison de")
+        << u"une peine de prison de 2 ans"_s << u"2ans"_s << false;
+    QTest::newRow("a dimension is no mere lead-in")
+        << u"une largeur de 2,55 m"_s << u"1largeurde2,55m"_s << false;
+    QTest::newRow("two fractions side by side are one answer")
+        << u"8/10 et 1/10"_s << u"8/10et1/10"_s << false;
+    QTest::newRow("two fractions joined by ou stay two")
+        << u"8/10 ou 5/10"_s << u"8/10|5/10"_s << false;
     QTest::newRow("il est multiplié par") << u"elle est multipliée par quatre"_s << u"4"_s << false;
     QTest::newRow("lead-in words before other words stay")
         << u"à l'arrière"_s << u"àl'arrière"_s << false;
@@ -155,6 +197,23 @@ void tst_LectureReponse::ouiNon_data()
     QTest::newRow("a denied opinion") << u"je ne pense pas"_s << u"oui"_s << false;
     QTest::newRow("vrai for faux") << u"c'est vrai"_s << u"faux"_s << false;
     QTest::newRow("not a yes/no answer") << u"fimo"_s << u"fimo"_s << false;
+    QTest::newRow("oui confirmed in words") << u"oui tout à fait"_s << u"oui"_s << true;
+    QTest::newRow("tout à fait says oui") << u"tout à fait"_s << u"oui"_s << true;
+    QTest::newRow("bien sûr says oui") << u"Bien sûr !"_s << u"oui"_s << true;
+    QTest::newRow("absolument says oui") << u"absolument, à l'abri"_s << u"oui"_s << true;
+    QTest::newRow("absolument pas says non") << u"absolument pas"_s << u"non"_s << true;
+    QTest::newRow("absolument pas is no oui") << u"absolument pas"_s << u"oui"_s << false;
+    QTest::newRow("bien sûr que non is no oui") << u"bien sûr que non"_s << u"oui"_s << false;
+    QTest::newRow("pas du tout says non") << u"pas du tout"_s << u"non"_s << true;
+    QTest::newRow("en aucun cas says non") << u"en aucun cas"_s << u"non"_s << true;
+    QTest::newRow("nn typed for non") << u"nn"_s << u"non"_s << true;
+    QTest::newRow("jamais de la vie") << u"jamais de la vie"_s << u"non"_s << true;
+    QTest::newRow("c'est exact says vrai") << u"c'est exact"_s << u"vrai"_s << true;
+    QTest::newRow("tout à fait says vrai") << u"tout à fait"_s << u"vrai"_s << true;
+    QTest::newRow("oui is no vrai") << u"oui"_s << u"vrai"_s << false;
+    QTest::newRow("inexact says faux") << u"inexact"_s << u"faux"_s << true;
+    QTest::newRow("c'est faux for vrai") << u"c'est faux"_s << u"vrai"_s << false;
+    QTest::newRow("tout à fait with a hedge") << u"tout à fait, parfois"_s << u"oui"_s << false;
 }
 
 void tst_LectureReponse::ouiNon()
@@ -220,6 +279,10 @@ void tst_LectureReponse::notation_data()
         << u"dans un délai de vingt-quatre heures"_s << u"24 h"_s << u"24&h"_s << true;
     QTest::newRow("an opinion before the answer")
         << u"Je pense que c'est le 15."_s << u"15"_s << u"^15$"_s << true;
+    QTest::newRow("a one-word opinion before a figure")
+        << u"normalement 15"_s << u"15"_s << u"^15$"_s << true;
+    QTest::newRow("a one-word opinion alone stays")
+        << u"normalement"_s << u"15"_s << u"^15$"_s << false;
     QTest::newRow("an opinion before a wrong answer")
         << u"je crois 18"_s << u"15"_s << u"^15$"_s << false;
     QTest::newRow("il ne faut pas dépasser is a bound, not a denial")
@@ -301,6 +364,26 @@ void tst_LectureReponse::bornes_data()
         << u"à partir de 24 ans"_s << auDela << false;
     QTest::newRow("an inclusive threshold for a question that asks no threshold")
         << u"à partir de 25 ans"_s << u"Quel âge ?"_s << false;
+    QTest::newRow("minimum after the figure is an inclusive threshold")
+        << u"24 ans minimum"_s << auDela << false;
+    QTest::newRow("« au-delà de combien » asks a lower bound")
+        << u"24 ans au plus"_s << auDela << false;
+    const QString desQuelAge = u"Dès quel âge peut-on conduire ?"_s;
+    QTest::newRow("« dès quel âge » asks a lower bound")
+        << u"24 ans maximum"_s << desQuelAge << false;
+    QTest::newRow("« dès quel âge » with its bound") << u"24 ans au moins"_s << desQuelAge << true;
+    const QString delai = u"Dans quel délai faut-il le faire ?"_s;
+    QTest::newRow("« dans quel délai » asks an upper bound")
+        << u"au moins 24 ans"_s << delai << false;
+    QTest::newRow("« dans quel délai » with its bound") << u"24 ans au plus"_s << delai << true;
+    const QString jamaisDepassee = u"Quelle durée ne doit jamais être dépassée ?"_s;
+    QTest::newRow("« ne doit jamais être dépassée » asks an upper bound")
+        << u"24 ans au moins"_s << jamaisDepassee << false;
+    const QString borneDUnChiffre = u"Quel âge maximal pour un car à au moins deux essieux ?"_s;
+    QTest::newRow("a bound on a figure of the question is not the one asked")
+        << u"au moins 24 ans"_s << borneDUnChiffre << false;
+    QTest::newRow("a bound on a figure of the question leaves the one asked")
+        << u"24 ans au plus"_s << borneDUnChiffre << true;
 }
 
 void tst_LectureReponse::bornes()

@@ -91,6 +91,23 @@ void tst_StringEgalite::estJuste_data()
         << u"1 an"_s << an << rien << false << false;
     QTest::newRow("plain: accented capitals in the reponse are lowered")
         << u"été"_s << u"ÉTÉ"_s << rien << false << true;
+
+    // A slip in a long word of the expected answer, where the solution is a stem or a pattern.
+    const QString pas = u"protéger, alerter, secourir"_s, pasSol = u"prot.*ale.*sec"_s;
+    QTest::newRow("slip: two letters swapped in a word of the answer")
+        << u"prtoéger, alerter, secourir"_s << pas << pasSol << false << true;
+    QTest::newRow("slip: a letter left out")
+        << u"protéger, alerer, secourir"_s << pas << pasSol << false << true;
+    QTest::newRow("slip: the order still counts")
+        << u"alerter, prtoéger, secourir"_s << pas << pasSol << false << false;
+    QTest::newRow("slip: two slips in one word")
+        << u"portéegr, alerter, secourir"_s << pas << pasSol << false << false;
+    QTest::newRow("slip: the stem of the answer's word")
+        << u"anplitude"_s << u"amplitude"_s << u"ampl"_s << false << true;
+    QTest::newRow("slip: a short word of the answer takes none")
+        << u"dmi-tour"_s << u"un demi-tour"_s << u"demi-?tour"_s << false << false;
+    QTest::newRow("slip: a word the solution refuses stays refused")
+        << u"hors agglomératoin"_s << u"agglomération"_s << u"agglo&!hors"_s << false << false;
 }
 
 void tst_StringEgalite::estJuste()
@@ -165,6 +182,12 @@ void tst_StringEgalite::expression_data()
     QTest::newRow("short word: no slip allowed") << u"tunel"_s << u"tunnel"_s << false << false;
     QTest::newRow("a pattern is no word: no slip allowed")
         << u"amplitdue"_s << u"amplit.de"_s << false << false;
+    QTest::newRow("word anchored at the start: one slip")
+        << u"anplitude"_s << u"^amplitude"_s << false << true;
+    QTest::newRow("word anchored at the start: found elsewhere")
+        << u"uneanplitude"_s << u"^amplitude"_s << false << false;
+    QTest::newRow("word anchored at the end: its ending tells words apart")
+        << u"classeii"_s << u"classeiii$"_s << false << false;
     QTest::newRow("a refused word takes no slip")
         << u"ilsebloque"_s << u"!debloqu"_s << false << true;
     QTest::newRow("invalid pattern counts as not found") << u"a[b"_s << u"a[b"_s << false << false;

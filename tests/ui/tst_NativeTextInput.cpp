@@ -116,7 +116,8 @@ void tst_NativeTextInput::placementParMode()
     QCOMPARE(champ->fontSize, MonSingleton::getInstance()->taillePolice);
     QCOMPARE(champ->geometry(), geometrie);
     QVERIFY(champ->autoCorrect);
-    QCOMPARE(champ->returnKeyLabel, u"go"_s);
+    // A note takes new lines; an answer's key moves on (the written test says "ok" on its last).
+    QCOMPARE(champ->returnKeyLabel, note ? QString() : u"suivant"_s);
     QCOMPARE(champ->maxLength, ExtendsPermis::longueurMaxMode(note ? 1 : 0));
     QCOMPARE(champ->text(), note ? u"Mon texte"_s : u"12 ans"_s);
     QVERIFY(champ->isVisible());

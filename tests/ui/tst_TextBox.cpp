@@ -46,6 +46,8 @@ private slots:
     void plainParagraphLiesWhereItsDocumentWould_data();
     void plainParagraphLiesWhereItsDocumentWould();
     void italicAndUnderlinedParagraphsToo();
+    void markupWithoutTagsLiesWhereItsDocumentWould_data();
+    void markupWithoutTagsLiesWhereItsDocumentWould();
     void onlyLargeGlyphsGoWithoutACachedPicture();
     void longWordSetSmallerNeverSplit_data();
     void longWordSetSmallerNeverSplit();
@@ -120,19 +122,22 @@ void TestTextBox::plainParagraphLiesWhereItsDocumentWould_data()
 // A plain paragraph skips the document, and must land on exactly the pixels, size, text width
 // and baseline its document gives (the document is made from the same text on demand).
 static void compareWithDocument(const TextBox::Format &format, const QString &text, qreal width,
-                                bool wrap)
+                                bool wrap, bool markup = false)
 {
     TextBox box;
     box.setTextFormat(format);
     box.setBoxWidth(width, wrap);
-    box.setPlain(text);
+    if (markup)
+        box.setMarkup(text);
+    else
+        box.setPlain(text);
 
     const QRectF rect = box.boundingRect();
     const QImage image = box.render();
-    QCOMPARE(box.plainText(), text);
-    QCOMPARE(box.anchorAt(QPointF(5, 5)), QString());
     QTextDocument *document = box.document();
     QVERIFY(document);
+    QCOMPARE(box.plainText(), markup ? document->toPlainText() : text);
+    QCOMPARE(box.anchorAt(QPointF(5, 5)), QString());
     QCOMPARE(rect, QRectF(QPointF(0, 0), document->size()));
     QCOMPARE(box.textWidth(), document->idealWidth() - 4);
     QCOMPARE(box.firstBaseline(), baselineInDocument(document));
@@ -221,6 +226,39 @@ void TestTextBox::italicAndUnderlinedParagraphsToo()
     compareWithDocument(format, QStringLiteral("Ecrire aux Auteurs du guide"), 120, true);
     format.size = 80;
     compareWithDocument(format, QStringLiteral("Bilan"), 400, true);
+}
+
+void TestTextBox::markupWithoutTagsLiesWhereItsDocumentWould_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<qreal>("size");
+    QTest::addColumn<qreal>("width");
+    // French spacing puts narrow no-break spaces in questions; the markup reads them as spaces.
+    QTest::newRow("question, French spacing")
+        << QStringLiteral("Quel numéro appelle les pompiers\u202F?") << 17.0 << 240.0;
+    QTest::newRow("answer card, several lines")
+        << QStringLiteral("Il faut s\u2019arrêter\u202F: feux de détresse, triangle et gilet")
+        << 24.0 << 200.0;
+    QTest::newRow("quotation marks")
+        << QStringLiteral("\u00AB\u202FVoie réservée\u202F\u00BB aux bus") << 20.0 << 300.0;
+    QTest::newRow("number") << QStringLiteral("7") << 20.0 << 40.0;
+    QTest::newRow("1080p question, large glyphs")
+        << QStringLiteral("Distance de sécurité\u202F?") << 70.0 << 900.0;
+}
+
+// A markup without tags skips its document, and lands where that document would.
+void TestTextBox::markupWithoutTagsLiesWhereItsDocumentWould()
+{
+    QFETCH(QString, markup);
+    QFETCH(qreal, size);
+    QFETCH(qreal, width);
+    UiTestHarness harness;
+    TextBox::Format format;
+    format.size = size;
+    format.colour = 0x336699;
+    format.alignment = Qt::AlignHCenter;
+    format.breakLongWords = true;
+    compareWithDocument(format, markup, width, true, true);
 }
 
 // A text is drawn once into a picture that scrolling copies; large glyphs are drawn from their

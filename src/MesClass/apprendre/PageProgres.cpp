@@ -5,6 +5,9 @@
 #include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/apprendre/JournalProgres.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/revision/RevisionsDuJour.h"
+#include "MesClass/revision/SuiviRevisions.h"
+#include "MesClass/revision/TextePreparation.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -159,6 +162,17 @@ void PageProgres::banqueChargee(const QByteArray &data)
     for (const auto &[theme, nombre] : std::as_const(erreursParTheme))
         parTheme.append(ajouterTexte(QStringLiteral("%1 : %2").arg(theme).arg(nombre), taille,
                                      false, 0x000000));
+
+    titreDeSection(TextePreparation::titre());
+    QString message;
+    const CarnetRevisions carnet = SuiviRevisions::lire(&message);
+    if (!message.isEmpty())
+        afficherMessage(message);
+    const QStringList paragraphes = TextePreparation::paragraphes(
+        carnet, RevisionsDuJour::aujourdhui(), RevisionsDuJour::lireReglage().examen(),
+        StatistiquesProgres::themesDeLaBanque(data));
+    for (const QString &paragraphe : paragraphes)
+        preparation.append(ajouterTexte(paragraphe, taille));
     finir();
     m_charge = true;
 }

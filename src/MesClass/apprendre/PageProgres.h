@@ -28,6 +28,8 @@ public:
     /// The mistakes by theme, a line each, once the bank has arrived.
     QList<TextBox *> parTheme;
     QList<QPair<QString, int>> erreursParTheme;
+    /// "Prêt pour l'examen ?": the estimate, or why there is none yet.
+    QList<TextBox *> preparation;
     QPointer<ScrollView> scrollView;
 
     bool estCharge() const { return m_charge; }

@@ -262,6 +262,14 @@ void PageTest::ouvrirChamp(int index, bool enHaut)
     TexteTestTrel *ligne = question.at(index);
     const int haut = ligne->posiY + scrollView->getPosY();
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
+    // The question is kept in sight above the keyboard with its field; Enter moves on, on the
+    // last row it ends the test.
+    const int hautQuestion = int(ligne->y()) + hautDesLignes() + scrollView->getPosY();
+    singleton->dispatcherEvenement.dispatch(EventNames::hautBlocChamp,
+                                            QString::number(hautQuestion));
+    const bool derniere = index == question.size() - 1;
+    singleton->dispatcherEvenement.dispatch(
+        EventNames::toucheAction, derniere ? QStringLiteral("ok") : QStringLiteral("suivant"));
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
     ligne->setInputReponse(QString());
     m_champOuvert = true;
@@ -363,6 +371,7 @@ void PageTest::cliqueBtValider()
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     QList<SuiviErreurs::Resultat> resultats;
     resultats.reserve(question.size());
+    QList<SuiviRevisions::Reponse> notes;
     for (int i = 0; i < question.size(); ++i) {
         TexteTestTrel *ligne = question.at(i);
         const bool juste = m_resultat.estJuste(stringEgalite, ligne->getReponse(), reponse1.at(i),
@@ -370,6 +379,7 @@ void PageTest::cliqueBtValider()
         ligne->afficherCorrection(juste);
         if (juste)
             ++compteurBonneReponse;
+        notes.append({identifiantLigne(i), juste ? ModeleFsrs::Bien : ModeleFsrs::Encore});
         resultats.append(
             {{identifiantLigne(i), ligne->getQuestion(), ligne->getImage(), ligne->getReponse2()},
              juste,
@@ -385,9 +395,15 @@ void PageTest::cliqueBtValider()
     fermerConfirmation();
     m_marquageEnregistre = !afficherReponse;
     std::future<std::pair<bool, QString>> erreursEcrites;
-    if (!afficherReponse && uneReponseTapee())
+    std::future<QString> revisionsEcrites;
+    if (!afficherReponse && uneReponseTapee()) {
         erreursEcrites =
             ResultatEcrit::enregistrerErreurs(std::move(resultats), compteurBonneReponse <= 9);
+        // Every marked answer, blank ones as wrong, moves its question's memory.
+        if (suitLaMemoire())
+            revisionsEcrites = ResultatEcrit::enregistrerMemoire(
+                std::move(notes), CoreServices::clock().localDateTime().date());
+    }
 
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
@@ -400,13 +416,22 @@ void PageTest::cliqueBtValider()
     if (!afficherReponse && rapporteScore())
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
+    QStringList messages;
     if (erreursEcrites.valid()) {
         const auto [change, message] = erreursEcrites.get();
         if (change)
             singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
         if (!message.isEmpty())
-            afficherMessage(message);
+            messages.append(message);
     }
+    if (revisionsEcrites.valid()) {
+        const QString message = revisionsEcrites.get();
+        singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
+        if (!message.isEmpty())
+            messages.append(message);
+    }
+    if (!messages.isEmpty())
+        afficherMessage(messages.join(u'\n'));
     afficherReponse = false;
     m_corrige = true;
 }
@@ -500,6 +525,13 @@ void PageTest::admettre(int index)
     if (!m_marquageEnregistre)
         return;
 
+    if (suitLaMemoire()) {
+        const QString message = ResultatEcrit::memoireAdmise(
+            identifiantLigne(index), CoreServices::clock().localDateTime().date());
+        singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
+        if (!message.isEmpty())
+            afficherMessage(message);
+    }
     if (rapporteScore())
         singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
                                                 QString::number(compteurBonneReponse));

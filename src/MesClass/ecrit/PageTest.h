@@ -119,6 +119,8 @@ protected:
     virtual bool rapporteScore() const { return true; }
     /// What the score is out of: a fiche's ten questions.
     virtual int nombreDeQuestions() const { return 10; }
+    /// Whether the rows are the bank's questions, whose memory every marked answer updates.
+    virtual bool suitLaMemoire() const { return true; }
     void quitterPage() override;
 
 private:

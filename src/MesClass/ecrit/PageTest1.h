@@ -14,4 +14,6 @@ public:
 
 protected:
     QList<QuestionEcrite> questionsDeLaPage(const BanqueQuestions &banque) const override;
+    /// Its own file's questions are not the bank's: the review record does not follow them.
+    bool suitLaMemoire() const override { return false; }
 };

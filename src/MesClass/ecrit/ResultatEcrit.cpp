@@ -135,3 +135,14 @@ ResultatEcrit::enregistrerErreurs(QList<SuiviErreurs::Resultat> resultats, bool 
         return fait.get_future();
     }
 }
+
+std::future<QString> ResultatEcrit::enregistrerMemoire(QList<SuiviRevisions::Reponse> reponses,
+                                                       const QDate &jour)
+{
+    return SuiviRevisions::enregistrerEnFond(std::move(reponses), jour);
+}
+
+QString ResultatEcrit::memoireAdmise(const QString &id, const QDate &jour)
+{
+    return SuiviRevisions::corriger(id, ModeleFsrs::Difficile, jour);
+}

@@ -2,6 +2,7 @@
 
 #include "MesClass/apprendre/ReponsesAdmises.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
+#include "MesClass/revision/SuiviRevisions.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 
 #include <QList>
@@ -35,6 +36,13 @@ public:
     /// save, a damaged file started afresh), empty when all went well.
     static std::future<std::pair<bool, QString>>
     enregistrerErreurs(QList<SuiviErreurs::Resultat> resultats, bool enregistrerFausses);
+
+    /// Starts grading the marked answers in the review record (right "good", wrong "again"),
+    /// on a thread of its own; gives what the user must be told, empty when all went well.
+    static std::future<QString> enregistrerMemoire(QList<SuiviRevisions::Reponse> reponses,
+                                                   const QDate &jour);
+    /// The row's answer of that day, counted as right by the user, grades "hard" instead.
+    static QString memoireAdmise(const QString &id, const QDate &jour);
 
     static QString messageEchecErreurs(const QString &raison);
     static QString messageErreursMisesDeCote();

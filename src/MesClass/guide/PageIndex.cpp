@@ -6,8 +6,12 @@
 
 #include "MesClass/guide/LecturePage.h"
 #include "MesClass/guide/PagePhase.h"
+#include "MesClass/revision/RevisionsDuJour.h"
+#include "MesClass/revision/SuiviRevisions.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/boutonClass.h"
+#include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/BuiltInImages.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
@@ -30,6 +34,11 @@ PageIndex::PageIndex(const QString &nomFichier) : m_nomFichier(nomFichier)
             [this, cible](const PointerEvent &) { boutonCliquer(cible); });
 
     chargerPageNommee(nomFichier, [this](const QByteArray &data) { xmlCharger(data); });
+    // The written tile says what is due today, kept up to date under the pages above.
+    singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &) {
+        if (nom == EventNames::revisionsModifiees)
+            afficherRevisions();
+    });
 }
 
 void PageIndex::xmlCharger(const QByteArray &data)
@@ -68,6 +77,10 @@ void PageIndex::xmlCharger(const QByteArray &data)
             bouton2->setPos(ecarX + (ecarX + largeurBouton) * i,
                             ecarY + (ecarY + largeurBouton) * j + titre->hauteur());
             addChild(bouton2);
+            if (!LecturePage::attribut(element, "revisions").isEmpty()) {
+                m_tuileRevisions = bouton2;
+                afficherRevisions();
+            }
             QObject *cible = bouton2;
             connect(bouton2, &Container::clicked, this,
                     [this, cible](const PointerEvent &) { boutonCliquer(cible); });
@@ -77,6 +90,18 @@ void PageIndex::xmlCharger(const QByteArray &data)
             }
         }
     }
+}
+
+void PageIndex::afficherRevisions()
+{
+    if (!m_tuileRevisions)
+        return;
+    QString message;
+    const PlanRevisions plan =
+        RevisionsDuJour::plan(SuiviRevisions::lire(&message), RevisionsDuJour::lireReglage());
+    m_tuileRevisions->setSujet(RevisionsDuJour::texteTuile(plan));
+    if (!message.isEmpty())
+        afficherMessage(message);
 }
 
 void PageIndex::calculPosition(int nbIcone, int nbColonne)

@@ -4,7 +4,8 @@
 
 #include <QPointer>
 
-class BoutonIndexCouleur;
+#include "tondra/bouton/BoutonIndexCouleur.h"
+
 
 /// @brief The home page: the grid of square tiles read from an index file, one per phase or
 /// section of the exam, and the information button "i" at the right of the title bar. It stays
@@ -26,9 +27,14 @@ public:
 
     /// Measures the grid for nbIcone tiles in nbColonne columns under the title bar.
     void calculPosition(int nbIcone, int nbColonne);
+    /// The tile that says what the daily review holds today (the written one), or nullptr.
+    BoutonIndexCouleur *tuileRevisions() const { return m_tuileRevisions; }
 
 private:
     QString m_nomFichier;
     void xmlCharger(const QByteArray &data);
     void boutonCliquer(QObject *cible);
+    void afficherRevisions();
+
+    QPointer<BoutonIndexCouleur> m_tuileRevisions;
 };

@@ -16,6 +16,8 @@
 #include "MesClass/guide/PageOral.h"
 #include "MesClass/notes/PagePlus.h"
 #include "MesClass/repetition/PageRepetition.h"
+#include "MesClass/revision/CarnetRevisions.h"
+#include "MesClass/revision/PageRevisions.h"
 #include "MesClass/bilan/PageSauvBilan.h"
 #include "MesClass/ecrit/PageTest.h"
 #include "MesClass/reglages/ReglagesApp.h"
@@ -375,6 +377,9 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 18:
         singleton->dispatchChangerPage.dispatch(new PageExamenBlanc);
         return;
+    case 19:
+        singleton->dispatchChangerPage.dispatch(new PageRevisions);
+        return;
     case 21:
     case 22:
     case 23: {
@@ -415,9 +420,12 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
         // What only makes sense beside that file goes with it: the dated journal of the
-        // tests, the mistakes' follow-up.
-        if (q.nom == evenement && numero == 1)
+        // tests and the memory of each question, the mistakes' follow-up.
+        if (q.nom == evenement && numero == 1) {
             fichier->deleteFichier(QString::fromLatin1(JournalProgres::nomFichier));
+            fichier->deleteFichier(QString::fromLatin1(CarnetRevisions::nomFichier));
+            singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
+        }
         if (q.nom == evenement && numero == 2)
             fichier->deleteFichier(QString::fromLatin1(SuiviErreurs::nomFichier));
     }

@@ -1,5 +1,6 @@
 #include "MesClass/reglages/TailleTexte.h"
 
+#include "MesClass/revision/ReglageRevisions.h"
 #include "kavel/GestionPage/MainPages.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
@@ -38,7 +39,14 @@ void TailleTexte::lire()
 void TailleTexte::enregistrer()
 {
     LoadSaveFichierUTF fichier;
-    if (!fichier.saveFichier(ReglageTexte::nomFichier, m_reglage.texte()))
+    // The daily review's settings share the file: they are written back as they were.
+    const QString ancien = fichier.existeFichier(ReglageTexte::nomFichier)
+                               ? fichier.loadFichier(ReglageTexte::nomFichier).value_or(QString())
+                               : QString();
+    const ReglageRevisions revisions = ReglageRevisions::lire(ancien);
+    const QString texte =
+        revisions.estParDefaut() ? m_reglage.texte() : revisions.dansTexte(m_reglage.texte());
+    if (!fichier.saveFichier(ReglageTexte::nomFichier, texte))
         DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
 }
 

@@ -1,5 +1,7 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
+#include "platform/Stage.h"
+
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/UtilBtTransparent.h"
 #include "kavel/ExtendsClass/NomPage.h"
@@ -67,7 +69,45 @@ ScrollView *ExtendsClass::creerScrollView(qreal haut, int hauteurVue)
     vue->setPos(0, haut);
     vue->addChild(conteneur);
     addChild(vue);
+    m_vueDefilement = vue;
+    connect(vue, &ScrollView::contentSizeChanged, this, &ExtendsClass::appliquerDefilementVoulu);
     return vue;
+}
+
+qreal ExtendsClass::partDefilee() const
+{
+    if (!m_vueDefilement)
+        return -1;
+    const int course =
+        m_vueDefilement->contentSize().height - m_vueDefilement->viewportSize().height;
+    if (course <= 0)
+        return -1;
+    return qBound<qreal>(0, -qreal(m_vueDefilement->contentOffset().height) / course, 1);
+}
+
+void ExtendsClass::reprendreDefilement(qreal part)
+{
+    if (part < 0)
+        return;
+    m_partVoulue = qBound<qreal>(0, part, 1);
+    // The user's first touch or wheel turn ends the wish.
+    if (Stage *stage = Stage::instance()) {
+        auto oublier = [this] { m_partVoulue = -1; };
+        connect(stage, &Stage::stagePressed, this, oublier, Qt::SingleShotConnection);
+        connect(stage, &Stage::stageWheel, this, oublier, Qt::SingleShotConnection);
+    }
+    appliquerDefilementVoulu();
+}
+
+void ExtendsClass::appliquerDefilementVoulu()
+{
+    if (m_partVoulue < 0 || !m_vueDefilement)
+        return;
+    const int course =
+        m_vueDefilement->contentSize().height - m_vueDefilement->viewportSize().height;
+    if (course <= 0)
+        return;
+    m_vueDefilement->setContentOffset(SizeInt(0, -int(m_partVoulue * course)));
 }
 
 void ExtendsClass::libererScrollView(ScrollView *vue)

@@ -53,6 +53,12 @@ public:
     /// nullptr for a page that holds what the user is doing (it keeps its layout until it is
     /// opened again).
     virtual ExtendsClass *recreer() const { return nullptr; }
+    /// How far down its content the page's scroll view is, from 0 (top) to 1 (end); -1
+    /// without one or with nothing to scroll.
+    qreal partDefilee() const;
+    /// A page made again goes back as far down its content, as soon as it is laid out (and as
+    /// it lays out more), until the user touches it.
+    void reprendreDefilement(qreal part);
 
 protected:
     /// Adds the invisible back zone over the left third of the title bar.
@@ -75,7 +81,11 @@ protected:
     virtual void quitterPage() {}
 
 private:
+    void appliquerDefilementVoulu();
+
     QPointer<Container> m_zoneRetour;
+    QPointer<ScrollView> m_vueDefilement;
+    qreal m_partVoulue = -1;
     /// Made with the first message.
     QPointer<BandeauMessage> m_bandeau;
     bool m_quittee = false;

@@ -26,21 +26,28 @@ MainPages::MainPages(Stage *stage, const ScreenMetrics &metrics)
     QPixmapCache::setCacheLimit(qMax(QPixmapCache::cacheLimit(), 4 * ecranKo));
     stage->setRoot(this);
 
+    connect(stage, &Stage::resized, this, &MainPages::changerTaille);
     singleton->dispatchChangerPage.add(this, [this](ExtendsClass *page) { chargerPage(page); });
     singleton->dispatchBtRetourPage.add(this, [this] { retourPage(); });
     // Escape and the mouse's back button close a message shown on the page and answer a
     // question with its "Non"; otherwise they ask to leave the page as its back zone does.
-    connect(stage, &Stage::backRequested, this, [this] {
+    // On the home grid with nothing open the key is left untaken: a phone's back key then
+    // leaves the app.
+    connect(stage, &Stage::backRequested, this, [this, stage] {
         if (BoiteMessage *message = BoiteMessage::ouverteSur(pageCourante())) {
+            stage->takeBack();
             message->fermer();
             return;
         }
         if (QuestionAnnulable *question = QuestionAnnulable::ouverteSur(pageCourante())) {
+            stage->takeBack();
             question->annuler();
             return;
         }
-        if (tabPages.size() > 1 && pageCourante())
+        if (tabPages.size() > 1 && pageCourante()) {
+            stage->takeBack();
             pageCourante()->demanderRetour();
+        }
     });
 }
 
@@ -87,6 +94,7 @@ void MainPages::reconstruirePages()
         if (!nouvelle)
             continue;
         const bool montree = ancienne->isVisible();
+        nouvelle->reprendreDefilement(ancienne->partDefilee());
         // The old page may be on the call stack (its button asked for the change).
         removeChild(ancienne);
         ancienne->deleteLater();
@@ -94,6 +102,34 @@ void MainPages::reconstruirePages()
         addChild(nouvelle);
         nouvelle->setVisible(montree);
     }
+}
+
+void MainPages::changerTaille(int largeur, int hauteur)
+{
+    if (largeur == largeurEcran && hauteur == hauteurEcran)
+        return;
+    const ScreenMetrics metrics = ScreenMetrics::forScreen(largeur, hauteur, singleton->tablette);
+    singleton->largeurEcran = metrics.largeurEcran;
+    singleton->hauteurEcran = metrics.hauteurEcran;
+    singleton->rapportX = metrics.rapportX;
+    singleton->taillePolice = metrics.taillePolice;
+    largeurEcran = largeur;
+    hauteurEcran = hauteur;
+    reconstruirePages();
+    for (ExtendsClass *page : std::as_const(tabPages))
+        if (page)
+            ajusterPage(page);
+}
+
+void MainPages::ajusterPage(ExtendsClass *page) const
+{
+    if (page->largeurEcran <= 0 || page->hauteurEcran <= 0)
+        return;
+    // Whole on the screen, centred across it; a page made for this size is left as it is.
+    const qreal echelle =
+        qMin(qreal(largeurEcran) / page->largeurEcran, qreal(hauteurEcran) / page->hauteurEcran);
+    page->setScaleXY(echelle, echelle);
+    page->setPos((largeurEcran - page->largeurEcran * echelle) / 2, 0);
 }
 
 ExtendsClass *MainPages::pageCourante() const

@@ -32,6 +32,10 @@ public:
     /// Replaces every page that can be made again (ExtendsClass::recreer) by a new one in the
     /// same place of the stack: after a change of text size, their texts reflow.
     void reconstruirePages();
+    /// The screen turned or the window changed size: the metrics follow it, the pages that can
+    /// be made again are laid out for it, and those that hold what the user is doing keep
+    /// their layout and state, fitted whole into the new screen.
+    void changerTaille(int largeur, int hauteur);
     /// Only the top page shows, every page is on the root, none was destroyed behind our back.
     bool estCoherent() const;
 
@@ -39,5 +43,7 @@ protected:
     Stage *stage() const { return m_stage; }
 
 private:
+    void ajusterPage(ExtendsClass *page) const;
+
     Stage *m_stage;
 };

@@ -76,6 +76,10 @@ ImageGesture::ImageGesture(QGraphicsItem *parent) : Container(parent)
     if (Stage *stage = Stage::instance()) {
         m_stage.push_back(connect(stage, &Stage::stageMoved, this, &ImageGesture::onMove));
         m_stage.push_back(connect(stage, &Stage::stageReleased, this, &ImageGesture::onRelease));
+        m_stage.push_back(
+            connect(stage, &Stage::twoFingerGesture, this, &ImageGesture::onTwoFingers));
+        m_stage.push_back(
+            connect(stage, &Stage::twoFingerGestureEnded, this, &ImageGesture::onTwoFingersEnd));
     }
 }
 
@@ -161,6 +165,48 @@ void ImageGesture::rota()
         angleRota = 0;
     appliquerEchelleEtAngle();
     positionnerCarre();
+}
+
+void ImageGesture::tournerDe(int quarts)
+{
+    angleRota = ((angleRota + 90 * quarts) % 360 + 360) % 360;
+    appliquerEchelleEtAngle();
+    positionnerCarre();
+}
+
+void ImageGesture::onTwoFingers(const QPointF &, qreal scale, qreal angle)
+{
+    if (!isVisible() || m_glisse == Glisse::Carre)
+        return;
+    if (!m_pince) {
+        // The finger that was moving the picture now holds it with the other one.
+        m_pince = true;
+        m_glisse = Glisse::Rien;
+        carre1->setMouseEnabled(false);
+        carre2->setMouseEnabled(false);
+        m_zoomPince = zoomer;
+        m_quartsPince = 0;
+    }
+    // Within the bounds the zoom buttons keep.
+    const qreal voulu = m_zoomPince * scale;
+    if (voulu < ZoomMax && voulu > ZoomMin && !qFuzzyCompare(voulu, zoomer)) {
+        zoomer = voulu;
+        appliquerEchelleEtAngle();
+    }
+    // The picture turns by quarter turns, as with its button: past half of one.
+    const int quarts = qRound(angle / 90);
+    if (quarts != m_quartsPince) {
+        tournerDe(quarts - m_quartsPince);
+        m_quartsPince = quarts;
+    }
+}
+
+void ImageGesture::onTwoFingersEnd()
+{
+    if (!m_pince)
+        return;
+    m_pince = false;
+    upMouse();
 }
 
 void ImageGesture::zoomPlus()

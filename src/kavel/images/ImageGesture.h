@@ -15,8 +15,8 @@ class Picture;
 
 /// @brief The image framing editor of the notes page: a full-screen overlay that shows a photo
 /// scaled to fit under its title bar "Image", lets the user move it with a finger, zoom it and
-/// turn it by quarter turns with buttons, and set a crop frame by dragging its two corner
-/// handles. "Valider" cuts out what the frame covers at its size on screen and raises
+/// turn it by quarter turns with buttons or two fingers, and set a crop frame by dragging its two
+/// corner handles. "Valider" cuts out what the frame covers at its size on screen and raises
 /// "imageDeGestureTraiter"; "Annuler" drops the photo and raises
 /// "AnnulerImageDeGestureTraiter". The notes page owns one per visit and shows or hides it.
 class ImageGesture final : public Container
@@ -97,6 +97,11 @@ private:
 
     QPointF versLocal(const QPointF &scenePos) const;
 
+    /// Two fingers pinch to zoom and turn the picture (by quarter turns).
+    void onTwoFingers(const QPointF &centre, qreal scale, qreal angle);
+    void onTwoFingersEnd();
+    void tournerDe(int quarts);
+
     BarreHautCouleur2 *m_barre = nullptr;
     BoutonCouleur *m_valider = nullptr;
     BoutonCouleur *m_annuler = nullptr;
@@ -116,5 +121,8 @@ private:
     Container *m_carreGlisse = nullptr;
     /// Offset from the finger to the dragged item's position.
     QPointF m_prise;
+    bool m_pince = false;
+    qreal m_zoomPince = 1;
+    int m_quartsPince = 0;
     std::vector<QMetaObject::Connection> m_stage;
 };

@@ -21,6 +21,7 @@ QString ResumeSauvegarde::texte(const QStringList &noms)
     int autres = 0;
     bool scores = false;
     bool erreurs = false;
+    bool revisions = false;
     for (const QString &nom : noms) {
         if (bilan.match(nom).hasMatch())
             ++bilans;
@@ -32,6 +33,8 @@ QString ResumeSauvegarde::texte(const QStringList &noms)
             scores = true;
         else if (nom == QLatin1String("sauvQuestMauv.xml"))
             erreurs = true;
+        else if (nom == QLatin1String("sauvRevisions.xml"))
+            revisions = true;
         // The list of sheets goes with the sheets themselves.
         else if (nom != QLatin1String("percliste.xml"))
             ++autres;
@@ -47,6 +50,8 @@ QString ResumeSauvegarde::texte(const QStringList &noms)
         parties << QStringLiteral("l'historique des scores");
     if (erreurs)
         parties << QStringLiteral("la liste des erreurs");
+    if (revisions)
+        parties << QStringLiteral("le suivi des révisions");
     if (autres > 0)
         parties << compte(autres, "autre fichier", "autres fichiers");
     return parties.isEmpty() ? QStringLiteral("aucune donnée") : parties.join(QStringLiteral(", "));

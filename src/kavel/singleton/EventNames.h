@@ -11,7 +11,12 @@ inline const QString posiInputQuestion = QStringLiteral("posiInputQuestion");   
 inline const QString hauteurInputQuestion = QStringLiteral("hauteurInputQuestion"); // height
 inline const QString modeStageText = QStringLiteral("modeStageText");               // "0" or "1"
 inline const QString stageTextSuite = QStringLiteral("stageTextSuite");             // text to show
-inline const QString stageTextVisible = QStringLiteral("stageTextVisible");         // empty
+/// Before stageTextSuite: what the keyboard's action key does, "suivant" or "ok".
+inline const QString toucheAction = QStringLiteral("toucheAction");
+/// Before stageTextSuite: the top (y, pixels) of what the field answers, kept above the
+/// keyboard with it.
+inline const QString hautBlocChamp = QStringLiteral("hautBlocChamp");
+inline const QString stageTextVisible = QStringLiteral("stageTextVisible"); // empty
 inline const QString validerGestionStageText = QStringLiteral("validerGestionStageText");
 inline const QString annulerGestionStageText = QStringLiteral("annulerGestionStageText");
 inline const QString changerReponse = QStringLiteral("changerReponse");     // the field's text
@@ -45,7 +50,9 @@ inline const QString texteStageText = QStringLiteral("texteStageText"); // the o
 inline const QString echecEnregistrement = QStringLiteral("echecEnregistrement");
 // A rehearsal was marked: the card's key and the mark, "oral4 2".
 inline const QString noteRepetition = QStringLiteral("noteRepetition");
-inline const QString erreursModifiees = QStringLiteral("erreursModifiees");       // empty
+inline const QString erreursModifiees = QStringLiteral("erreursModifiees"); // empty
+// The review record changed (answers marked or counted as right).
+inline const QString revisionsModifiees = QStringLiteral("revisionsModifiees");   // empty
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 inline const QString tailleTexte = QStringLiteral("tailleTexte");                 // "+", "-" or "0"

@@ -4,6 +4,9 @@
 #include "tondra/egalite/NombresEnLettres.h"
 #include "tondra/egalite/StringEgalite.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,6 +29,61 @@ QString sansPonctuationAuxBouts(const QString &texte)
     return texte.mid(debut, fin - debut);
 }
 
+// "ds 5 jours", "tjrs", "env. 30 min": the short forms people type on a phone, read as the
+// words they stand for. Only whole words are read, never a part of one.
+QString sansAbreviations(const QString &texte)
+{
+    static const QHash<QString, QString> formes = {
+        {u"ds"_s, u"dans"_s},      {u"tjrs"_s, u"toujours"_s}, {u"tjs"_s, u"toujours"_s},
+        {u"tjr"_s, u"toujours"_s}, {u"env"_s, u"environ"_s},   {u"pdt"_s, u"pendant"_s},
+        {u"qd"_s, u"quand"_s},     {u"svt"_s, u"souvent"_s},   {u"ts"_s, u"tous"_s},
+        {u"tt"_s, u"tout"_s},      {u"tte"_s, u"toute"_s},     {u"ttes"_s, u"toutes"_s},
+        {u"bcp"_s, u"beaucoup"_s}, {u"jrs"_s, u"jours"_s},     {u"jr"_s, u"jour"_s},
+        {u"hrs"_s, u"heures"_s},   {u"hr"_s, u"heure"_s},      {u"mn"_s, u"min"_s},
+        {u"mns"_s, u"min"_s},      {u"nn"_s, u"non"_s},        {u"pr"_s, u"pour"_s},
+        {u"ac"_s, u"avec"_s},      {u"avc"_s, u"avec"_s},      {u"dc"_s, u"donc"_s},
+        {u"sem"_s, u"semaines"_s}, {u"ss"_s, u"sous"_s},       {u"pcq"_s, u"parce que"_s},
+        {u"pck"_s, u"parce que"_s}};
+    const MotsTapes mots(texte);
+    QString resultat;
+    qsizetype copie = 0;
+    for (qsizetype i = 0; i < mots.size(); ++i) {
+        const MotsTapes::Mot &mot = mots.at(i);
+        QString forme = formes.value(mot.plie);
+        // "x2", "2x", "2 x" for "2 fois": the sign of times glued to, or alone after, a figure.
+        const bool chiffreAvant = mot.debut > 0 && texte.at(mot.debut - 1).isDigit();
+        const bool chiffreAvantEspace =
+            mot.debut > 1 && texte.at(mot.debut - 1) == u' ' && texte.at(mot.debut - 2).isDigit();
+        const bool chiffreApres = mot.fin < texte.size() && texte.at(mot.fin).isDigit();
+        if (mot.plie == u"x" && !chiffreApres && (chiffreAvant || chiffreAvantEspace))
+            forme = chiffreAvant ? u" fois"_s : u"fois"_s;
+        if (forme.isEmpty() || forme == mot.plie)
+            continue;
+        resultat += QStringView(texte).mid(copie, mot.debut - copie);
+        resultat += forme;
+        copie = mot.fin;
+    }
+    resultat += QStringView(texte).mid(copie);
+    return resultat;
+}
+
+// "x2 par semaine": the sign of times before a figure says "2 fois".
+QString foisDevantLeNombre(const QString &texte)
+{
+    const MotsTapes mots(texte);
+    if (mots.size() == 0 || mots.at(0).debut != 0 || mots.plie(0) != u"x")
+        return texte;
+    qsizetype fin = mots.at(0).fin;
+    while (fin < texte.size() && texte.at(fin).isSpace())
+        ++fin;
+    qsizetype nombre = fin;
+    while (nombre < texte.size() && texte.at(nombre).isDigit())
+        ++nombre;
+    if (nombre == fin)
+        return texte;
+    return texte.mid(fin, nombre - fin) + u" fois"_s + texte.mid(nombre);
+}
+
 // Where the words of one of `phrases` begin, or -1.
 qsizetype motsTrouves(const MotsTapes &mots, const QList<QStringView> &phrases)
 {
@@ -45,7 +103,7 @@ QString sansAvis(const QString &texte)
         u"je crois",     u"il me semble que", u"il me semble", u"je dirais",    u"je dirai",
         u"a mon avis",   u"selon moi",        u"sauf erreur",  u"normalement"};
     const MotsTapes mots(texte);
-    if (mots.size() < 2 || mots.at(0).debut != 0)
+    if (mots.size() == 0 || mots.at(0).debut != 0)
         return texte;
     for (const QStringView phrase : avis)
         if (mots.lit(0, phrase, u"'’")) {
@@ -53,6 +111,48 @@ QString sansAvis(const QString &texte)
             const QString garde = sansPonctuationAuxBouts(texte.mid(mots.at(dernier).fin));
             return garde.isEmpty() ? texte : garde;
         }
+    return texte;
+}
+
+// "c'est le B", "il s'agit de l'ESP", "réponse : F2": the words that only present the answer.
+// An answer with a figure is read by the sentence rule instead ("c'est limité à 50 km/h").
+QString sansPresentation(const QString &texte)
+{
+    for (const QChar c : texte)
+        if (c.isDigit())
+            return texte;
+    static const QList<QStringView> presentations = {
+        u"il s agit du",   u"il s agit des", u"il s agit de", u"il s agit d", u"la reponse est",
+        u"ma reponse est", u"ma reponse",    u"reponse",      u"c est"};
+    const MotsTapes mots(texte);
+    if (mots.size() < 2 || mots.at(0).debut != 0)
+        return texte;
+    for (const QStringView phrase : presentations)
+        if (mots.lit(0, phrase, u"'’")) {
+            const qsizetype dernier = phrase.count(u' ');
+            const QString garde = sansPonctuationAuxBouts(texte.mid(mots.at(dernier).fin));
+            return garde.isEmpty() ? texte : garde;
+        }
+    return texte;
+}
+
+// "classe III, je pense", "l'ESP bien sûr": an opinion after the answer is not part of it.
+QString sansAvisApres(const QString &texte)
+{
+    static const QList<QStringView> avis = {
+        u"je pense",    u"je crois",    u"il me semble", u"bien sur",  u"en general",
+        u"normalement", u"sauf erreur", u"a mon avis",   u"selon moi", u"en principe"};
+    const MotsTapes mots(texte);
+    for (const QStringView phrase : avis) {
+        const qsizetype i = mots.size() - (phrase.count(u' ') + 1);
+        if (i < 1 || !mots.lit(i, phrase, u"'’") ||
+            !sansPonctuationAuxBouts(texte.mid(mots.at(mots.size() - 1).fin)).isEmpty())
+            continue;
+        QString garde = sansPonctuationAuxBouts(texte.left(mots.at(i).debut));
+        if (garde.endsWith(u'('))
+            garde = sansPonctuationAuxBouts(garde.chopped(1));
+        return garde.isEmpty() ? texte : garde;
+    }
     return texte;
 }
 
@@ -122,6 +222,30 @@ bool estUnIntervalle(const QString &texte, qsizetype depuis, const MotsTapes::Mo
     return !(de && avant.size() >= 2 && avant.plie(1) == u"h");
 }
 
+// "couverture de survie ou de secours", "un risque d'incendie ou d'explosion": an alternative
+// that opens on a "de" or "à" the first one also has names the other kind of the same thing,
+// and says it of the first one's head ("couverture de secours"). A lone word is left alone:
+// "autres tâches ou repos" does not say "autres repos". Figures are left to the unit they share
+// (uniteCommune).
+QString avecLaTeteDuPremier(const QString &premier, const QString &autre)
+{
+    for (const QChar c : premier + autre)
+        if (c.isDigit())
+            return autre;
+    const MotsTapes tete(premier);
+    const MotsTapes mots(autre);
+    if (tete.size() < 2 || mots.size() == 0 || mots.at(0).debut != 0)
+        return autre;
+    const QStringView lien = mots.plie(0);
+    if (lien != u"de" && lien != u"d" && lien != u"a" && lien != u"en")
+        return autre;
+    for (qsizetype i = 1; i < tete.size(); ++i)
+        if (tete.plie(i) == lien || (lien == u"d" && tete.plie(i) == u"de") ||
+            (lien == u"de" && tete.plie(i) == u"d"))
+            return premier.left(tete.at(i).debut) + autre;
+    return autre;
+}
+
 // "1 an ou 2 ans", "2 voire 3", "21 à 24 ans": the alternatives, each as typed.
 QStringList alternativesDe(const QString &texte)
 {
@@ -171,6 +295,8 @@ QStringList alternativesDe(const QString &texte)
         if (!propre.isEmpty())
             resultat.append(propre);
     }
+    for (qsizetype k = 1; k < resultat.size(); ++k)
+        resultat[k] = avecLaTeteDuPremier(resultat.first(), resultat.at(k));
     return resultat;
 }
 
@@ -187,7 +313,8 @@ QString sansMotsAvantLeNombre(const QString &texte)
     // Longer phrases stand before the shorter ones they begin with.
     static const QStringList entrees =
         QStringLiteral(
-            "il ne faut pas depasser|on ne doit pas depasser|il ne faut jamais depasser|"
+            "en regle generale|en general|en principe|il ne faut pas depasser|on ne doit pas "
+            "depasser|il ne faut jamais depasser|"
             "ne jamais depasser|ne doit pas depasser|ne pas depasser|ne pas aller au dela de|pas "
             "au dela de|"
             "pas plus de|pas plus d|jamais plus de|a peu pres|de l ordre de|au bout de|au bout d|"
@@ -198,12 +325,19 @@ QString sansMotsAvantLeNombre(const QString &texte)
             "par|multipliee par|le numero|numero|reponse|n|no|"
             "dans|sous|en|entre|environ|env|vers|autour de|approximativement|le|la|les|l|a|au|"
             "aux|de|d|du|des|apres|pendant|durant|par|x|minimum|mini|min|maximum|maxi|max|jusque|"
-            "soit|avoir|chaque")
+            "soit|avoir|chaque|valable|valables|valide|valides|exactement|precisement|pile|"
+            "generalement")
             .split(u'|');
     const MotsTapes mots(texte);
-    if (mots.size() == 0 || mots.at(0).debut != 0)
-        return texte;
     qsizetype i = 0;
+    // "une fois tous les 5 ans" says "tous les 5 ans".
+    if (mots.size() > 2 && texte.startsWith(u'1') && mots.plie(0) == u"fois" &&
+        QStringView(texte).left(mots.at(0).debut).trimmed() == u"1" &&
+        (mots.lit(1, u"tous les", u"") || mots.lit(1, u"toutes les", u"") ||
+         mots.plie(1) == u"chaque"))
+        i = 1;
+    else if (mots.size() == 0 || mots.at(0).debut != 0)
+        return texte;
     while (i < mots.size()) {
         qsizetype longueur = 0;
         for (const QString &entree : entrees)
@@ -231,24 +365,124 @@ QString sansMotsAvantLeNombre(const QString &texte)
 QString sansUnNomDe(const QString &texte)
 {
     static const QList<QStringView> noms = {
-        u"delai",   u"maximum",  u"minimum", u"max",   u"min",        u"total", u"duree",
-        u"periode", u"distance", u"vitesse", u"pause", u"repos",      u"ecart", u"taux",
-        u"montant", u"amende",   u"peine",   u"age",   u"intervalle", u"poids", u"espace"};
+        u"delai",      u"maximum",   u"minimum",    u"max",        u"min",           u"total",
+        u"duree",      u"periode",   u"distance",   u"vitesse",    u"pause",         u"repos",
+        u"ecart",      u"taux",      u"montant",    u"amende",     u"peine",         u"age",
+        u"intervalle", u"poids",     u"espace",     u"limite",     u"limitation",    u"masse",
+        u"charge",     u"seuil",     u"ptac",       u"retrait",    u"perte",         u"validite",
+        u"frequence",  u"franchise", u"suspension", u"espacement", u"interdistance", u"profondeur",
+        u"pente",      u"formation", u"tolerance"};
+    static const QList<QStringView> qualifiants = {
+        u"maximal", u"maximale", u"maximum",  u"minimal",      u"minimale",    u"minimum",
+        u"legal",   u"legale",   u"autorise", u"autorisee",    u"forfaitaire", u"normal",
+        u"normale", u"totale",   u"total",    u"reglementaire"};
     const MotsTapes mots(texte);
     for (qsizetype i = 0; i + 2 < mots.size() && i < 4; ++i) {
         const QStringView article = mots.plie(i);
         if (article != u"un" && article != u"une")
             continue;
-        if (!noms.contains(mots.plie(i + 1)) ||
-            (mots.plie(i + 2) != u"de" && mots.plie(i + 2) != u"d"))
+        if (!noms.contains(mots.plie(i + 1)))
             return texte;
-        qsizetype apres = mots.at(i + 2).fin;
+        // "une vitesse maximale de 90 km/h", "une peine de prison de 2 ans": a word that only
+        // says which one may stand between the noun and its "de".
+        qsizetype de = i + 2;
+        while (de < i + 5 && de + 1 < mots.size() && qualifiants.contains(mots.plie(de)))
+            ++de;
+        if (de < i + 5 && de + 2 < mots.size() &&
+            (mots.plie(de) == u"de" || mots.plie(de) == u"d") &&
+            (mots.plie(de + 1) == u"prison" || mots.plie(de + 1) == u"emprisonnement"))
+            de += 2;
+        if (mots.plie(de) != u"de" && mots.plie(de) != u"d")
+            return texte;
+        qsizetype apres = mots.at(de).fin;
         while (apres < texte.size() &&
                (texte.at(apres).isSpace() || texte.at(apres) == u'\'' || texte.at(apres) == u'’'))
             ++apres;
         return texte.left(mots.at(i).debut) + texte.mid(apres);
     }
     return texte;
+}
+
+// "3 au plus", "2 heures tout au plus", "10 ans maximum": a bound or a qualifier after the
+// figure says nothing more than the figure (the bound is read apart, by bornesDite, and set
+// against the question's). Only at the end of an answer that holds a figure; "min" stays, it
+// reads "minutes".
+QString sansBorneApres(const QString &texte)
+{
+    static const QList<QStringView> fins = {u"tout au plus",
+                                            u"au grand maximum",
+                                            u"grand maximum",
+                                            u"au grand max",
+                                            u"grand max",
+                                            u"au plus",
+                                            u"au maximum",
+                                            u"au max",
+                                            u"maximum",
+                                            u"maxi",
+                                            u"max",
+                                            u"au moins",
+                                            u"au minimum",
+                                            u"minimum",
+                                            u"environ",
+                                            u"a peu pres",
+                                            u"en tout",
+                                            u"au total",
+                                            u"pas plus",
+                                            u"pas moins",
+                                            u"seulement",
+                                            u"uniquement",
+                                            u"pile",
+                                            u"exactement",
+                                            u"maximal",
+                                            u"maximale",
+                                            u"minimal",
+                                            u"minimale",
+                                            u"en general",
+                                            u"generalement",
+                                            u"en regle generale",
+                                            u"en principe",
+                                            u"normalement",
+                                            u"je crois",
+                                            u"je pense",
+                                            u"il me semble",
+                                            u"sauf erreur",
+                                            u"a mon avis",
+                                            u"selon moi"};
+    bool chiffre = false;
+    for (const QChar c : texte)
+        chiffre = chiffre || c.isDigit();
+    if (!chiffre)
+        return texte;
+    QString reste = texte;
+    for (int tour = 0; tour < 3; ++tour) {
+        const MotsTapes mots(reste);
+        bool coupe = false;
+        for (const QStringView fin : fins) {
+            const qsizetype longueur = fin.count(u' ') + 1;
+            const qsizetype i = mots.size() - longueur;
+            if (i < 0 || !mots.lit(i, fin, u"'’-"))
+                continue;
+            // "8 (je crois)": the brackets go with the words they hold.
+            const QString apres =
+                QStringView(reste).mid(mots.at(mots.size() - 1).fin).trimmed().toString();
+            if (!apres.isEmpty() && apres != u")")
+                continue;
+            QString garde = sansPonctuationAuxBouts(reste.left(mots.at(i).debut));
+            if (!apres.isEmpty() && garde.endsWith(u'('))
+                garde = sansPonctuationAuxBouts(garde.chopped(1));
+            bool chiffreGarde = false;
+            for (const QChar c : garde)
+                chiffreGarde = chiffreGarde || c.isDigit();
+            if (!chiffreGarde)
+                break;
+            reste = garde;
+            coupe = true;
+            break;
+        }
+        if (!coupe)
+            break;
+    }
+    return reste;
 }
 
 // The length of the figure `texte` begins with ("0,25" in "0,25 g/l"), or 0.
@@ -294,6 +528,7 @@ QStringList figuresCoteACote(const QString &texte)
     qsizetype debutPart = 0;
     qsizetype i = 0;
     QString unitePrecedente;
+    bool fractionPrecedente = false;
     qsizetype finPrecedente = -1;
     while (i < texte.size()) {
         if (!texte.at(i).isDigit() ||
@@ -304,6 +539,15 @@ QStringList figuresCoteACote(const QString &texte)
         }
         const qsizetype debutFigure = i;
         i += longueurDuNombre(QStringView(texte).mid(i));
+        // "8/10 et 1/10": a fraction is one figure, and fractions side by side say one thing
+        // of two parts (the better and the other eye), not two answers.
+        const bool fraction =
+            i + 1 < texte.size() && texte.at(i) == u'/' && texte.at(i + 1).isDigit();
+        if (fraction) {
+            ++i;
+            while (i < texte.size() && texte.at(i).isDigit())
+                ++i;
+        }
         qsizetype fin = i;
         const QString unite = uniteApres(texte, &fin);
         if (finPrecedente >= 0) {
@@ -311,12 +555,14 @@ QStringList figuresCoteACote(const QString &texte)
                 MotsTapes::plier(texte.mid(finPrecedente, debutFigure - finPrecedente)).trimmed();
             const bool separe = entre == u"," || entre == u"et" || entre == u", et" ||
                                 entre == u";" || (entre == u"/" && !unitePrecedente.isEmpty());
-            if (separe && (unitePrecedente.isEmpty() || unitePrecedente == unite)) {
+            if (separe && !(fraction && fractionPrecedente) &&
+                (unitePrecedente.isEmpty() || unitePrecedente == unite)) {
                 parts.append(texte.mid(debutPart, finPrecedente - debutPart));
                 debutPart = debutFigure;
             }
         }
         unitePrecedente = unite;
+        fractionPrecedente = fraction;
         finPrecedente = fin;
         i = fin;
     }
@@ -480,12 +726,13 @@ LectureReponse::LectureReponse(const QString &tapee)
         m_alternativesSansPhrase = m_alternatives;
         return;
     }
-    m_texte = sansAvis(m_texte);
+    m_texte = sansAvisApres(sansPresentation(sansAvis(sansAbreviations(m_texte))));
     m_entiere = StringEgalite::normaliser(m_texte);
     QStringList lues;
     QStringList phrases;
     QStringList enChiffresToutes;
-    for (const QString &alternative : alternativesDe(sansCeQuiEstRejete(m_texte)))
+    for (const QString &alternative :
+         alternativesDe(sansCeQuiEstRejete(foisDevantLeNombre(m_texte))))
         enChiffresToutes +=
             figuresCoteACote(avecVirgules(NombresEnLettres::enChiffres(sansUnNomDe(alternative))));
     for (const QString &enChiffres : std::as_const(enChiffresToutes)) {
@@ -493,13 +740,14 @@ LectureReponse::LectureReponse(const QString &tapee)
             break;
         bornesDite(enChiffres, &m_ditAuMoins, &m_ditAuPlus);
         const MotsTapes mots(enChiffres);
-        m_ditAPartirDe = m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d",
-                                                              u"au moins", u"au minimum"}) >= 0;
-        const QString lue = sansMotsAvantLeNombre(enChiffres);
+        m_ditAPartirDe =
+            m_ditAPartirDe || motsTrouves(mots, {u"a partir de", u"a partir d", u"au moins",
+                                                 u"au minimum", u"minimum", u"mini"}) >= 0;
+        const QString lue = sansBorneApres(sansMotsAvantLeNombre(enChiffres));
         m_nie = m_nie || nieLesMots(lue);
         lues.append(lue);
         const QString phrase = sansPhraseAvantLeNombre(enChiffres);
-        phrases.append(phrase == enChiffres ? lue : sansMotsAvantLeNombre(phrase));
+        phrases.append(phrase == enChiffres ? lue : sansBorneApres(sansMotsAvantLeNombre(phrase)));
     }
     uniteCommune(&lues);
     uniteCommune(&phrases);
@@ -513,15 +761,28 @@ LectureReponse::Borne LectureReponse::borneDemandee(const QString &question)
 {
     if (question.isEmpty())
         return Borne::aucune;
-    const QString texte = MotsTapes::plier(question);
+    QString texte = MotsTapes::plier(question);
+    // "à au moins deux sections", "de 12 ans au plus": a bound on a figure of the question
+    // itself is not the one it asks for.
+    static const QRegularExpression borneDUnChiffre(
+        u"(au moins|au plus) (un|une|deux|trois|quatre|cinq|six|sept|huit|neuf|dix|[0-9])|"
+        "[0-9][^ ]* ?[a-z]* au (moins|plus)"_s);
+    texte.replace(borneDUnChiffre, u" "_s);
     // "des personnes de moins de quel âge" asks an upper bound, "de plus de combien de
-    // mètres" a lower one.
-    const bool auMoins = texte.contains(u"minima") || texte.contains(u"minimum") ||
-                         texte.contains(u"au moins") || texte.contains(u"plus de quel") ||
-                         texte.contains(u"plus de combien");
+    // mètres" a lower one; "dès quel âge", "à partir de quel taux", "au-delà de combien" a
+    // lower one, "dans quel délai" an upper one.
+    const bool auMoins =
+        texte.contains(u"minima") || texte.contains(u"minimum") || texte.contains(u"au moins") ||
+        texte.contains(u"plus de quel") || texte.contains(u"plus de combien") ||
+        texte.contains(u"des quel age") || texte.contains(u"a partir de quel") ||
+        texte.contains(u"a partir de combien") || texte.contains(u"au-dela de quel") ||
+        texte.contains(u"au-dela de combien") || texte.contains(u"au dela de quel") ||
+        texte.contains(u"au dela de combien");
     const bool auPlus = texte.contains(u"moins de quel") || texte.contains(u"moins de combien") ||
                         texte.contains(u"maxima") || texte.contains(u"maximum") ||
                         texte.contains(u"au plus") || texte.contains(u"pas depasser") ||
+                        texte.contains(u"jamais etre depasse") ||
+                        texte.contains(u"pas etre depasse") || texte.contains(u"quel delai") ||
                         texte.contains(u"jusqu'a combien") || texte.contains(u"jusqu’a combien");
     if (auMoins == auPlus)
         return Borne::aucune;
@@ -550,14 +811,56 @@ bool LectureReponse::repondOuiNon(const QString &attendu) const
                               : oui == u"vrai"_s ? u"faux"_s
                                                  : u"vrai"_s;
     const MotsTapes mots(m_texte);
-    qsizetype i = 0;
-    if ((oui == u"vrai"_s || oui == u"faux"_s) && mots.lit(0, u"c est", u"'’"))
-        i = 2;
-    if (i >= mots.size() || (i == 0 && mots.at(0).debut != 0))
+    if (mots.size() == 0 || mots.at(0).debut != 0)
         return false;
-    const QStringView premier = mots.plie(i);
-    if (premier != oui && !(oui == u"non"_s && premier == u"jamais") &&
-        !(oui == u"oui"_s && premier == u"ouais"))
+    // The words that say yes, no, true or false by themselves ("tout à fait", "pas du tout",
+    // "c'est exact"), longest first: "absolument pas" is no "absolument".
+    struct Confirmation
+    {
+        QStringView mots;
+        QStringView dit;
+    };
+    static const QList<Confirmation> confirmations = {{u"absolument pas", u"non"},
+                                                      {u"pas du tout", u"non"},
+                                                      {u"en aucun cas", u"non"},
+                                                      {u"surtout pas", u"non"},
+                                                      {u"certainement pas", u"non"},
+                                                      {u"bien sur que non", u"non"},
+                                                      {u"bien sur que oui", u"oui"},
+                                                      {u"c est vrai", u"vrai"},
+                                                      {u"c est exact", u"vrai"},
+                                                      {u"c est juste", u"vrai"},
+                                                      {u"c est faux", u"faux"},
+                                                      {u"c est inexact", u"faux"},
+                                                      {u"tout a fait", u"oui"},
+                                                      {u"bien sur", u"oui"},
+                                                      {u"absolument", u"oui"},
+                                                      {u"evidemment", u"oui"},
+                                                      {u"exactement", u"oui"},
+                                                      {u"certainement", u"oui"},
+                                                      {u"affirmatif", u"oui"},
+                                                      {u"ouais", u"oui"},
+                                                      {u"jamais", u"non"},
+                                                      {u"nan", u"non"},
+                                                      {u"negatif", u"non"},
+                                                      {u"exact", u"vrai"},
+                                                      {u"inexact", u"faux"},
+                                                      {u"oui", u"oui"},
+                                                      {u"non", u"non"},
+                                                      {u"vrai", u"vrai"},
+                                                      {u"faux", u"faux"}};
+    qsizetype i = -1;
+    for (const Confirmation &confirmation : confirmations)
+        if (mots.lit(0, confirmation.mots, u"'’-")) {
+            // "tout à fait" or "absolument" for "vrai" as well as for "oui".
+            const bool vraiCommeOui = oui == u"vrai"_s && confirmation.dit == u"oui" &&
+                                      confirmation.mots != u"oui" && confirmation.mots != u"ouais";
+            if (confirmation.dit != oui && !vraiCommeOui)
+                return false;
+            i = confirmation.mots.count(u' ');
+            break;
+        }
+    if (i < 0)
         return false;
     for (qsizetype k = i + 1; k < mots.size(); ++k) {
         const QStringView mot = mots.plie(k);

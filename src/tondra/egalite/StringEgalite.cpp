@@ -7,6 +7,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "tondra/egalite/LectureReponse.h"
 #include "tondra/egalite/MotsTapes.h"
@@ -172,14 +173,22 @@ bool motifTrouve(const QString &motif, const QString &texte)
 // with another word one letter away.
 constexpr qsizetype longueurMotTolerant = 7;
 
-// A term that is one plain word (letters, hyphens, apostrophes), such as "amplitude".
-bool estUnMot(const QString &motif)
+// A term that is one plain word (letters, hyphens, apostrophes), such as "amplitude", maybe
+// anchored at the start of the answer ("^amplitude"); `mot` gets the word without its anchor.
+// A term anchored at the end ("classeiii$") is kept for endings that tell words apart, where
+// one letter is the whole difference ("classeii"), and tolerates no slip.
+bool estUnMot(const QString &motif, QString *mot, bool *auDebut)
 {
-    if (motif.size() < longueurMotTolerant)
+    QStringView vue(motif);
+    *auDebut = vue.startsWith(u'^');
+    if (*auDebut)
+        vue = vue.mid(1);
+    if (vue.size() < longueurMotTolerant)
         return false;
-    for (const QChar c : motif)
+    for (const QChar c : vue)
         if (!c.isLetter() && c != u'-' && c != u'\'')
             return false;
+    *mot = vue.toString();
     return true;
 }
 
@@ -196,10 +205,11 @@ qsizetype communs(QStringView texte, qsizetype debut, QStringView mot, qsizetype
 // `mot` stands somewhere in `texte` with at most one slip: a letter changed, left out, added,
 // or two neighbours swapped ("amplitdue"), never a figure. Linear in the text for each letter of
 // the word.
-bool presqueTrouve(QStringView mot, QStringView texte)
+// With `auDebut` the word must open the text.
+bool presqueTrouve(QStringView mot, QStringView texte, bool auDebut)
 {
     const qsizetype m = mot.size();
-    for (qsizetype i = 0; i + m - 1 <= texte.size(); ++i) {
+    for (qsizetype i = 0; i + m - 1 <= texte.size() && (i == 0 || !auDebut); ++i) {
         const qsizetype p = communs(texte, i, mot, 0);
         if (p >= m - 1)
             return true; // whole word, or all but its last letter
@@ -216,6 +226,71 @@ bool presqueTrouve(QStringView mot, QStringView texte)
             return true; // swapped
     }
     return false;
+}
+
+// The two words differ by one slip: a letter changed, left out, added, or two neighbours
+// swapped.
+bool uneFauteEntre(QStringView a, QStringView b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (b.size() - a.size() > 1)
+        return false;
+    qsizetype p = 0;
+    while (p < a.size() && a.at(p) == b.at(p))
+        ++p;
+    if (p == a.size())
+        return true; // equal, or one letter added at the end
+    if (a.size() == b.size()) {
+        if (a.mid(p + 1) == b.mid(p + 1))
+            return true; // changed
+        return p + 1 < a.size() && a.at(p) == b.at(p + 1) && a.at(p + 1) == b.at(p) &&
+               a.mid(p + 2) == b.mid(p + 2); // swapped
+    }
+    return a.mid(p) == b.mid(p + 1); // left out, or added
+}
+
+// "prtoéger, alerter, secourir", "anplitude": a typed word one slip from a long word of the
+// expected answer is read as that word, the way spelling is not marked. Words of the answer
+// shorter than longueurMotTolerant, and typed words with a figure, are left as typed.
+QString corrigeVersLaReponse(const QString &tapee, const QString &reponse)
+{
+    const MotsTapes attendus(reponse);
+    QList<QString> longs;
+    for (qsizetype i = 0; i < attendus.size(); ++i)
+        if (attendus.plie(i).size() >= longueurMotTolerant)
+            longs.append(attendus.plie(i).toString());
+    if (longs.isEmpty())
+        return tapee;
+    const MotsTapes mots(tapee);
+    QString resultat;
+    qsizetype copie = 0;
+    for (qsizetype i = 0; i < mots.size(); ++i) {
+        const QStringView mot = mots.plie(i);
+        if (mot.size() < longueurMotTolerant - 1 || longs.contains(mot))
+            continue;
+        const MotsTapes::Mot &place = mots.at(i);
+        const bool chiffreAutour = (place.debut > 0 && tapee.at(place.debut - 1).isDigit()) ||
+                                   (place.fin < tapee.size() && tapee.at(place.fin).isDigit());
+        if (chiffreAutour)
+            continue;
+        QString choisi;
+        int trouves = 0;
+        for (const QString &attendu : std::as_const(longs))
+            if (choisi != attendu && uneFauteEntre(mot, attendu)) {
+                choisi = attendu;
+                ++trouves;
+            }
+        if (trouves != 1)
+            continue;
+        resultat += QStringView(tapee).mid(copie, place.debut - copie);
+        resultat += choisi;
+        copie = place.fin;
+    }
+    if (copie == 0)
+        return tapee;
+    resultat += QStringView(tapee).mid(copie);
+    return resultat;
 }
 
 QString sansPremier(QString texte, QChar caractere)
@@ -275,6 +350,21 @@ QString StringEgalite::normaliser(const QString &reponseTapee)
 bool StringEgalite::estJuste(StringEgalite &matcher, const QString &reponseTapee,
                              const QString &reponse, const QString &solution, bool nan,
                              const QString &question)
+{
+    if (estJusteTelleQuelle(matcher, reponseTapee, reponse, solution, nan, question))
+        return true;
+    // Beyond what the field lets anyone type the answer is wrong as it is; reading its words
+    // again would only take time.
+    if (reponseTapee.size() > longueurMaxReponseMarquee)
+        return false;
+    const QString corrigee = corrigeVersLaReponse(reponseTapee, reponse);
+    return corrigee != reponseTapee &&
+           estJusteTelleQuelle(matcher, corrigee, reponse, solution, nan, question);
+}
+
+bool StringEgalite::estJusteTelleQuelle(StringEgalite &matcher, const QString &reponseTapee,
+                                        const QString &reponse, const QString &solution, bool nan,
+                                        const QString &question)
 {
     const LectureReponse lecture(reponseTapee);
     if (solution.isEmpty()) {
@@ -380,8 +470,11 @@ bool StringEgalite::testString(const QString &terme)
         tient = motifTrouve(motif, m_reponse);
         // Spelling is not marked: one slip in a long word still finds it. Never for a refused
         // word, whose near neighbour may be right ("bloqu" one letter from "débloqu").
-        if (!tient && !negation && estUnMot(motif))
-            tient = presqueTrouve(MotsTapes::sansAccents(motif), MotsTapes::sansAccents(m_reponse));
+        QString mot;
+        bool auDebut = false;
+        if (!tient && !negation && estUnMot(motif, &mot, &auDebut))
+            tient = presqueTrouve(MotsTapes::sansAccents(mot), MotsTapes::sansAccents(m_reponse),
+                                  auDebut);
     } else
         tient = testUnNombre(*nombre);
     return negation ? !tient : tient;

@@ -36,12 +36,19 @@ public:
     /// `solution`.
     /// `question`, when given, is the question's text: an answer whose bound contradicts the
     /// one the question asks for ("moins de 24 ans" for an "âge minimal") is wrong.
+    /// An answer marked wrong is marked once more with each typed word one slip from a long
+    /// word of `reponse` read as that word ("anplitude" for "amplitude").
     static bool estJuste(StringEgalite &matcher, const QString &reponseTapee,
                          const QString &reponse, const QString &solution, bool nan,
                          const QString &question = {});
 
 private:
     QString m_reponse;
+
+    /// estJuste on the answer as typed, without reading a slip as the expected word.
+    static bool estJusteTelleQuelle(StringEgalite &matcher, const QString &reponseTapee,
+                                    const QString &reponse, const QString &solution, bool nan,
+                                    const QString &question);
     bool m_pasNan = false;
     int m_profondeur = 0;
 

@@ -11,6 +11,9 @@
 #include "MesClass/guide/LecturePage.h"
 #include "MesClass/bilan/ListeBilans.h"
 #include "MesClass/repetition/PhaseRepetition.h"
+#include "MesClass/revision/CarnetRevisions.h"
+#include "MesClass/revision/EstimationExamen.h"
+#include "MesClass/revision/PlanRevisions.h"
 #include "MesClass/ecrit/SommaireEcrit.h"
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/ExtendsClass/NomPage.h"
@@ -431,6 +434,35 @@ void rehearsalsFile(const QByteArray &data)
     }
 }
 
+void reviewRecord(const QByteArray &data)
+{
+    CarnetRevisions carnet = CarnetRevisions::lireOctets(data);
+    // Whatever was read: every state within the model's bounds, one more answer graded, the
+    // record within one stored text, read back the same.
+    const QDate jour(2027, 1, 4);
+    carnet.noter(QStringLiteral("0-1"), ModeleFsrs::Encore, jour);
+    for (const EtatQuestion &etat : carnet.etats()) {
+        FUZZ_CHECK(etat.memoire.difficulte >= 1 && etat.memoire.difficulte <= 10);
+        FUZZ_CHECK(etat.memoire.stabilite >= ModeleFsrs::stabiliteMin);
+    }
+    FUZZ_CHECK(carnet.journal().size() <= CarnetRevisions::journalMax);
+    const QByteArray ecrit = carnet.octets();
+    FUZZ_CHECK(ecrit.size() <= StoredText::maxBytes);
+    const CarnetRevisions relu = CarnetRevisions::lireOctets(ecrit);
+    FUZZ_CHECK(relu.etats().size() == carnet.etats().size());
+    FUZZ_CHECK(relu.octets() == ecrit);
+    // The plan and the estimate take any record.
+    const PlanRevisions plan = PlanRevisions::calculer(relu, jour, jour.addDays(30), 10);
+    FUZZ_CHECK(plan.cible() >= PlanRevisions::cibleMin && plan.cible() <= PlanRevisions::cibleMax);
+    FUZZ_CHECK(plan.serieSuivante().size() <= PlanRevisions::serie);
+    const EstimationExamen estimation =
+        EstimationExamen::calculer(EstimationExamen::rappelsPrevus(relu, jour), {});
+    double somme = 0;
+    for (double p : estimation.scores())
+        somme += p;
+    FUZZ_CHECK(std::abs(somme - 1) < 1e-9);
+}
+
 QList<Entry> all()
 {
     return {{"stored_text", storedText},
@@ -444,6 +476,7 @@ QList<Entry> all()
             {"date_stamp", dateStamp},
             {"page_reader", pageReader},
             {"notes_file", notesFile},
-            {"rehearsals_file", rehearsalsFile}};
+            {"rehearsals_file", rehearsalsFile},
+            {"review_record", reviewRecord}};
 }
 } // namespace CoreTargets

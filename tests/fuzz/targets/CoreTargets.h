@@ -34,6 +34,8 @@ void pageReader(const QByteArray &data);
 void notesFile(const QByteArray &data);
 /// The rehearsals file and the recordings' names.
 void rehearsalsFile(const QByteArray &data);
+/// The review record: read, one answer graded, written, read back; the plan and the estimate.
+void reviewRecord(const QByteArray &data);
 
 struct Entry
 {

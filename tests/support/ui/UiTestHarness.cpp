@@ -34,6 +34,8 @@ UiTestHarness::UiTestHarness(int width, int height, bool tablette)
     UiServices::setBackupFiles(&m_backupFiles);
     UiServices::setVoiceRecorder(&m_voice);
     UiServices::setSpeech(&m_speech);
+    UiServices::setSoftKeyboard(&m_keyboard);
+    UiServices::setSafeArea(&m_safeArea);
     ContentRoot::setPath(sourceDataDir());
     m_stage = std::make_unique<Stage>(width, height);
     m_stage->setRoot(new Container);
@@ -51,6 +53,8 @@ UiTestHarness::~UiTestHarness()
     UiServices::setBackupFiles(nullptr);
     UiServices::setVoiceRecorder(nullptr);
     UiServices::setSpeech(nullptr);
+    UiServices::setSoftKeyboard(nullptr);
+    UiServices::setSafeArea(nullptr);
     ContentRoot::setPath(QStringLiteral(":/data"));
     MonSingleton::getInstance()->reinitialiser();
 }

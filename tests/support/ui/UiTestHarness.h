@@ -2,6 +2,8 @@
 
 #include "FakeBackupFileChooser.h"
 #include "FakeClock.h"
+#include "FakeSafeArea.h"
+#include "FakeSoftKeyboard.h"
 #include "TempStorage.h"
 #include "FakeDevicePictures.h"
 #include "FakeVoiceRecorder.h"
@@ -59,6 +61,8 @@ public:
     FakeVoiceRecorder &voice() { return m_voice; }
     /// No voice unless the test says one may be there.
     FakeSpeechEngine &speech() { return m_speech; }
+    FakeSoftKeyboard &keyboard() { return m_keyboard; }
+    FakeSafeArea &safeArea() { return m_safeArea; }
 
     /// Replaces the plain root by the app's shell, as at start-up: it opens the home page.
     Main *startApp();
@@ -84,6 +88,8 @@ private:
     FakeBackupFileChooser m_backupFiles;
     FakeVoiceRecorder m_voice;
     FakeSpeechEngine m_speech;
+    FakeSoftKeyboard m_keyboard;
+    FakeSafeArea m_safeArea;
     std::unique_ptr<FakeTextFieldFactory> m_textFields;
     std::unique_ptr<Stage> m_stage;
 };
