@@ -257,7 +257,7 @@ void TestTextBox::markupWithoutTagsLiesWhereItsDocumentWould()
     format.size = size;
     format.colour = 0x336699;
     format.alignment = Qt::AlignHCenter;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     compareWithDocument(format, markup, width, true, true);
 }
 

@@ -74,8 +74,8 @@ void PageRevisions::construire()
                          .arg(RevisionsDuJour::questions(m_plan.aFaire()), detail),
                      f);
         const int serie = int(m_plan.serieSuivante().size());
-        boutonPrincipal = ajouterBouton(QStringLiteral("Commencer (%1)").arg(serie),
-                                        int(0.8 * W), 0.1 * W, true);
+        boutonPrincipal =
+            ajouterBouton(QStringLiteral("Commencer (%1)").arg(serie), int(0.8 * W), 0.1 * W, true);
         if (m_plan.prochainJour().isValid())
             ajouterTexte(QStringLiteral("Ensuite : %1 %2.")
                              .arg(RevisionsDuJour::questions(m_plan.nombreProchainJour()),
@@ -163,7 +163,7 @@ TextBox *PageRevisions::ajouterTexte(const QString &markup, qreal taille)
     TextBox::Format format;
     format.size = taille;
     format.colour = 0x000000;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeurEcran - f, true);
     boite->setMarkup(markup);
