@@ -5,6 +5,7 @@
 #include "kavel/GestionPage/ScreenMetrics.h"
 #include "platform/FirstFrameProbe.h"
 #include "platform/FontWarmUp.h"
+#include "platform/HeapReuse.h"
 #include "platform/ImageFile.h"
 #include "platform/QtFrenchTranslations.h"
 #include "platform/QtSafeArea.h"
@@ -47,6 +48,7 @@ ScreenMetrics metricsForThisDevice(const QString &sizeOption)
 
 int main(int argc, char *argv[])
 {
+    HeapReuse::apply();
     FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("permisd"));

@@ -1,15 +1,19 @@
 #include "BudgetReporter.h"
 
+#include "platform/HeapReuse.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
-// Every benchmark program runs offscreen unless told otherwise, on a real QApplication, and
-// reports through the budget table. `--header` prints the table's column titles first.
+// Every benchmark program runs offscreen unless told otherwise, on a real QApplication with the
+// app's heap policy, and reports through the budget table. `--header` prints the table's column
+// titles first.
 int main(int argc, char *argv[])
 {
+    HeapReuse::apply();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bool entete = false;

@@ -79,11 +79,13 @@ QFont TextBox::fontFor(const Format &format)
     font.setItalic(format.italic);
     font.setUnderline(format.underline);
     font.setKerning(true);
-    // Kept because without it the offscreen cold start on 320x480 misses its budget (about 4 %
-    // more; bench/README.md). Drawn unhinted, as phones and high-density screens draw text
-    // anyway: the outlines are not snapped to the pixel grid, which spares FreeType's
-    // auto-hinter (analysing each face on first use, then every glyph) and keeps glyph shapes
-    // and advances the same at every size the screens scale to.
+    // Kept because every glyph on the screen is drawn this way: hinted, their shapes and
+    // advances would change. Its measured gain is small (the start on an X screen 1 to 1.5 %,
+    // the 320x480 glide frame 14 % of its instructions; bench/README.md). Drawn unhinted, as
+    // phones and high-density screens draw text anyway: the outlines are not snapped to the
+    // pixel grid, which spares FreeType's auto-hinter (analysing each face on first use, then
+    // every glyph) and keeps glyph shapes and advances the same at every size the screens
+    // scale to.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

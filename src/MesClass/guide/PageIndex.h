@@ -6,7 +6,6 @@
 
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
-
 /// @brief The home page: the grid of square tiles read from an index file, one per phase or
 /// section of the exam, and the information button "i" at the right of the title bar. It stays
 /// at the bottom of the page stack and never leaves.
