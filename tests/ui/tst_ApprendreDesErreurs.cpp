@@ -375,7 +375,7 @@ void tst_ApprendreDesErreurs::reprendreUneAdmission()
     harness.clickOn(admise->boutonRetirer());
     QVERIFY(admises->confirmation()->estOuverte());
     QCOMPARE(admises->confirmation()->dialogue()->question()->getText(),
-             PageReponsesAdmises::texteRetrait(u"pas du tout"_s));
+             TypographieFrancaise::espacer(PageReponsesAdmises::texteRetrait(u"pas du tout"_s)));
     harness.clickOn(admises->confirmation()->dialogue()->bt2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 1);
