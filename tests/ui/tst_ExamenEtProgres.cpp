@@ -43,6 +43,7 @@ private slots:
     void progres();
     void examenBlanc_data();
     void examenBlanc();
+    void pointsDeChaqueFiche();
     void captures_data();
     void captures();
 
@@ -240,12 +241,17 @@ void tst_ExamenEtProgres::examenBlanc()
         const QString carte = u"oral%1"_s.arg(examen->examen.oral());
         QCOMPARE(oral->sujet(), sujetDeLaPage(carte));
         QVERIFY(!oral->points().isEmpty());
-        const QString points = oral->textePoints->plainText();
+        // Compared whatever the kind of space the French spacing put before a colon.
+        const auto espaces = [](QString texte) {
+            texte.replace(QChar(TypographieFrancaise::espaceFine), u' ');
+            texte.replace(QChar(0x00A0), u' ');
+            return texte;
+        };
+        const QString points = espaces(oral->textePoints->plainText());
         for (const QString &point : oral->points())
-            QVERIFY(points.contains(TypographieFrancaise::espacer(point)));
+            QVERIFY2(points.contains(espaces(point)), qPrintable(point));
         for (const QString &paragraphe : paragraphesDeLaPage(carte))
-            QVERIFY2(!points.contains(TypographieFrancaise::espacer(paragraphe)),
-                     qPrintable(paragraphe));
+            QVERIFY2(!points.contains(espaces(paragraphe)), qPrintable(paragraphe));
         if (justes == 7)
             harness.saveRender(u"examen-blanc-oral"_s);
         // The card drawn can be rehearsed aloud: recorded, played back and rated.
@@ -292,6 +298,33 @@ void tst_ExamenEtProgres::examenBlanc()
     if (justes == 7)
         harness.saveRender(u"examen-blanc-bilan"_s);
     QVERIFY(app->estCoherent());
+}
+
+void tst_ExamenEtProgres::pointsDeChaqueFiche()
+{
+    // Every oral card drawn shows its subject and what the examiner asks about, no answer.
+    UiTestHarness harness;
+    harness.startApp();
+    harness.waitForLoads();
+    const auto espaces = [](QString texte) {
+        texte.replace(QChar(TypographieFrancaise::espaceFine), u' ');
+        texte.replace(QChar(0x00A0), u' ');
+        return texte;
+    };
+    for (int carte = 1; carte <= 12; ++carte) {
+        const QString page = u"oral%1"_s.arg(carte);
+        auto *oral = ouvrir(harness, new PagePhaseExamen(PagePhaseExamen::phaseOral, u"Oral"_s,
+                                                         u"Fiche orale N°%1"_s.arg(carte),
+                                                         QString(), page, 300, carte));
+        QCOMPARE(oral->sujet(), sujetDeLaPage(page));
+        QVERIFY2(!oral->points().isEmpty(), qPrintable(page));
+        const QString points = espaces(oral->textePoints->plainText());
+        for (const QString &point : oral->points())
+            QVERIFY2(points.contains(espaces(point)), qPrintable(point));
+        for (const QString &paragraphe : paragraphesDeLaPage(page))
+            QVERIFY2(!points.contains(espaces(paragraphe)), qPrintable(paragraphe));
+        oral->cliqueBoutonRetour();
+    }
 }
 
 void tst_ExamenEtProgres::captures_data()
