@@ -85,7 +85,8 @@ int main(int argc, char *argv[])
     RaccourcisDonnees::installer(&view, shell);
     view.installEventFilter(new DefilementClavier(&stage, &view));
     view.installEventFilter(shell->tailleTexte());
-    view.installEventFilter(new FocusClavier(&stage, &view));
+    // On the application: it follows the answer field's own events too.
+    app.installEventFilter(new FocusClavier(&stage, &view));
     view.setWindowTitle(QStringLiteral("Permis D"));
     FirstFrameProbe::installIfAsked(view.viewport());
     view.show();

@@ -76,7 +76,8 @@ void ExtendsPermis::placerStageText(const QString &texte)
     if (multiligne)
         m_champ->setTextStyle(singleton->taillePolice, 0x000000, false, Qt::AlignLeft);
     else
-        m_champ->setTextStyle(singleton->taillePolice, 0xFF0000, true, Qt::AlignHCenter);
+        m_champ->setTextStyle(int(singleton->taillePolice * singleton->echelleTexte), 0xFF0000,
+                              true, Qt::AlignHCenter);
     // Answers: the action key moves on ("Suivant"), on the last row it ends the test ("OK").
     m_champ->setReturnKeyLabel(multiligne                 ? QString()
                                : m_toucheAction.isEmpty() ? QStringLiteral("suivant")

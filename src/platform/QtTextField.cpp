@@ -113,10 +113,14 @@ bool QtTextField::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == widget()) {
         if (event->type() == QEvent::KeyRelease) {
-            if (const int code = appKeyCode(static_cast<QKeyEvent *>(event)->key()))
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (!m_touchesEnfoncees.remove(key))
+                return NativeTextField::eventFilter(watched, event);
+            if (const int code = appKeyCode(key))
                 emit keyReleased(code);
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
+            m_touchesEnfoncees.insert(key);
             // Tab would move the focus out of the field; it acts as the action key instead.
             if (key == Qt::Key_Tab && !m_multiline)
                 return true;
@@ -128,6 +132,7 @@ bool QtTextField::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
+            m_touchesEnfoncees.clear();
             emit focusLost();
         }
     }

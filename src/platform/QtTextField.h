@@ -3,6 +3,7 @@
 #include "platform/NativeTextField.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <optional>
 
@@ -72,4 +73,7 @@ private:
     std::optional<QString> m_returnKeyLabel;
     QString m_pendingText;
     bool m_multiline;
+    /// Keys pressed while the field had the focus: only their release acts. The release of
+    /// the Enter that opened the field (pressed on the window) must not move it on.
+    QSet<int> m_touchesEnfoncees;
 };

@@ -99,6 +99,8 @@ Container *Stage::targetAt(const QPointF &scenePos) const
 
 void Stage::press(const QPointF &scenePos, bool touch)
 {
+    m_ignoring = false;
+    m_tapEnded = false;
     m_pressed = true;
     emit stagePressed(scenePos);
     Container *target = targetAt(scenePos);
@@ -108,13 +110,29 @@ void Stage::press(const QPointF &scenePos, bool touch)
                [](Container *c, const PointerEvent &e) { c->deliverPress(e); });
 }
 
+void Stage::pressAgain(const QPointF &scenePos, bool touch)
+{
+    if (m_tapEnded) {
+        m_tapEnded = false;
+        m_ignoring = true;
+        return;
+    }
+    press(scenePos, touch);
+}
+
 void Stage::move(const QPointF &scenePos, bool)
 {
+    if (m_ignoring)
+        return;
     emit stageMoved(scenePos);
 }
 
 void Stage::release(const QPointF &scenePos, bool touch)
 {
+    if (m_ignoring) {
+        m_ignoring = false;
+        return;
+    }
     m_pressed = false;
     // The stage-wide watchers (the drag/click gate) run before any click handler.
     emit stageReleased(scenePos);

@@ -32,6 +32,13 @@ public:
     Container *root() const { return m_root; }
 
     void press(const QPointF &scenePos, bool touch = false);
+    /// The second press of a double tap. When the first tap ended there (it opened a page or
+    /// answered a dialog: endTap), this press and its release go nowhere. Otherwise it is an
+    /// ordinary press.
+    void pressAgain(const QPointF &scenePos, bool touch = false);
+    /// Called while a tap is handled: what it did ends the gesture, a second tap of the same
+    /// double tap is not for what now lies under the pointer.
+    void endTap() { m_tapEnded = true; }
     void move(const QPointF &scenePos, bool touch = false);
     void release(const QPointF &scenePos, bool touch = false);
     void wheel(const QPointF &scenePos, qreal deltaY);
@@ -74,6 +81,9 @@ private:
     QGraphicsScene m_scene;
     QPointer<Container> m_root;
     QPointer<Container> m_pressTarget;
+    /// Whether the last tap ended its gesture, and whether the gesture under way is ignored.
+    bool m_tapEnded = false;
+    bool m_ignoring = false;
     int m_width;
     int m_height;
     bool m_pressed = false;

@@ -215,7 +215,11 @@ void StageView::mouseReleaseEvent(QMouseEvent *event)
 
 void StageView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is an ordinary press for the app.
+    // The second press of a double click acts only where the first tap left the same control.
+    if (event->button() == Qt::LeftButton) {
+        m_stage->pressAgain(mapToScene(event->position().toPoint()), fromTouch(event));
+        return;
+    }
     mousePressEvent(event);
 }
 

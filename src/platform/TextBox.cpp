@@ -16,7 +16,14 @@
 #include <cmath>
 
 namespace {
-constexpr qreal kGutter = 2; // space between the box edge and its text
+constexpr qreal kGutter = 2;    // space between the box edge and its text
+constexpr qreal kTailleMin = 6; // a text never gets smaller than this to fit a long word
+
+/// The size that should make a line `ratio` times as wide fit, a pixel less at least.
+qreal plusPetite(qreal taille, qreal ratio)
+{
+    return qMax(kTailleMin, qMin(taille - 1, std::floor(taille * ratio)));
+}
 
 // Whether the markup opens a paragraph or a link ("<p", "<a", either case). One pass over the
 // text: a search that ignores case compares every character, twice.
@@ -109,7 +116,7 @@ std::unique_ptr<QTextDocument> TextBox::buildDocument(const Pending &pending)
     option.setAlignment(format.alignment);
     const bool wraps = pending.boxWidth > 0 && pending.wordWrap;
     option.setWrapMode(!wraps                  ? QTextOption::NoWrap
-                       : format.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                       : pending.breakAnywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                : QTextOption::WordWrap);
     doc->setDefaultTextOption(option);
     doc->setTextWidth(pending.boxWidth > 0 ? pending.boxWidth : -1);
@@ -192,7 +199,7 @@ std::unique_ptr<QTextLayout> TextBox::buildParagraph(const Pending &pending)
     option.setTextDirection(sens);
     option.setAlignment(QStyle::visualAlignment(sens, format.alignment));
     option.setWrapMode(!wraps                  ? QTextOption::NoWrap
-                       : format.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                       : pending.breakAnywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                : QTextOption::WordWrap);
     paragraph->setTextOption(option);
     // Placed as a document places its one block: lines stacked from the top margin, each as
@@ -259,21 +266,56 @@ void TextBox::settle() const
         return;
     auto *self = const_cast<TextBox *>(this);
     // Taken out first: laying out asks for the bounding rectangle again.
-    const Pending pending = std::move(*m_pending);
+    Pending pending = std::move(*m_pending);
     m_pending.reset();
-    if (!pending.markup && isSingleParagraph(pending.text)) {
-        self->installParagraph(buildParagraph(pending), pending);
-    } else if (const std::optional<QString> plain =
-                   pending.markup ? plainOfMarkup(pending.text) : std::nullopt) {
-        // Questions and answers are markup, most without a tag: laid out as the paragraph
-        // their document would be, at a fraction of a document's cost. The document, made from
-        // the markup, is still there when asked for.
-        Pending paragraph = pending;
-        paragraph.text = *plain;
-        paragraph.markup = false;
-        self->installParagraph(buildParagraph(paragraph), pending);
-    } else {
-        self->installDocument(buildDocument(pending), pending.format.colour);
+    // A plain paragraph, or markup without a tag: laid out as the paragraph its document
+    // would be, at a fraction of a document's cost (questions and answers are markup, most
+    // without a tag). The document, made from the text as set, is still there when asked for.
+    std::optional<QString> simple;
+    if (!pending.markup && isSingleParagraph(pending.text))
+        simple = pending.text;
+    else if (pending.markup)
+        simple = plainOfMarkup(pending.text);
+    const qreal largeurLignes = pending.boxWidth - 2 * kGutter;
+    const bool ajuster = pending.format.fitLongWords && pending.wordWrap && largeurLignes > 0;
+    const qreal tailleMin = qMax(kTailleMin, pending.format.size / 2);
+    const qreal tailleDonnee = pending.format.size;
+    // A word wider than its line: the text is set again smaller, by the overflow's ratio and
+    // at least a pixel a time, until every line fits. A string that does not fit at half the
+    // size, or a text whose sizes are its markup's own, is broken inside words at its size.
+    qreal largeurAvant = 0;
+    for (;;) {
+        std::unique_ptr<QTextLayout> paragraph;
+        std::unique_ptr<QTextDocument> doc;
+        qreal largeur = 0;
+        if (simple) {
+            Pending texte = pending;
+            texte.text = *simple;
+            texte.markup = false;
+            paragraph = buildParagraph(texte);
+            largeur = widestLine(*paragraph);
+        } else {
+            doc = buildDocument(pending);
+            largeur = doc->idealWidth() - 2 * kGutter;
+        }
+        const bool tient = !ajuster || pending.breakAnywhere || largeur <= largeurLignes + 0.01;
+        const bool bloque =
+            pending.format.size <= tailleMin || (largeurAvant > 0 && largeur >= largeurAvant - 0.5);
+        if (!tient && bloque) {
+            pending.format.size = tailleDonnee;
+            pending.breakAnywhere = true;
+            continue;
+        }
+        if (tient) {
+            if (paragraph)
+                self->installParagraph(std::move(paragraph), pending);
+            else
+                self->installDocument(std::move(doc), pending.format.colour);
+            return;
+        }
+        largeurAvant = largeur;
+        pending.format.size =
+            qMax(tailleMin, plusPetite(pending.format.size, largeurLignes / largeur));
     }
 }
 

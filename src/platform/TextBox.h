@@ -42,8 +42,10 @@ public:
         bool underline = false;
         quint32 colour = 0x000000;
         Qt::Alignment alignment = Qt::AlignLeft;
-        /// A word longer than the line is broken anywhere instead of overflowing the box.
-        bool breakLongWords = false;
+        /// Lines break between words only; a word too wide for its line sets the whole text
+        /// smaller, as far as needed for it to fit (down to half its size; a string longer
+        /// than that, an address, is broken anywhere), instead of overflowing the box.
+        bool fitLongWords = false;
     };
 
     /// Width of the box; wrapped text breaks at word boundaries. A width <= 0 fits one line.
@@ -92,6 +94,8 @@ private:
         Format format;
         qreal boxWidth;
         bool wordWrap;
+        /// Lines may break inside a word (a string no size fits).
+        bool breakAnywhere = false;
     };
 
     void defer(const QString &text, bool markup);

@@ -29,7 +29,7 @@ ScrollView *DefilementClavier::vueCourante() const
     return nullptr;
 }
 
-bool DefilementClavier::touche(int key, Qt::KeyboardModifiers modifiers)
+bool DefilementClavier::touche(int key, [[maybe_unused]] Qt::KeyboardModifiers modifiers)
 {
     ScrollView *vue = vueCourante();
     if (!vue)
@@ -51,9 +51,6 @@ bool DefilementClavier::touche(int key, Qt::KeyboardModifiers modifiers)
         break;
     case Qt::Key_PageUp:
         cible += page;
-        break;
-    case Qt::Key_Space:
-        cible += (modifiers & Qt::ShiftModifier) ? page : -page;
         break;
     case Qt::Key_Home:
         cible = 0;

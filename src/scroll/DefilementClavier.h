@@ -6,10 +6,10 @@ class ScrollView;
 class Stage;
 
 /// @brief Scrolls the page on screen from the keyboard, on the desktop: arrows by a line, Page
-/// Up / Page Down and Space (Shift+Space back) by a window less a line, Home and End to the
-/// ends. It listens to the window's keys and moves the topmost scroll view on show, held in
-/// the same range as a drag that has come to rest. Keys typed into a text field never reach
-/// it: the field has the focus then.
+/// Up / Page Down by a window less a line, Home and End to the ends. Space does not scroll: a
+/// word typed while no answer field is open must not move the page away from it. It listens to the
+/// window's keys and moves the topmost scroll view on show, held in the same range as a drag that
+/// has come to rest. Keys typed into a text field never reach it: the field has the focus then.
 class DefilementClavier final : public QObject
 {
     Q_OBJECT

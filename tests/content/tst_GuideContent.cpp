@@ -316,7 +316,7 @@ void tst_GuideContent::homeTile_data()
     QTest::addColumn<QString>("phase");
     QTest::addColumn<QString>("lien");
     const QList<QStringList> tiles = {
-        {QStringLiteral("Ecrit"), QString(), QStringLiteral("phase0")},
+        {QStringLiteral("Écrit"), QString(), QStringLiteral("phase0")},
         {QStringLiteral("Immo."), QStringLiteral("1"), QStringLiteral("phase1")},
         {QStringLiteral("Docu."), QStringLiteral("2"), QStringLiteral("phase2")},
         {QStringLiteral("V. Géné."), QStringLiteral("3"), QStringLiteral("phase3")},
@@ -326,7 +326,7 @@ void tst_GuideContent::homeTile_data()
         {QStringLiteral("Marche"), QStringLiteral("7"), QStringLiteral("phase7")},
         {QStringLiteral("Freins"), QStringLiteral("8"), QStringLiteral("phase8")},
         {QStringLiteral("Gestes"), QString(), QStringLiteral("phase9")},
-        {QStringLiteral("Manoeu."), QString(), QStringLiteral("phase10")},
+        {QStringLiteral("Manœu."), QString(), QStringLiteral("phase10")},
         {QStringLiteral("Bilan"), QString(), QStringLiteral("phase11")},
     };
     for (qsizetype i = 0; i < tiles.size(); ++i) {
@@ -382,8 +382,8 @@ void tst_GuideContent::fixedTitle_data()
     add(QStringLiteral("pageinfo"), QStringLiteral("Informations"), true);
     add(QStringLiteral("information"), QStringLiteral("Informations"), true);
     add(QStringLiteral("reinitialiser"), QStringLiteral("Réinitialiser"), true);
-    add(QStringLiteral("phase0"), QStringLiteral("Ecrit"), false);
-    add(QStringLiteral("phase01"), QStringLiteral("Ecrit"), false);
+    add(QStringLiteral("phase0"), QStringLiteral("Écrit"), false);
+    add(QStringLiteral("phase01"), QStringLiteral("Écrit"), false);
     for (int phase = 1; phase <= 8; ++phase) {
         add(QStringLiteral("phase%1").arg(phase), QStringLiteral("Phase %1").arg(phase), false);
     }

@@ -31,15 +31,15 @@ void tst_ModeleBilan::children_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("texte");
     const QList<std::tuple<QString, int, int, QString>> lignes = {
-        {u"h0"_s, 0, 0, u"Categorie D"_s},
+        {u"h0"_s, 0, 0, u"Catégorie D"_s},
         {u"h1"_s, 0, 0, u"FICHE DE RECUEIL"_s},
-        {u"phase"_s, 1, 3, u"INTERROGATION ECRITE"_s},
+        {u"phase"_s, 1, 3, u"INTERROGATION ÉCRITE"_s},
         {u"phase"_s, 0, 1,
          u"1-Contrôle de l\u2019immobilisation \u2022 2-Vérification des documents de bord "
          "\u2022 3-Vérifications générales"_s},
         {u"p"_s, 0, 0, u"4- Contrôles véhicule"_s},
         {u"phase"_s, 0, 1, u"\u2022 Feux"_s},
-        {u"phase"_s, 0, 1, u"\u2022 Etat carrosserie/cabine/vitrage"_s},
+        {u"phase"_s, 0, 1, u"\u2022 État carrosserie/cabine/vitrage"_s},
         {u"bouton2"_s, 0, 0, QString()},
         {u"phase"_s, 0, 1, u"\u2022 Annonce dimensions/poids"_s},
         {u"phase"_s, 0, 1, u"\u2022 Roues"_s},
@@ -54,10 +54,10 @@ void tst_ModeleBilan::children_data()
         {u"p"_s, 0, 0,
          u"Catégorie D : favorable si total > 13 points (14/21), aucune note éliminatoire et "
          "une manœuvre BON."_s},
-        {u"h1"_s, 0, 0, u"Manoeuvre(s)"_s},
+        {u"h1"_s, 0, 0, u"Manœuvre(s)"_s},
         {u"manoe"_s, 0, 0, u"M1 :"_s},
         {u"manoe"_s, 0, 0, u"M2 :"_s},
-        {u"final"_s, 0, 0, u"BILAN FINAL:"_s},
+        {u"final"_s, 0, 0, u"BILAN FINAL :"_s},
         {u"bt1"_s, 0, 0, u"Sauvegarder"_s},
         {u"bouton2"_s, 0, 0, QString()},
     };

@@ -81,7 +81,7 @@ void tst_FeuilleBilan::texteSauvegarde()
     QCOMPARE(
         feuille.texteSauvegarde(u"5/3/2014"_s, u"9h05"_s),
         u"<?xml version=\"1.0\" encoding=\"utf-8\"?><data>"
-        "<p>Sauvegarde du 5/3/2014 à 9h05:</p>"
+        "<p>Sauvegarde du 5/3/2014 à 9h05 :</p>"
         "<h0 nomfichier=\"perc\" minipoint=\"13\">Categorie D</h0>\n"
         "<h1 >FICHE DE RECUEIL</h1>\n"
         "<phase valeur=\"3\" elimatoire=\"1\" points=\"3\">INTERROGATION ECRITE</phase>\n"
@@ -114,8 +114,8 @@ void tst_FeuilleBilan::resauvegarde()
     QCOMPARE(rouverte.manoeuvre(1), -1);
     QCOMPARE(rouverte.nomFichier(), u"perc"_s);
     const QString seconde = rouverte.texteSauvegarde(u"6/3/2014"_s, u"14h30"_s);
-    QVERIFY(seconde.contains(u"<data><p>Sauvegarde du 6/3/2014 à 14h30:</p>"
-                             "<p >Sauvegarde du 5/3/2014 à 9h05:</p>\n"_s));
+    QVERIFY(seconde.contains(u"<data><p>Sauvegarde du 6/3/2014 à 14h30 :</p>"
+                             "<p >Sauvegarde du 5/3/2014 à 9h05 :</p>\n"_s));
     QVERIFY(!seconde.contains(u"align"_s));
     QCOMPARE(FeuilleBilan::lire(seconde.toUtf8()).elements().size(), 12);
 }

@@ -105,11 +105,14 @@ void tst_Lisibilite::espacement_data()
     QTest::newRow("quotes without spaces")
         << u"«tour»"_s << false << u"«"_s + f + "tour" + f + u"»"_s;
     QTest::newRow("already right") << "a" + f + ";" << false << "a" + f + ";";
+    // In markup the narrow space is wrapped so that the rich-text reader keeps it.
+    const QString g = TypographieFrancaise::espaceGardee();
+    QVERIFY(g.contains(f));
     QTest::newRow("markup: tags untouched")
         << "<p><b>Contact :</b> <a href=\"mailto:x@y.fr\">x</a> ?</p>" << true
-        << "<p><b>Contact" + f + ":</b> <a href=\"mailto:x@y.fr\">x</a>" + f + "?</p>";
+        << "<p><b>Contact" + g + ":</b> <a href=\"mailto:x@y.fr\">x</a>" + g + "?</p>";
     QTest::newRow("markup: sign after a tag")
-        << "<b>Note</b> : oui" << true << "<b>Note</b>" + f + ": oui";
+        << "<b>Note</b> : oui" << true << "<b>Note</b>" + g + ": oui";
     QTest::newRow("empty") << "" << false << "";
 }
 

@@ -14,12 +14,12 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 namespace OutilsParcours {
-/// Taps the guide's "Ecrit" tile: the written test's phase page.
+/// Taps the guide's "Écrit" tile: the written test's phase page.
 inline PagePhase *ouvrirEcrit(UiTestHarness &harness, Main *app)
 {
     using namespace Qt::StringLiterals;
     harness.clickOn(OutilsEcrit::trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     }));
     harness.waitForLoads();
     return qobject_cast<PagePhase *>(app->pageCourante());

@@ -297,6 +297,14 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
     QVERIFY(!page->confirmationAdmission);
     QCOMPARE(page->boutonResultat->texteScore(), u"7/10"_s);
     QVERIFY(!ligne->getCouleurCarre());
+    // Escape is "Annuler": the question goes, the fiche stays on screen.
+    toucher(harness, page, ligne->boutonAdmission());
+    QVERIFY(page->confirmationAdmission);
+    emit harness.stage().backRequested();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!page->confirmationAdmission);
+    QCOMPARE(app->pageCourante(), page);
+    QVERIFY(!ligne->getCouleurCarre());
 
     // "Compter juste": the row turns right, the score, the history's newest entry and the
     // mistakes follow, and the typed form is kept for that question.
@@ -367,7 +375,7 @@ void tst_ApprendreDesErreurs::reprendreUneAdmission()
     harness.clickOn(admise->boutonRetirer());
     QVERIFY(admises->confirmation()->estOuverte());
     QCOMPARE(admises->confirmation()->dialogue()->question()->getText(),
-             PageReponsesAdmises::texteRetrait(u"pas du tout"_s));
+             TypographieFrancaise::espacer(PageReponsesAdmises::texteRetrait(u"pas du tout"_s)));
     harness.clickOn(admises->confirmation()->dialogue()->bt2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 1);

@@ -52,6 +52,8 @@ private slots:
     void layoutCentresTheQuestion();
     void twoLineQuestionMovesTheButtonsDown();
     void veilCatchesEveryTap();
+    void largeTextKeepsTheQuestionAndButtonsReadable_data();
+    void largeTextKeepsTheQuestionAndButtonsReadable();
     void afterReleaseTapsRaiseNothing();
 };
 
@@ -146,6 +148,39 @@ void TestBoiteDeDialogue::twoLineQuestionMovesTheButtonsDown()
     // The panel follows the question's middle, not the whole panel's.
     QCOMPARE(long_.panneau()->y() + q2 / 2, 240.0);
     QCOMPARE(court.panneau()->y() + q1 / 2, 240.0);
+}
+
+void TestBoiteDeDialogue::largeTextKeepsTheQuestionAndButtonsReadable_data()
+{
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320 x 480, 200 %") << 320 << 480 << 2.0;
+    QTest::newRow("320 x 480, 150 %") << 320 << 480 << 1.5;
+    QTest::newRow("1080 x 1920, 200 %") << 1080 << 1920 << 2.0;
+}
+
+void TestBoiteDeDialogue::largeTextKeepsTheQuestionAndButtonsReadable()
+{
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness(W, H);
+    MonSingleton::getInstance()->echelleTexte = echelle;
+    const QString question = QStringLiteral("Voulez-vous sauvegarder le bilan final ?");
+    BoiteDeDialogue dialogue(question);
+    MonSingleton::getInstance()->echelleTexte = 1;
+
+    // Several words a line, the question mark never alone on its line.
+    const int lignes = lineCount(dialogue.question()->textBox());
+    QVERIFY2(lignes <= 3, qPrintable(QString::number(lignes)));
+    QVERIFY(dialogue.question()->getText().endsWith(u"final\u202F?"));
+    // Each caption inside its button, the panel on the screen.
+    for (BoutonCouleur *bouton : {dialogue.bt1, dialogue.bt2})
+        QVERIFY(bouton->caption()->textWidth() <= bouton->corps().width());
+    const QRectF panneau =
+        dialogue.panneau()->mapRectToScene(dialogue.panneau()->graphics().bounds());
+    QVERIFY(QRectF(0, 0, W, H).contains(panneau));
 }
 
 void TestBoiteDeDialogue::veilCatchesEveryTap()

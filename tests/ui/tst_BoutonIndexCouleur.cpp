@@ -1,13 +1,26 @@
 #include "UiTestHarness.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 
 namespace {
 constexpr quint32 kFond = 0xE02F35;
+
+int lineCount(const TextBox *box)
+{
+    int lines = 0;
+    box->document()->size(); // laid out
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
 
 struct Slot
 {
@@ -28,6 +41,10 @@ private slots:
     void dotsSitInFiveSlotsNewestLeft();
     void secondDrawReplacesTheFirst();
     void tapOnTextReachesTheTile();
+    void namesFollowTheTextSize_data();
+    void namesFollowTheTextSize();
+    void newestScoreReadsOnItsDisc_data();
+    void newestScoreReadsOnItsDisc();
 };
 
 void TestBoutonIndexCouleur::textPositions_data()
@@ -157,6 +174,93 @@ void TestBoutonIndexCouleur::tapOnTextReachesTheTile()
     QCOMPARE(clicks.size(), 2);
     for (const QList<QVariant> &click : clicks)
         QCOMPARE(click.at(0).value<PointerEvent>().target, tuile);
+}
+
+void TestBoutonIndexCouleur::namesFollowTheTextSize_data()
+{
+    QTest::addColumn<QString>("nom1");
+    QTest::addColumn<QString>("nom2");
+    QTest::addColumn<int>("L");
+    QTest::newRow("home phase tile") << "Phase 4"
+                                     << "C. Véhi." << 89;
+    QTest::newRow("home tile without nom1") << ""
+                                            << "Écrit" << 89;
+    QTest::newRow("written menu tile") << "Fiche"
+                                       << "N°12" << 67;
+    QTest::newRow("1080p tile") << "Phase 8"
+                                << "Freins" << 300;
+}
+
+// At 200 % the names grow, each kept on one line inside the tile and above the dots.
+void TestBoutonIndexCouleur::namesFollowTheTextSize()
+{
+    QFETCH(QString, nom1);
+    QFETCH(QString, nom2);
+    QFETCH(int, L);
+    UiTestHarness harness;
+    BoutonIndexCouleur normale(nom1, nom2, L, 0xFFFFFF, kFond);
+    MonSingleton::getInstance()->echelleTexte = 2;
+    BoutonIndexCouleur grande(nom1, nom2, L, 0xFFFFFF, kFond);
+    MonSingleton::getInstance()->echelleTexte = 1;
+
+    QVERIFY(grande.texte2()->font().pixelSize() > normale.texte2()->font().pixelSize());
+    for (TextBox *texte : {grande.texte1(), grande.texte2()}) {
+        if (!texte)
+            continue;
+        QVERIFY2(texte->textWidth() <= L, qPrintable(texte->plainText()));
+        QCOMPARE(lineCount(texte), 1);
+    }
+    const qreal bas = grande.texte2()->y() + grande.texte2()->boxHeight();
+    QVERIFY2(bas <= L - L / 5.0 + 0.5, qPrintable(QString::number(bas))); // above the dots
+    if (grande.texte1())
+        QVERIFY(grande.texte1()->y() + grande.texte1()->boxHeight() <= grande.texte2()->y() + 1);
+}
+
+void TestBoutonIndexCouleur::newestScoreReadsOnItsDisc_data()
+{
+    QTest::addColumn<bool>("pointsDAbord");
+    QTest::addColumn<int>("L");
+    // The menu draws the dots first, then the number: the dots' layer must not cover it.
+    QTest::newRow("menu just opened: dots then number") << true << 67;
+    QTest::newRow("number then dots") << false << 67;
+    QTest::newRow("large tile, dots then number") << true << 225;
+}
+
+void TestBoutonIndexCouleur::newestScoreReadsOnItsDisc()
+{
+    QFETCH(bool, pointsDAbord);
+    QFETCH(int, L);
+    UiTestHarness harness;
+    auto *tuile =
+        new BoutonIndexCouleur(QStringLiteral("Fiche"), QStringLiteral("N°3"), L, 0xFFFFFF, kFond);
+    tuile->setPosition(10, 10);
+    harness.root()->addChild(tuile);
+    const QList<int> points{0, 0, 0, 1, 3};
+    if (pointsDAbord) {
+        tuile->dessinerPoint(points);
+        tuile->afficherDernierScore(10);
+    } else {
+        tuile->afficherDernierScore(10);
+        tuile->dessinerPoint(points);
+    }
+
+    // The disc lies inside the tile.
+    const QPointF centre = tuile->centreDuScore();
+    const qreal rayon = tuile->rayonDuScore();
+    QVERIFY(centre.x() + rayon < L);
+    QVERIFY(centre.y() + rayon < L);
+    // The number's glyphs are on screen: dark pixels inside the disc.
+    const QImage image = harness.stage().grab();
+    int sombres = 0;
+    for (qreal dx = -rayon; dx <= rayon; dx += 0.5)
+        for (qreal dy = -rayon; dy <= rayon; dy += 0.5) {
+            if (dx * dx + dy * dy > rayon * rayon)
+                continue;
+            const QPoint p = tuile->mapToScene(centre + QPointF(dx, dy)).toPoint();
+            if (qGray(image.pixel(p)) < 80)
+                ++sombres;
+        }
+    QVERIFY2(sombres > rayon, qPrintable(QString::number(sombres)));
 }
 
 QTEST_MAIN(TestBoutonIndexCouleur)

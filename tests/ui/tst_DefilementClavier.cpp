@@ -51,9 +51,6 @@ void tst_DefilementClavier::touches_data()
     QTest::newRow("down arrow: one line") << QList<int>{Qt::Key_Down} << false << "ligne";
     QTest::newRow("page down: a window less a line")
         << QList<int>{Qt::Key_PageDown} << false << "page";
-    QTest::newRow("space: as page down") << QList<int>{Qt::Key_Space} << false << "page";
-    QTest::newRow("shift+space goes back")
-        << QList<int>{Qt::Key_PageDown, Qt::Key_Space} << true << "haut";
     QTest::newRow("page up after page down: back at the top")
         << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp} << false << "haut";
     QTest::newRow("up at the top stays at the top") << QList<int>{Qt::Key_Up} << false << "haut";
@@ -105,6 +102,14 @@ void tst_DefilementClavier::lesTouchesPassentParLaFenetre()
     QKeyEvent debut(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
     QCoreApplication::sendEvent(&fenetre, &debut);
     QCOMPARE(p.vue->contentOffset().height, p.bas);
+    // A space typed with no field open (a word meant for an answer) leaves the page where it
+    // is, with Shift too.
+    for (const Qt::KeyboardModifiers mod : {Qt::NoModifier, Qt::ShiftModifier}) {
+        QKeyEvent espace(QEvent::KeyPress, Qt::Key_Space, mod, u" "_s);
+        QVERIFY(!clavier.eventFilter(&fenetre, &espace));
+        QCOMPARE(p.vue->contentOffset().height, p.bas);
+    }
+    QVERIFY(!clavier.touche(Qt::Key_Space, Qt::NoModifier));
     // A key that does not scroll goes on to the window.
     QKeyEvent lettre(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_s);
     QVERIFY(!clavier.eventFilter(&fenetre, &lettre));

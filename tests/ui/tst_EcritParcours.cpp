@@ -61,7 +61,7 @@ void tst_EcritParcours::uneEpreuve()
     harness.waitForLoads();
     // Home tile "Ecrit", then the guide's button "Test".
     auto *tuileEcrit = trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     });
     QVERIFY(tuileEcrit);
     harness.clickOn(tuileEcrit);
@@ -152,7 +152,7 @@ void tst_EcritParcours::apprentissage()
     Main *app = harness.startApp();
     harness.waitForLoads();
     harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     }));
     harness.waitForLoads();
     harness.clickOn(trouver<BoutonCouleur>(app->pageCourante(), [](BoutonCouleur *bouton) {

@@ -12,6 +12,7 @@
 #include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
+#include "platform/StageView.h"
 #include "tondra/question/InputTexteTrel.h"
 
 #include <QGraphicsRectItem>
@@ -30,15 +31,32 @@ private slots:
     void entreeOuvreLaTuile();
     void tabEntreLesReponses();
     void laPageDefilePourMontrerLeFocus();
+    void laReponseVaOuEtaitLAnneau();
 };
 
 namespace {
+// The ring around a control: a dark frame drawn around it, wherever it hangs in the scene.
 bool aUnAnneau(Container *cible)
 {
-    for (QGraphicsItem *enfant : cible->childItems())
-        if (dynamic_cast<QGraphicsRectItem *>(enfant) && enfant->isVisible())
+    const QRectF vu =
+        cible->mapRectToScene(cible->boundingRect().united(cible->childrenBoundingRect()));
+    for (QGraphicsItem *item : cible->scene()->items()) {
+        auto *cadre = dynamic_cast<QGraphicsRectItem *>(item);
+        if (cadre && cadre->isVisible() && cadre->pen().color() == QColor(0x1A, 0x1A, 0x1A) &&
+            cadre->sceneBoundingRect().contains(vu.center()) &&
+            cadre->sceneBoundingRect().width() < vu.width() + 20)
             return true;
+    }
     return false;
+}
+
+// On screen: the ring's line shows just above the control's top edge.
+bool anneauSeVoit(UiTestHarness &harness, Container *cible)
+{
+    const QRectF vu = cible->sceneBoundingRect();
+    const QImage image = harness.stage().grab();
+    const QPoint p(int(vu.center().x()), int(vu.top()) - 2);
+    return qGray(image.pixel(p)) < 60;
 }
 } // namespace
 
@@ -52,7 +70,7 @@ void tst_FocusClavier::tabParcourtLaGrille()
     // The "i" button, then the twelve tiles row by row.
     QCOMPARE(cibles.size(), 13);
     QVERIFY(qobject_cast<boutonClass *>(cibles.first()));
-    QCOMPARE(qobject_cast<BoutonIndexCouleur *>(cibles.at(1))->texte2()->plainText(), u"Ecrit"_s);
+    QCOMPARE(qobject_cast<BoutonIndexCouleur *>(cibles.at(1))->texte2()->plainText(), u"Écrit"_s);
     QVERIFY(!clavier.focus());
     QVERIFY(clavier.touche(Qt::Key_Tab, Qt::NoModifier));
     QCOMPARE(clavier.focus(), cibles.first());
@@ -79,11 +97,12 @@ void tst_FocusClavier::entreeOuvreLaTuile()
     Main *app = harness.startApp();
     harness.waitForLoads();
     FocusClavier clavier(&harness.stage());
-    QObject fenetre;
+    StageView fenetre(&harness.stage());
     fenetre.installEventFilter(&clavier);
     // Enter with nothing focused does nothing.
     QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QVERIFY(!QCoreApplication::sendEvent(&fenetre, &entree));
+    QCoreApplication::sendEvent(&fenetre, &entree);
+    QCOMPARE(app->pageCourante(), app->tabPages.first());
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(&fenetre, &tab));
     QVERIFY(QCoreApplication::sendEvent(&fenetre, &tab));
@@ -133,6 +152,63 @@ void tst_FocusClavier::laPageDefilePourMontrerLeFocus()
     QVERIFY2(vu.top() >= page->hauteurTitre() && vu.bottom() <= 480, "brought into view");
     QVERIFY(page->scrollView->contentOffset().height < 0);
     QVERIFY(page->scrollView->estCoherent());
+}
+
+// On a fiche the ring and the open field are on the same row: Tab out of a field moves to the
+// next row's line, Enter opens that row's own field, and the answer typed lands on it.
+void tst_FocusClavier::laReponseVaOuEtaitLAnneau()
+{
+    UiTestHarness harness(320, 480);
+    harness.startApp();
+    harness.waitForLoads();
+    auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(u"3"_s));
+    FocusClavier clavier(&harness.stage());
+    auto champDe = [&](int i) { return page->question.at(i)->champReponse(); };
+    auto geometrie = [&] { return QRectF(harness.textFields().current()->geometry()); };
+
+    // From nothing, Tab reaches the first row's line before any other row's.
+    while (!qobject_cast<InputTexteTrel *>(clavier.focus()))
+        QVERIFY(clavier.touche(Qt::Key_Tab, Qt::NoModifier));
+    QCOMPARE(clavier.focus(), champDe(0));
+    QVERIFY(aUnAnneau(champDe(0)));
+    // The line clips what it holds: the ring must show all the same.
+    QVERIFY(anneauSeVoit(harness, champDe(0)));
+    QVERIFY(clavier.touche(Qt::Key_Return, Qt::NoModifier));
+    QCOMPARE(page->numeroQuestion, 0);
+    QVERIFY(harness.textFields().current());
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(0));
+
+    // Tab in the field: the answer goes to row 1, the ring to row 2's line.
+    harness.textFields().current()->type(u"premiere"_s);
+    const QRectF champ = geometrie();
+    harness.textFields().current()->loseFocus();
+    QVERIFY(clavier.tabDepuisChamp(champ, false));
+    QCOMPARE(clavier.focus(), champDe(1));
+    QVERIFY(aUnAnneau(champDe(1)));
+    QVERIFY(anneauSeVoit(harness, champDe(1)));
+    QVERIFY(!aUnAnneau(champDe(0)));
+    QCOMPARE(page->question.at(0)->getReponse(), u"premiere"_s);
+
+    // Enter on the ring opens row 2's own field; Enter in it moves field and ring to row 3.
+    QVERIFY(clavier.touche(Qt::Key_Return, Qt::NoModifier));
+    QCOMPARE(page->numeroQuestion, 1);
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(1));
+    harness.textFields().current()->type(u"deuxieme"_s);
+    harness.textFields().current()->releaseKey(13);
+    QCOMPARE(page->numeroQuestion, 2);
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(2));
+    QCOMPARE(page->question.at(1)->getReponse(), u"deuxieme"_s);
+    QCOMPARE(page->question.at(0)->getReponse(), u"premiere"_s);
+
+    // A tap on row 5's line: the ring follows the field there.
+    harness.textFields().current()->loseFocus();
+    OutilsEcrit::toucher(harness, page, champDe(4));
+    QCOMPARE(page->numeroQuestion, 4);
+    clavier.suivreChamp(geometrie());
+    QCOMPARE(clavier.focus(), champDe(4));
 }
 
 QTEST_MAIN(tst_FocusClavier)

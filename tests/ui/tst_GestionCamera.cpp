@@ -149,8 +149,8 @@ void TestGestionCamera::cameraSansPhoto_data()
     QTest::addColumn<int>("issue"); // 0 cancel, 1 device error, 2 empty shot
     QTest::addColumn<QString>("message");
     QTest::newRow("a cancelled capture says so") << 0 << "Prise de la photo annulée.";
-    QTest::newRow("a camera error gives its text after Erreur:") << 1 << "Erreur:capteur occupé";
-    QTest::newRow("an empty shot is an error") << 2 << "Erreur:la photo est vide";
+    QTest::newRow("a camera error gives its text after Erreur:") << 1 << "Erreur : capteur occupé";
+    QTest::newRow("an empty shot is an error") << 2 << "Erreur : la photo est vide";
 }
 
 void TestGestionCamera::cameraSansPhoto()

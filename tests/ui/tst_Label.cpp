@@ -53,7 +53,7 @@ void TestLabel::textIsReplacedOrExtended()
     const qreal before = label.textBox()->boundingRect().width();
     label.addText(QStringLiteral(" : 3"));
 
-    QCOMPARE(label.getText(), QStringLiteral("Points : 3"));
+    QCOMPARE(label.getText(), QStringLiteral("Points\u202F: 3"));
     QVERIFY(label.textBox()->boundingRect().width() > before);
     QCOMPARE(label.textBox()->x(), -label.textBox()->boundingRect().width() / 2);
 }

@@ -148,7 +148,7 @@ private slots:
         UiTestHarness h(largeur, hauteur);
         PageBilan *page = ouvrir(h);
         QVERIFY(page->estConstruite());
-        QCOMPARE(page->titre->getTitre(), QStringLiteral("Categorie D"));
+        QCOMPARE(page->titre->getTitre(), QStringLiteral("Catégorie D"));
         QCOMPARE(page->tabBalise.size(), 25);
         QCOMPARE(page->tabItemBilan.size(), int(NombreLignes));
         QCOMPARE(page->tabItemManoe.size(), 2);
@@ -347,16 +347,16 @@ private slots:
         sauver(h, page);
         const QString attendu = QStringLiteral(
             "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><p>Sauvegarde du 5/3/2014 à "
-            "9h05:</p>"
-            "<h0 nomfichier=\"perc\" minipoint=\"13\">Categorie D</h0>\n"
+            "9h05 :</p>"
+            "<h0 nomfichier=\"perc\" minipoint=\"13\">Catégorie D</h0>\n"
             "<h1 >FICHE DE RECUEIL</h1>\n"
-            "<phase valeur=\"3\" elimatoire=\"1\" points=\"3\">INTERROGATION ECRITE</phase>\n"
+            "<phase valeur=\"3\" elimatoire=\"1\" points=\"3\">INTERROGATION ÉCRITE</phase>\n"
             "<phase valeur=\"-2\" elimatoire=\"0\" points=\"1\">1-Contrôle de l’immobilisation "
             "\u2022 2-Vérification des documents de bord \u2022 3-Vérifications "
             "générales</phase>\n"
             "<p >4- Contrôles véhicule</p>\n"
             "<phase valeur=\"1\" elimatoire=\"0\" points=\"1\">\u2022 Feux</phase>\n"
-            "<phase valeur=\"-2\" elimatoire=\"0\" points=\"1\">\u2022 Etat "
+            "<phase valeur=\"-2\" elimatoire=\"0\" points=\"1\">\u2022 État "
             "carrosserie/cabine/vitrage</phase>\n"
             "<bouton2 >Sécurité routière</bouton2>\n"
             "<phase valeur=\"-2\" elimatoire=\"0\" points=\"1\">\u2022 Annonce "
@@ -374,10 +374,10 @@ private slots:
             "<total valeur=\"4\">Total général</total>\n"
             "<p >Catégorie D : favorable si total &gt; 13 points (14/21), aucune note "
             "éliminatoire et une manœuvre BON.</p>\n"
-            "<h1 >Manoeuvre(s)</h1>\n"
+            "<h1 >Manœuvre(s)</h1>\n"
             "<manoe valeur=\"0\">M1 :</manoe>\n"
             "<manoe valeur=\"-2\">M2 :</manoe>\n"
-            "<final valeur=\"INSUFFISANT\">BILAN FINAL:</final>\n"
+            "<final valeur=\"INSUFFISANT\">BILAN FINAL :</final>\n"
             "<bt1 >Sauvegarder</bt1>\n"
             "<bouton2 >Sécurité routière</bouton2>\n"
             "</data>");
@@ -505,7 +505,7 @@ private slots:
         const QString nouvelle = fichier.loadFichier(QStringLiteral("perc1.xml")).value();
         QVERIFY2(nouvelle.startsWith(QStringLiteral(
                      "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><p>Sauvegarde du "
-                     "6/3/2014 à 14h30:</p><p >Sauvegarde du 5/3/2014 à 9h05:</p>\n")),
+                     "6/3/2014 à 14h30 :</p><p >Sauvegarde du 5/3/2014 à 9h05 :</p>\n")),
                  qPrintable(nouvelle.left(200)));
         QVERIFY(!nouvelle.contains(QStringLiteral("align")));
         QVERIFY(nouvelle.contains(QStringLiteral("<total valeur=\"5\">")));

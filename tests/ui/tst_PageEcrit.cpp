@@ -102,7 +102,7 @@ void tst_PageEcrit::grille()
     UiTestHarness harness(largeur, hauteur);
     harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
-    QCOMPARE(page->titre->getTitre(), u"Ecrit"_s);
+    QCOMPARE(page->titre->getTitre(), u"Tests écrits"_s);
     QVERIFY(page->fichierxml1);
     QCOMPARE(page->bouton2.size(), 20);
 
@@ -389,7 +389,7 @@ void tst_PageEcrit::sommaireAbsent()
     harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s, u"absent"_s));
     QVERIFY(page->bouton2.isEmpty());
-    QCOMPARE(page->titre->getTitre(), u"Ecrit"_s);
+    QCOMPARE(page->titre->getTitre(), u"Tests écrits"_s);
 }
 
 void tst_PageEcrit::quitter()

@@ -16,6 +16,8 @@
 #include "kavel/texte/AireDeTexte.h"
 #include "platform/ContentLoader.h"
 #include "platform/Picture.h"
+#include "platform/TextBox.h"
+#include "scroll/DefilementClavier.h"
 #include "scroll/ScrollView.h"
 #include "tondra/texte/AireDeTexte.h"
 
@@ -80,6 +82,9 @@ class TestPagePhase : public QObject
     Q_OBJECT
 
 private slots:
+    void lesBoutonsPartagentUneTaille();
+    void leDernierParagrapheSeLaisseAtteindre_data();
+    void leDernierParagrapheSeLaisseAtteindre();
     void miseEnPage_data();
     void miseEnPage();
     void bouton2AuMilieuDeLEcran_data();
@@ -220,7 +225,7 @@ void TestPagePhase::pageInfo()
     QCOMPARE(boutons.at(0)->y(), 30.0);
     for (int i = 1; i < boutons.size(); ++i)
         QVERIFY(qAbs(boutons.at(i)->y() - (bas(boutons.at(i - 1)) + 45)) <= 1.0);
-    QCOMPARE(boutons.at(2)->getText(), QStringLiteral("Ecrire aux Auteurs"));
+    QCOMPARE(boutons.at(2)->getText(), QStringLiteral("Écrire aux auteurs"));
     QCOMPARE(boutons.at(0)->corps().width(), 256.0);
     QCOMPARE(page->scrollView->contentSize().width, 320);
     QVERIFY(page->scrollView->contentSize().height > 0);
@@ -363,7 +368,7 @@ void TestPagePhase::contenuDesTextes()
     QCOMPARE(textes.size(), 2);
     // Text alone shows as written, a bare & included; inline markup is rendered.
     QCOMPARE(textes.at(0)->getText(), QStringLiteral("1&an <b> 2&an"));
-    QVERIFY(textes.at(1)->getText().startsWith(QStringLiteral("Contact : Ecrire")));
+    QVERIFY(textes.at(1)->getText().startsWith(QString::fromUtf8("Contact\u202F: Ecrire")));
     QVERIFY(!textes.at(1)->getText().contains(QLatin1Char('<')));
     QVERIFY(textes.at(1)->textBox()->markupText().contains(QStringLiteral("font-weight")));
     QCOMPARE(childrenOf<BoutonCouleur>(page->conteneur).first()->getText(),
@@ -425,11 +430,11 @@ void TestPagePhase::codesAction_data()
     QTest::newRow("10 opens the written-test menu for learning") << "10"
                                                                  << ""
                                                                  << "PageEcrit"
-                                                                 << "Ecrit";
+                                                                 << "Apprentissage";
     QTest::newRow("11 opens the written-test menu for tests") << "11"
                                                               << ""
                                                               << "PageEcrit"
-                                                              << "Ecrit";
+                                                              << "Tests écrits";
     QTest::newRow("12 opens the review of the mistakes") << "12"
                                                          << ""
                                                          << "PageErreurs"
@@ -548,11 +553,11 @@ void TestPagePhase::questionsDeReinitialisation_data()
     QTest::addColumn<QStringList>("compagnons"); // what goes with it
 
     const QString q1 = QStringLiteral(
-        "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits?");
+        "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits\u202F?");
     const QString q2 = QStringLiteral(
-        "Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs écrites?");
+        "Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs écrites\u202F?");
     const QString q3 =
-        QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans?");
+        QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans\u202F?");
     QTest::newRow("14 Oui deletes the score history and the dated journal")
         << 0 << "Oui" << q1 << "EveSupSauvEcrits"
         << "sauvEcrit.xml" << QStringList{"sauvProgres.xml"};
@@ -568,6 +573,11 @@ void TestPagePhase::questionsDeReinitialisation_data()
         << "percliste.xml" << QStringList();
     QTest::newRow("16 Non deletes nothing") << 2 << "Non" << q3 << "EveSupSauvBilans"
                                             << "" << QStringList();
+    // Escape or the mouse's back button is "Non", and the page stays.
+    QTest::newRow("14 Escape is Non") << 0 << "Echap" << q1 << "EveSupSauvEcrits"
+                                      << "" << QStringList();
+    QTest::newRow("16 Escape is Non") << 2 << "Echap" << q3 << "EveSupSauvBilans"
+                                      << "" << QStringList();
 }
 
 void TestPagePhase::questionsDeReinitialisation()
@@ -601,7 +611,10 @@ void TestPagePhase::questionsDeReinitialisation()
     BoutonCouleur *autre = childrenOf<BoutonCouleur>(page->conteneur).at((bouton + 1) % 3);
     QVERIFY(o.harness.stage().targetAt(o.harness.centreOf(autre)) != autre);
 
-    o.harness.clickOn(reponse == QStringLiteral("Oui") ? dialogue->bt1 : dialogue->bt2);
+    if (reponse == QStringLiteral("Echap"))
+        emit o.harness.stage().backRequested();
+    else
+        o.harness.clickOn(reponse == QStringLiteral("Oui") ? dialogue->bt1 : dialogue->bt2);
     QVERIFY(!page->boiteDeDialogie);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(childrenOf<BoiteDeDialogue>(page).size(), 0);
@@ -769,6 +782,74 @@ void TestPagePhase::surTablette()
     o.harness.stage().clickAt(zone, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(o.dessus(), page);
+}
+
+// At 200 % a long caption is set smaller to fit its button: the page's other buttons follow
+// it, so that the captions of one page share one size.
+void TestPagePhase::lesBoutonsPartagentUneTaille()
+{
+    PageOuverte o;
+    etat()->echelleTexte = 2;
+    PagePhase *page =
+        o.ouvrir(QStringLiteral("boutons"), QStringLiteral("<bt1 lien='a'>Test</bt1>"
+                                                           "<bt1 lien='b'>Apprentissage</bt1>"
+                                                           "<bt1 lien='c'>Examen blanc</bt1>"));
+    etat()->echelleTexte = 1;
+    const QList<BoutonCouleur *> boutons = childrenOf<BoutonCouleur>(page->conteneur);
+    QCOMPARE(boutons.size(), 3);
+    for (BoutonCouleur *bouton : boutons) {
+        QCOMPARE(bouton->caption()->font().pixelSize(),
+                 boutons.at(1)->caption()->font().pixelSize());
+        QVERIFY(bouton->caption()->textWidth() <= bouton->corps().width());
+    }
+    // Not the designed 30 px doubled for "Test" beside a smaller "Apprentissage".
+    QVERIFY(boutons.at(0)->caption()->font().pixelSize() < 60);
+}
+
+void TestPagePhase::leDernierParagrapheSeLaisseAtteindre_data()
+{
+    QTest::addColumn<QString>("moyen");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("End") << "fin" << 1.0;
+    QTest::newRow("Page Down to the end") << "page" << 1.0;
+    QTest::newRow("the wheel held down") << "molette" << 1.0;
+    QTest::newRow("End, text at 200 %") << "fin" << 2.0;
+}
+
+// A page whose first button keeps a gap above it (as the information page's do): its end is
+// reached whatever the way down.
+void TestPagePhase::leDernierParagrapheSeLaisseAtteindre()
+{
+    QFETCH(QString, moyen);
+    QFETCH(qreal, echelle);
+    PageOuverte o;
+    etat()->echelleTexte = echelle;
+    QString corps;
+    for (int i = 0; i < 6; ++i)
+        corps += QStringLiteral("<bt1 lien='x' ecartY='30'>Bouton %1</bt1>").arg(i);
+    corps += QStringLiteral("<p>Au clavier : Ctrl + et Ctrl − pour changer la taille.</p>");
+    PagePhase *page = o.ouvrir(QStringLiteral("longue"), corps);
+    etat()->echelleTexte = 1;
+    tondra::AireDeTexte *dernier = nullptr;
+    for (QGraphicsItem *enfant : page->conteneur->childItems())
+        if (auto *texte = dynamic_cast<tondra::AireDeTexte *>(enfant))
+            dernier = texte;
+    QVERIFY(dernier);
+    DefilementClavier clavier(&o.harness.stage());
+    for (int i = 0; i < 40; ++i) {
+        if (moyen == u"fin")
+            clavier.touche(Qt::Key_End, Qt::NoModifier);
+        else if (moyen == u"page")
+            clavier.touche(Qt::Key_PageDown, Qt::NoModifier);
+        else
+            o.harness.stage().wheel(QPointF(160, 300), -120);
+        o.harness.frames().step(30);
+    }
+    for (int i = 0; i < 200; ++i)
+        o.harness.frames().step(30);
+    const QRectF vu = dernier->mapRectToScene(QRectF(0, 0, dernier->width(), dernier->height()));
+    QVERIFY2(vu.bottom() <= 480 + 0.5, qPrintable(QString::number(vu.bottom())));
+    QVERIFY(vu.top() >= page->hauteurTitre());
 }
 
 QTEST_MAIN(TestPagePhase)

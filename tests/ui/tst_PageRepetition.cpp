@@ -83,6 +83,8 @@ private slots:
     void ficheTireeMontreSaQuestion();
     void compteARebours();
     void dureeChoisieGardee();
+    void dureeEntreMoinsEtPlus_data();
+    void dureeEntreMoinsEtPlus();
     void noteGardeeEtMontreeSurLaTuile();
     void quatriemeEnregistrementRetireLePlusAncien();
     void enregistrementIllisibleEcarte();
@@ -223,6 +225,38 @@ void TestPageRepetition::dureeChoisieGardee()
     r.harness.clock().advance(10000);
     r.toucher(page->boutonPlus);
     QCOMPARE(page->secondesRestantes(), 240 - 10 + 30);
+}
+
+void TestPageRepetition::dureeEntreMoinsEtPlus_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320 x 480") << 320 << 480 << 1.0;
+    QTest::newRow("320 x 480, text at 200 %") << 320 << 480 << 2.0;
+    QTest::newRow("1080 x 1920, text at 200 %") << 1080 << 1920 << 2.0;
+}
+
+// The duration never runs over the buttons that change it, whatever the text size.
+void TestPageRepetition::dureeEntreMoinsEtPlus()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(qreal, echelle);
+    Repetition r(largeur, hauteur);
+    MonSingleton::getInstance()->echelleTexte = echelle;
+    PageRepetition *page = r.ouvrir(PhaseRepetition::theme());
+    for (int i = 0; i < 20; ++i)
+        r.toucher(page->boutonPlus);
+    MonSingleton::getInstance()->echelleTexte = 1;
+    TextBox *texte = page->texteDuree()->textBox();
+    QVERIFY(texte->plainText().startsWith(QStringLiteral("Durée")));
+    const QRectF vu =
+        texte->mapRectToScene(QRectF(texte->boundingRect().center().x() - texte->textWidth() / 2, 0,
+                                     texte->textWidth(), texte->boxHeight()));
+    QVERIFY2(vu.left() >= page->boutonMoins->sceneBoundingRect().right() &&
+                 vu.right() <= page->boutonPlus->sceneBoundingRect().left(),
+             qPrintable(texte->plainText()));
 }
 
 void TestPageRepetition::noteGardeeEtMontreeSurLaTuile()

@@ -108,9 +108,9 @@ private slots:
         PageSauvBilan *page = ouvrir(h);
         QCOMPARE(ids(page), (QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
         ItemSauvegarde *premiere = page->tabItem.first();
-        QCOMPARE(premiere->getText(), QStringLiteral("Le 10/3/2014 à 9h05\nNb points : 1\n"
-                                                     "Manoe. 1 : \nManoe. 2 : BON\n"
-                                                     "Bilan Final : INSUFFISANT"));
+        QCOMPARE(premiere->getText(), QStringLiteral("Le 10/3/2014 à 9h05\nNb points\u202F: 1\n"
+                                                     "Manoe. 1\u202F: \nManoe. 2\u202F: BON\n"
+                                                     "Bilan Final\u202F: INSUFFISANT"));
         for (int i = 0; i < page->tabItem.size(); ++i) {
             QCOMPARE(page->tabItem[i]->x(), 0.0);
             QCOMPARE(page->tabItem[i]->y(), qreal(i * int(premiere->hauteur() + 20)));
@@ -121,10 +121,10 @@ private slots:
     {
         QTest::addColumn<int>("m1");
         QTest::addColumn<QString>("ligne");
-        QTest::newRow("unmarked manoeuvre shows nothing") << -2 << "Manoe. 1 : ";
-        QTest::newRow("failed manoeuvre") << -1 << "Manoe. 1 : ECHEC";
-        QTest::newRow("passed manoeuvre") << 0 << "Manoe. 1 : BON";
-        QTest::newRow("a mark that means nothing shows nothing") << 7 << "Manoe. 1 : ";
+        QTest::newRow("unmarked manoeuvre shows nothing") << -2 << "Manoe. 1\u202F: ";
+        QTest::newRow("failed manoeuvre") << -1 << "Manoe. 1\u202F: ECHEC";
+        QTest::newRow("passed manoeuvre") << 0 << "Manoe. 1\u202F: BON";
+        QTest::newRow("a mark that means nothing shows nothing") << 7 << "Manoe. 1\u202F: ";
     }
 
     void summaryWords()
@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(page->tabItem.size(), 1);
         const QStringList lignes = page->tabItem.first()->getText().split(u'\n');
         QCOMPARE(lignes.value(2), ligne);
-        QCOMPARE(lignes.value(3), QStringLiteral("Manoe. 2 : ECHEC"));
-        QCOMPARE(lignes.value(4), QStringLiteral("Bilan Final : FAVORABLE & <b>"));
+        QCOMPARE(lignes.value(3), QStringLiteral("Manoe. 2\u202F: ECHEC"));
+        QCOMPARE(lignes.value(4), QStringLiteral("Bilan Final\u202F: FAVORABLE & <b>"));
     }
 
     void damagedListIsMadeAgainFromTheSheets_data()
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(ids(page), (QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
         QVERIFY(!h.storage().exists(QStringLiteral("perc0.xml")));
         QVERIFY(h.storage().exists(QStringLiteral("perc7.xml")));
-        QVERIFY(page->tabItem.first()->getText().contains(QStringLiteral("Nb points : 3")));
+        QVERIFY(page->tabItem.first()->getText().contains(QStringLiteral("Nb points\u202F: 3")));
 
         h.stage().clickAt(QPointF(5, 5));
         QCOMPARE(app(h)->pageCourante(), page);
@@ -275,7 +275,7 @@ private slots:
         auto *liste = qobject_cast<PageSauvBilan *>(app(h)->pageCourante());
         QVERIFY(liste);
         QCOMPARE(ids(liste), QList<int>{0});
-        QVERIFY(liste->tabItem.first()->getText().contains(QStringLiteral("Nb points : 2")));
+        QVERIFY(liste->tabItem.first()->getText().contains(QStringLiteral("Nb points\u202F: 2")));
     }
 
     void renderList()

@@ -20,6 +20,7 @@
 #include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/CarreCouleur.h"
+#include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/CreerSprite2.h"
 #include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
@@ -68,6 +69,8 @@ class tst_PageTest : public QObject
     Q_OBJECT
 
 private slots:
+    void leChampTapeResteALEcran_data();
+    void leChampTapeResteALEcran();
     void disposition();
     void ouvertureDuChamp();
     void questionSuivanteDefile();
@@ -333,14 +336,14 @@ void tst_PageTest::modeRevelation()
     const QString erreurs = lireStocke(u"sauvQuestMauv.xml"_s);
     TexteTestTrel *ligne = page->question.at(2);
 
-    // While the panel shows, a tap on a row turns nothing over.
+    // While the panel shows, a tap beside it, on a row, closes it as a tap on it does and
+    // turns nothing over.
     toucher(harness, page, ligne->imageQuestion());
     harness.clock().advance(30 * 25);
     QCOMPARE(ligne->etape(), 1);
-
-    harness.clickOn(page->boutonResultat);
     QVERIFY(!page->boutonResultat->isVisible());
     QVERIFY(page->afficherReponse);
+    QCOMPARE(dynamic_cast<Main *>(harness.root())->pageCourante(), page);
     toucher(harness, page, ligne->imageNumero());
     harness.clock().advance(30 * 20);
     QCOMPARE(ligne->etape(), 3);
@@ -359,8 +362,10 @@ void tst_PageTest::modeRevelation()
     QCOMPARE(lireStocke(u"sauvQuestMauv.xml"_s), erreurs);
     QVERIFY(!page->afficherReponse);
 
-    // The panel tapped away again, the button stays silent as well.
-    harness.clickOn(page->boutonResultat);
+    // The panel tapped away again, beside it at the bottom corner this time, a third marking
+    // stays silent as well.
+    harness.stage().clickAt(QPointF(3, 477));
+    QVERIFY(!page->boutonResultat->isVisible());
     toucher(harness, page, page->boutonValider);
     QVERIFY(ecoute.valeurs(EventNames::sauvegardeScoreEcrit).isEmpty());
     QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
@@ -368,6 +373,60 @@ void tst_PageTest::modeRevelation()
     // "Refaire" gives "Valider" back.
     harness.clickOn(page->actionsResultat->boutonRefaire());
     QCOMPARE(page->boutonValider->getText(), u"Valider"_s);
+}
+
+void tst_PageTest::leChampTapeResteALEcran_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320 x 480") << 320 << 480 << 1.0;
+    QTest::newRow("320 x 480, text at 200 %") << 320 << 480 << 2.0;
+    QTest::newRow("1080 x 1920, text at 200 %") << 1080 << 1920 << 2.0;
+}
+
+// Whatever the text size, the field typed in is wholly on screen, under the time strip: the
+// first one when tapped, each next one after Enter.
+void tst_PageTest::leChampTapeResteALEcran()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(qreal, echelle);
+    // The shipped bank: its long questions fill a phone's window at large text sizes.
+    UiTestHarness harness(largeur, hauteur);
+    harness.startApp();
+    MonSingleton::getInstance()->echelleTexte = echelle;
+    auto *page = ouvrir(harness, new PageTest2(u"7"_s));
+    QCOMPARE(page->question.size(), 10);
+    const qreal haut = page->chrono->mapRectToScene(page->chrono->boundingRect()).bottom();
+    auto verifier = [&](int i) {
+        FakeTextField *champ = harness.textFields().current();
+        QVERIFY(champ && champ->isVisible());
+        QCOMPARE(page->numeroQuestion, i);
+        const QRect g = champ->geometry();
+        QVERIFY2(g.top() >= haut - 1 && g.bottom() <= hauteur,
+                 qPrintable(u"row %1: %2..%3"_s.arg(i + 1).arg(g.top()).arg(g.bottom())));
+        // Where the row's own line is.
+        const QRectF ligne = page->question.at(i)->champReponse()->sceneBoundingRect();
+        QVERIFY(qAbs(ligne.top() - g.top()) <= 2);
+    };
+    // The first field tapped where it shows, half under the bottom edge.
+    InputTexteTrel *premier = page->question.at(0)->champReponse();
+    const QRectF vu = premier->sceneBoundingRect();
+    if (vu.bottom() > hauteur) {
+        const int decalage = int(vu.top() - (hauteur - vu.height() / 2));
+        page->scrollView->setContentOffsetWithAdjustment(
+            SizeInt(0, page->scrollView->getPosY() - decalage), false);
+    }
+    harness.stage().clickAt(
+        QPointF(premier->sceneBoundingRect().center().x(), premier->sceneBoundingRect().top() + 2));
+    verifier(0);
+    for (int i = 1; i < page->question.size(); ++i) {
+        harness.textFields().current()->type(u"r%1"_s.arg(i));
+        harness.textFields().current()->releaseKey(13);
+        verifier(i);
+    }
+    MonSingleton::getInstance()->echelleTexte = 1;
 }
 
 void tst_PageTest::ficheIncomplete()

@@ -94,7 +94,7 @@ Main *tst_RevisionsDuJour::demarrer(UiTestHarness &harness)
 PageRevisions *tst_RevisionsDuJour::ouvrirRevisions(UiTestHarness &harness, Main *app)
 {
     harness.clickOn(trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *tuile) {
-        return tuile->texte2() && tuile->texte2()->plainText() == u"Ecrit"_s;
+        return tuile->texte2() && tuile->texte2()->plainText() == u"Écrit"_s;
     }));
     harness.waitForLoads();
     harness.clickOn(bouton(app->pageCourante(), u"Révisions du jour"_s));
@@ -122,7 +122,7 @@ void tst_RevisionsDuJour::uneJourneeDeRevisions()
     Main *app = demarrer(harness);
     auto *accueil = qobject_cast<PageIndex *>(app->pageCourante());
     QVERIFY(accueil && accueil->tuileRevisions());
-    QCOMPARE(accueil->tuileRevisions()->sujet()->plainText(), u"Révisions : 10 à revoir"_s);
+    QCOMPARE(accueil->tuileRevisions()->sujet()->plainText(), u"Révisions\u202F: 10 à revoir"_s);
 
     // The first day: ten new questions, the bank's first ones.
     PageRevisions *revisions = ouvrirRevisions(harness, app);
@@ -166,7 +166,7 @@ void tst_RevisionsDuJour::uneJourneeDeRevisions()
     QVERIFY2(dit.contains(u"Rien à revoir aujourd'hui."_s), qPrintable(dit));
     QVERIFY2(dit.contains(u"Prochaines révisions : "_s), qPrintable(dit));
     QVERIFY(revisions->boutonPrincipal->getText().startsWith(u"Faire une fiche"_s));
-    QCOMPARE(accueil->tuileRevisions()->sujet()->plainText(), u"Révisions : à jour"_s);
+    QCOMPARE(accueil->tuileRevisions()->sujet()->plainText(), u"Révisions\u202F: à jour"_s);
 
     // The next day the wrong one comes back first, then ten new.
     harness.clock().advance(unJour);
@@ -325,7 +325,7 @@ void tst_RevisionsDuJour::remiseAZero()
     QVERIFY(
         SuiviRevisions::enregistrer({{u"0-1"_s, ModeleFsrs::Bien}}, lundiMatin.date()).isEmpty());
     auto *phase = ouvrir(harness, new PagePhase(u"reinitialiser"_s));
-    harness.clickOn(bouton(phase, u"Sauv. Ecrits"_s));
+    harness.clickOn(bouton(phase, u"Sauv. Écrits"_s));
     auto *dialogue = trouver<BoiteDeDialogue>(phase, [](BoiteDeDialogue *) { return true; });
     QVERIFY(dialogue);
     harness.clickOn(dialogue->bt1);
@@ -359,7 +359,7 @@ void tst_RevisionsDuJour::captures()
     MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::revisionsModifiees,
                                                               QString());
     QCOMPARE(qobject_cast<PageIndex *>(app->pageCourante())->tuileRevisions()->sujet()->plainText(),
-             u"Révisions : 18 à revoir"_s);
+             u"Révisions\u202F: 18 à revoir"_s);
     harness.frames().step(1);
     harness.saveRender(u"revisions-accueil"_s + taille);
 

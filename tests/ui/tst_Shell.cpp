@@ -1,12 +1,22 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/guide/PagePhase.h"
+#include "OutilsEcrit.h"
+#include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/BoiteDeDialogue.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+#include "platform/StageView.h"
+#include "platform/TextBox.h"
+#include "tondra/bouton/BoutonIndexCouleur.h"
 
 namespace {
 // A page as every page builds it: title and back zone.
@@ -90,6 +100,89 @@ private slots:
         QCOMPARE(app->tabPages.size(), 1);
         emit h.stage().backRequested(); // the home page stays
         QCOMPARE(app->tabPages.size(), 1);
+    }
+
+    // A double tap in the window: the first tap opens the learning menu; the second lands on
+    // a fiche tile of that menu and must not open it.
+    void doubleTapEndsWithThePageItOpened()
+    {
+        UiTestHarness h;
+        Main *app = h.startApp();
+        h.waitForLoads();
+        StageView vue(&h.stage());
+        auto doubleTap = [&](const QPointF &ou) {
+            const QPoint p = ou.toPoint();
+            QTest::mouseClick(vue.viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(vue.viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseRelease(vue.viewport(), Qt::LeftButton, {}, p);
+            h.waitForLoads();
+        };
+        h.clickOn(OutilsEcrit::trouver<BoutonIndexCouleur>(app, [](BoutonIndexCouleur *t) {
+            return t->texte2() && t->texte2()->plainText() == QStringLiteral("Écrit");
+        }));
+        h.waitForLoads();
+        auto *phase = qobject_cast<PagePhase *>(app->pageCourante());
+        QVERIFY(phase);
+        BoutonCouleur *apprentissage =
+            OutilsEcrit::trouver<BoutonCouleur>(phase, [](BoutonCouleur *b) {
+                return b->getText() == QStringLiteral("Apprentissage");
+            });
+        QVERIFY(apprentissage);
+        const QRectF zoneBouton = apprentissage->mapRectToScene(apprentissage->corps());
+        // Where the menu has a tile under the button: there the second tap would open a fiche.
+        h.clickOn(apprentissage);
+        h.waitForLoads();
+        auto *menu = qobject_cast<PageEcrit *>(app->pageCourante());
+        QVERIFY(menu);
+        QPointF ou;
+        for (BoutonIndexCouleur *tuile : std::as_const(menu->bouton2)) {
+            const QRectF commun = tuile->sceneBoundingRect().intersected(zoneBouton);
+            if (!commun.isEmpty()) {
+                ou = commun.center();
+                break;
+            }
+        }
+        QVERIFY(!ou.isNull());
+        h.stage().clickAt(QPointF(5, 10)); // back to the phase page
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(app->pageCourante(), phase);
+
+        doubleTap(ou);
+        QVERIFY(qobject_cast<PageEcrit *>(app->pageCourante()));
+        QCOMPARE(app->tabPages.size(), 3);
+
+        // On a control that stays, both taps act.
+        auto *bouton = new BoutonCouleur(QStringLiteral("Deux"), 100, 0xFF0000, 0xFFFFFF, 20);
+        bouton->setPosition(50, 300);
+        h.root()->addChild(bouton);
+        QSignalSpy clics(bouton, &Container::clicked);
+        doubleTap(h.centreOf(bouton));
+        QCOMPARE(clics.size(), 2);
+        QCOMPARE(app->tabPages.size(), 3);
+
+        // A double tap on a dialog's "Non": the button under it gets nothing.
+        auto *dialogue = new BoiteDeDialogue(QStringLiteral("Supprimer ?"));
+        h.root()->addChild(dialogue);
+        const QPointF sousNon = h.centreOf(dialogue->bt2) - QPointF(50, 10);
+        bouton->setPosition(sousNon.x(), sousNon.y());
+        clics.clear();
+        QObject ecoute;
+        QStringList reponses;
+        MonSingleton::getInstance()->dispatcherEvenement.add(
+            &ecoute, [&](const QString &nom, const QString &valeur) {
+                if (nom != dialogue->nom)
+                    return;
+                reponses.append(valeur);
+                dialogue->release();
+                dialogue->setVisible(false);
+            });
+        doubleTap(h.centreOf(dialogue->bt2));
+        MonSingleton::getInstance()->dispatcherEvenement.removeAll(&ecoute);
+        QCOMPARE(reponses, QStringList{QStringLiteral("Non")});
+        QCOMPARE(clics.size(), 0);
+        // The next tap, a new gesture, acts.
+        h.clickOn(bouton);
+        QCOMPARE(clics.size(), 1);
     }
 
     void theHomePageNeverLeaves()

@@ -49,6 +49,8 @@ private slots:
     void markupWithoutTagsLiesWhereItsDocumentWould_data();
     void markupWithoutTagsLiesWhereItsDocumentWould();
     void onlyLargeGlyphsGoWithoutACachedPicture();
+    void longWordSetSmallerNeverSplit_data();
+    void longWordSetSmallerNeverSplit();
     void textsADocumentReadsAsStructureKeepTheirDocument_data();
     void textsADocumentReadsAsStructureKeepTheirDocument();
 };
@@ -61,7 +63,7 @@ void TestTextBox::plainParagraphLiesWhereItsDocumentWould_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<qreal>("width");
     QTest::addColumn<bool>("wrap");
-    QTest::addColumn<bool>("breakLongWords");
+    QTest::addColumn<bool>("fitLongWords");
     const int centre = int(Qt::AlignHCenter);
     const int gauche = int(Qt::AlignLeft);
     const int droite = int(Qt::AlignRight);
@@ -101,7 +103,9 @@ void TestTextBox::plainParagraphLiesWhereItsDocumentWould_data()
         << "Sauv. Bilans" << 20.0 << false << gauche << 150.0 << true << false;
     QTest::newRow("one line, no wrap, box wider")
         << "90 km/h" << 20.0 << false << centre << 200.0 << false << false;
-    QTest::newRow("long word broken anywhere")
+    QTest::newRow("long word set smaller")
+        << "Interrogation écrite" << 20.0 << true << centre << 100.0 << true << true;
+    QTest::newRow("string no size fits, broken anywhere")
         << "Anticonstitutionnellement" << 20.0 << false << gauche << 60.0 << true << true;
     QTest::newRow("long word left whole")
         << "Anticonstitutionnellement" << 20.0 << false << gauche << 60.0 << true << false;
@@ -149,15 +153,65 @@ void TestTextBox::plainParagraphLiesWhereItsDocumentWould()
     QFETCH(int, alignment);
     QFETCH(qreal, width);
     QFETCH(bool, wrap);
-    QFETCH(bool, breakLongWords);
+    QFETCH(bool, fitLongWords);
     UiTestHarness harness;
     TextBox::Format format;
     format.size = size;
     format.bold = bold;
     format.colour = 0x336699;
     format.alignment = Qt::Alignment(alignment);
-    format.breakLongWords = breakLongWords;
+    format.fitLongWords = fitLongWords;
     compareWithDocument(format, text, width, wrap);
+}
+
+void TestTextBox::longWordSetSmallerNeverSplit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("markup");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("tile subtitle") << "Interrogation écrite" << false << 200.0 << true;
+    QTest::newRow("dialog at 200 %")
+        << "Voulez-vous sauvegarder le bilan final\u202F?" << false << 190.0 << true;
+    QTest::newRow("markup paragraph")
+        << "<p>Contrôle de l'immobilisation</p>" << true << 250.0 << true;
+    QTest::newRow("every word fits: size kept")
+        << "Vérifications générales" << false << 300.0 << false;
+}
+
+// The rule of texts that may not overflow: lines break between words only; a word too wide
+// for the line sets the text smaller.
+void TestTextBox::longWordSetSmallerNeverSplit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, markup);
+    QFETCH(qreal, width);
+    QFETCH(bool, smaller);
+    UiTestHarness harness;
+    TextBox::Format format;
+    format.size = 40;
+    format.bold = true;
+    format.fitLongWords = true;
+    TextBox box;
+    box.setTextFormat(format);
+    box.setBoxWidth(width);
+    if (markup)
+        box.setMarkup(text);
+    else
+        box.setPlain(text);
+
+    QCOMPARE(box.font().pixelSize() < 40, smaller);
+    QVERIFY(box.textWidth() <= width - 4 + 0.01);
+    QCOMPARE(box.boundingRect().width(), width);
+    QTextDocument *document = box.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString contenu = block.text();
+        for (int i = 1; i < block.layout()->lineCount(); ++i) {
+            const int debut = block.layout()->lineAt(i).textStart();
+            QVERIFY2(contenu.at(debut - 1).isSpace(),
+                     qPrintable(contenu.left(debut) + u'|' + contenu.mid(debut)));
+        }
+    }
 }
 
 void TestTextBox::italicAndUnderlinedParagraphsToo()
@@ -203,7 +257,7 @@ void TestTextBox::markupWithoutTagsLiesWhereItsDocumentWould()
     format.size = size;
     format.colour = 0x336699;
     format.alignment = Qt::AlignHCenter;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     compareWithDocument(format, markup, width, true, true);
 }
 

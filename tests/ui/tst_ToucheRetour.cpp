@@ -143,12 +143,13 @@ void tst_ToucheRetour::commeEchap_data()
         << Cas::PageDuGuide << QStringList{u"fenêtre, page quittée"_s};
     QTest::newRow("a test with a typed answer asks, then the second press says no")
         << Cas::FicheTapee
-        << QStringList{u"fenêtre, même page, Abandonner cette fiche ? Les réponses tapées seront "
-                       "perdues., réponse « 18 ans »"_s,
-                       u"fenêtre, même page, réponse « 18 ans »"_s};
+        << QStringList{
+               u"fenêtre, même page, Abandonner cette fiche\u202F? Les réponses tapées seront "
+               "perdues., réponse « 18 ans »"_s,
+               u"fenêtre, même page, réponse « 18 ans »"_s};
     QTest::newRow("a marked sheet asks, then the second press says no")
         << Cas::FeuilleMarquee
-        << QStringList{u"fenêtre, même page, Quitter sans sauvegarder ?, valeur 2"_s,
+        << QStringList{u"fenêtre, même page, Quitter sans sauvegarder\u202F?, valeur 2"_s,
                        u"fenêtre, même page, valeur 2"_s};
 }
 

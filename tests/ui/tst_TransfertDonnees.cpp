@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(o.texteDuDialogue(),
                  QStringLiteral(
                      "Remplacer vos données par la sauvegarde du 22/12/2026 (2 bilans, 1 page de "
-                     "notes, 1 photo, l'historique des scores) ? Vos données actuelles "
+                     "notes, 1 photo, l'historique des scores)\u202F? Vos données actuelles "
                      "seront gardées à part."));
         QVERIFY(lireDossier(o.harness.storage().path()).isEmpty());
         o.repondre(true);
@@ -237,9 +237,10 @@ private slots:
 
         o.ouvrir();
         o.harness.clickOn(o.bouton(QStringLiteral("Revenir aux données d'avant l'import")));
-        QCOMPARE(o.texteDuDialogue(),
-                 QStringLiteral("Revenir aux données d'avant l'import du 22/12/2026 ? Vos données "
-                                "actuelles seront gardées à part à leur tour."));
+        QCOMPARE(
+            o.texteDuDialogue(),
+            QStringLiteral("Revenir aux données d'avant l'import du 22/12/2026\u202F? Vos données "
+                           "actuelles seront gardées à part à leur tour."));
         o.repondre(true);
         QVERIFY(!o.page);
         QCOMPARE(o.texteDuDialogue(),
@@ -251,7 +252,7 @@ private slots:
         o.ouvrir();
         o.harness.clickOn(o.bouton(QStringLiteral("Effacer les données d'avant l'import")));
         QVERIFY(o.texteDuDialogue().startsWith(
-            QStringLiteral("Effacer les données d'avant l'import du 22/12/2026 ?")));
+            QStringLiteral("Effacer les données d'avant l'import du 22/12/2026\u202F?")));
         o.repondre(true);
         QCOMPARE(o.texteDuDialogue(),
                  QStringLiteral("Les données d'avant l'import sont effacées."));

@@ -169,7 +169,7 @@ void tst_TravailGarde::testAvecReponsesDemandeAvantDePartir()
     sortir(h, sortie);
     QCOMPARE(dessus(h), page);
     QCOMPARE(texteQuestion(page->confirmation()),
-             u"Abandonner cette fiche ? Les réponses tapées seront perdues."_s);
+             u"Abandonner cette fiche\u202F? Les réponses tapées seront perdues."_s);
     // The veil takes the back zone too: a second tap there changes nothing.
     h.stage().clickAt(QPointF(10, 10));
     QVERIFY(page->confirmation()->estOuverte());
@@ -266,6 +266,10 @@ void tst_TravailGarde::toucheEchapEtPageUpDuChampReel()
         QTest::keyClick(widget, Qt::Key_Return);
         QCOMPARE(touches.count(), 1);
         QCOMPARE(touches.last().first().toInt(), 13);
+        // The release of an Enter pressed before the field opened (the key that opened it)
+        // does not move the test on.
+        QTest::keyRelease(widget, Qt::Key_Return);
+        QCOMPARE(touches.count(), 1);
 
         retours.clear();
         QTest::keyClick(widget, Qt::Key_Escape);
@@ -298,7 +302,7 @@ void tst_TravailGarde::bilanNonSauvegardeDemande()
     for (Sortie sortie : {Sortie::ZoneRetour, Sortie::Touche}) {
         sortir(h, sortie);
         QCOMPARE(dessus(h), page);
-        QCOMPARE(texteQuestion(page->confirmation()), u"Quitter sans sauvegarder ?"_s);
+        QCOMPARE(texteQuestion(page->confirmation()), u"Quitter sans sauvegarder\u202F?"_s);
         repondre(h, page->confirmation(), false);
         QCOMPARE(dessus(h), page);
         QCOMPARE(page->tabItemBilan.first()->valeur, 2);
@@ -350,7 +354,7 @@ void tst_TravailGarde::editeurDeNoteEchap()
     emit h.stage().backRequested();
     QCOMPARE(dessus(h), page);
     QCOMPARE(texteQuestion(page->confirmation()),
-             u"Abandonner ce texte ? Les modifications seront perdues."_s);
+             u"Abandonner ce texte\u202F? Les modifications seront perdues."_s);
     QVERIFY(!champ->isVisible());
     repondre(h, page->confirmation(), false);
     QVERIFY(page->editeurTexte()->isVisible());
@@ -402,7 +406,7 @@ void tst_TravailGarde::suppressionDemande()
     h.clickOn(page->ajoutObjet()->bouton(EventNames::ajoutSupprimer));
     h.clickOn(page->tabObjet.first()->poubelle());
     QCOMPARE(page->tabObjet.size(), 1);
-    QCOMPARE(texteQuestion(page->confirmation()), u"Supprimer cette note ?"_s);
+    QCOMPARE(texteQuestion(page->confirmation()), u"Supprimer cette note\u202F?"_s);
     repondre(h, page->confirmation(), oui);
     QCoreApplication::processEvents();
     QCOMPARE(page->tabObjet.size(), oui ? 0 : 1);
@@ -413,9 +417,9 @@ void tst_TravailGarde::validerAvecReponsesVides_data()
 {
     QTest::addColumn<int>("tapees");
     QTest::addColumn<QString>("question");
-    QTest::newRow("three blank") << 7 << u"3 réponses sont vides. Corriger quand même ?"_s;
-    QTest::newRow("one blank") << 9 << u"1 réponse est vide. Corriger quand même ?"_s;
-    QTest::newRow("all blank") << 0 << u"10 réponses sont vides. Corriger quand même ?"_s;
+    QTest::newRow("three blank") << 7 << u"3 réponses sont vides. Corriger quand même\u202F?"_s;
+    QTest::newRow("one blank") << 9 << u"1 réponse est vide. Corriger quand même\u202F?"_s;
+    QTest::newRow("all blank") << 0 << u"10 réponses sont vides. Corriger quand même\u202F?"_s;
 }
 
 void tst_TravailGarde::validerAvecReponsesVides()

@@ -20,7 +20,7 @@ TextBox *texte(Container *ligne, const QString &contenu, qreal taille, quint32 c
     format.size = taille * MonSingleton::getInstance()->echelleTexte;
     format.colour = couleur;
     format.bold = gras;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeur, true);
     boite->setPlain(contenu);

@@ -121,7 +121,7 @@ TextBox *PageProgres::nouveauTexte(qreal taille, bool gras, quint32 couleur)
     format.size = taille;
     format.bold = gras;
     format.colour = couleur;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeurEcran - singleton->taillePolice, true);
     return boite;

@@ -40,7 +40,7 @@ void PageReponsesAdmises::construire()
     phrase = new TextBox;
     TextBox::Format format;
     format.size = f * singleton->echelleTexte;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     format.alignment = Qt::AlignHCenter;
     phrase->setTextFormat(format);
     phrase->setBoxWidth(W - 2 * f, true);

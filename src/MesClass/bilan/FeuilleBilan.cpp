@@ -148,7 +148,7 @@ EntreeBilan FeuilleBilan::entreeListe(const QString &date, const QString &heure)
 QString FeuilleBilan::texteSauvegarde(const QString &date, const QString &heure) const
 {
     QString texte = u"<?xml version=\"1.0\" encoding=\"utf-8\"?><data><p>Sauvegarde du "_s +
-                    echapperTexte(date) + u" à "_s + echapperTexte(heure) + u":</p>"_s;
+                    echapperTexte(date) + u" à "_s + echapperTexte(heure) + u" :</p>"_s;
     const QString leTotal = QString::number(total());
     const QString leVerdict = verdict();
     for (const ElementBilan &element : m_elements) {

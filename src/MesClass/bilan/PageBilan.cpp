@@ -205,7 +205,7 @@ void PageBilan::xmlCharger(const QByteArray &data)
         }
     }
 
-    boiteDeDialogue = new BoiteDeDialogue(u"Voulez-vous sauvegarder le bilan final?"_s);
+    boiteDeDialogue = new BoiteDeDialogue(u"Voulez-vous sauvegarder le bilan final ?"_s);
     boiteDeDialogue->setVisible(false);
     addChild(boiteDeDialogue);
 

@@ -21,7 +21,7 @@ class ScrollView;
 /// @brief The assessment sheet "Fiche bilan": one exam run scored line by line, with the total
 /// and the verdict kept up to date after every mark. A new sheet is built from the shipped
 /// template; a saved one is reopened from storage with its marks. Saving, after the question
-/// "Voulez-vous sauvegarder le bilan final?", always makes a new saved sheet and list entry.
+/// "Voulez-vous sauvegarder le bilan final ?", always makes a new saved sheet and list entry.
 class PageBilan final : public ExtendsClass
 {
     Q_OBJECT

@@ -35,7 +35,8 @@ PageEcrit::PageEcrit(const QString &nomTitre, const QString &nomFichier)
     : mode(nomTitre), m_fichier(new LoadSaveFichierUTF(this))
 {
     ajouterBoutonRetour();
-    titre->setTitre(QStringLiteral("Ecrit"));
+    // Not the guide page's "Écrit" again: the title says which menu this is.
+    titre->setTitre(mode == modeApprentissage ? modeApprentissage : QStringLiteral("Tests écrits"));
     const auto erreur =
         ContentLoader::loadText(nomFichier + QStringLiteral(".xml"), this,
                                 [this](const QByteArray &data) { xmlCharger(data); });

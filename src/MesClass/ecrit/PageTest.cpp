@@ -18,6 +18,7 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/ConfirmationAdmission.h"
+#include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <QRegularExpression>
@@ -50,7 +51,20 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
     boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
     boutonResultat->setVisible(false);
+    // An invisible ground under the title bar, just below the panel and shown with it: a tap
+    // beside the panel closes it as a tap on it does, and reaches nothing below.
+    m_autourResultat = new Container;
+    m_autourResultat->graphics().fillRect(QRectF(0, hauteurTitre(), W, H - hauteurTitre()),
+                                          0xFFFFFF, 0);
+    m_autourResultat->setVisible(false);
+    addChild(m_autourResultat);
     addChild(boutonResultat);
+    connect(boutonResultat, &QGraphicsObject::visibleChanged, m_autourResultat,
+            [this] { m_autourResultat->setVisible(boutonResultat->isVisible()); });
+    connect(m_autourResultat, &Container::clicked, this, [this](const PointerEvent &) {
+        if (boutonResultat->isVisible())
+            cliqueBoutonResultat();
+    });
     actionsResultat = new ActionsResultat(singleton->couleurBouton);
     boutonResultat->addChild(actionsResultat);
     actionsResultat->setPos(0, ActionsResultat::haut);
@@ -66,7 +80,7 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     });
 
     singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
-                                            QString::number(f + 10));
+                                            QString::number(int(f * singleton->echelleTexte) + 10));
     singleton->dispatcherEvenement.dispatch(EventNames::modeStageText, QStringLiteral("0"));
 
     debutEpreuve = qreal(CoreServices::clock().nowMs());
@@ -148,6 +162,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         });
     }
     disposerLignes();
+    addChild(m_autourResultat);
     addChild(boutonResultat);
     m_resultat.lireAdmises();
     m_charge = true;
@@ -211,9 +226,7 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
         // A fiche may hold fewer than ten rows: the last one present ends the test.
         if (numeroQuestion < question.size() - 1) {
             ++numeroQuestion;
-            TexteTestTrel *suivante = question.at(numeroQuestion);
-            scrollView->setContentOffsetWithAdjustment(SizeInt(0, -suivante->y()), false);
-            ouvrirChamp(numeroQuestion);
+            ouvrirChamp(numeroQuestion, true);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
             demanderValidation();
@@ -221,8 +234,31 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
     }
 }
 
-void PageTest::ouvrirChamp(int index)
+void PageTest::montrerChamp(int index, bool enHaut)
 {
+    // The row from its top when it fits the window; a row taller than the window (large text
+    // on a phone) shows its field at the bottom edge, with the end of its question above.
+    TexteTestTrel *ligne = question.at(index);
+    const int fenetre = scrollView->viewportSize().height;
+    const int marge = int(6 * rapportX);
+    const int hautLigne = int(ligne->y());
+    const int basChamp = hautLigne + ligne->inputReponseY + ligne->champReponse()->hauteur();
+    const int vu = -scrollView->getPosY();
+    int cible = vu;
+    if (ligne->hauteur() <= fenetre) {
+        if (enHaut || hautLigne < vu || hautLigne + ligne->hauteur() > vu + fenetre)
+            cible = hautLigne;
+    } else if (basChamp + marge > vu + fenetre ||
+               basChamp - ligne->champReponse()->hauteur() < vu) {
+        cible = basChamp + marge - fenetre;
+    }
+    if (cible != vu)
+        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -cible), false);
+}
+
+void PageTest::ouvrirChamp(int index, bool enHaut)
+{
+    montrerChamp(index, enHaut);
     TexteTestTrel *ligne = question.at(index);
     const int haut = ligne->posiY + scrollView->getPosY();
     singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));

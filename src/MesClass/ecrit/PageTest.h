@@ -135,7 +135,10 @@ protected:
 private:
     void xmlCharger(const QByteArray &data);
     void dispatchStage(const QString &nom, const QString &valeur);
-    void ouvrirChamp(int index);
+    /// `enHaut`: the row comes to the top of the window (Enter moving on), not only into it.
+    void ouvrirChamp(int index, bool enHaut = false);
+    /// Scrolls the row's answer field fully into the window, with as much of its question.
+    void montrerChamp(int index, bool enHaut);
     /// Closes the answer field, its text handed back to its row.
     void fermerChamp();
     bool uneReponseTapee() const;
@@ -158,4 +161,6 @@ private:
     bool m_champOuvert = false;
     bool m_corrige = false;
     DemandeConfirmation *m_confirmation = nullptr;
+    /// The invisible ground around the result panel, shown with it.
+    Container *m_autourResultat = nullptr;
 };

@@ -44,7 +44,7 @@ TextBox *PageExamenBlanc::ajouterTexte(const QString &markup, int &y, qreal tail
     auto *boite = new TextBox;
     TextBox::Format format;
     format.size = taille;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeurEcran - 2 * f, true);
     boite->setMarkup(markup);

@@ -28,7 +28,7 @@ TextBox *texte(Container *dans, qreal taille, bool gras, int largeur, Qt::Alignm
     TextBox::Format format;
     // At the text size the candidate chose; a word wider than the page breaks.
     format.size = taille * MonSingleton::getInstance()->echelleTexte;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     format.bold = gras;
     format.alignment = alignement;
     boite->setTextFormat(format);

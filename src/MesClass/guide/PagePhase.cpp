@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QUrl>
 
+#include <optional>
+
 #include <pugixml.hpp>
 
 #include "MesClass/guide/LecturePage.h"
@@ -39,6 +41,7 @@
 #include "platform/BuiltInImages.h"
 #include "platform/ContentLoader.h"
 #include "platform/DebugTrace.h"
+#include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 #include "tondra/texte/AireDeTexte.h"
@@ -55,12 +58,12 @@ const QuestionReinit &question(int numero)
 {
     static const QuestionReinit questions[3] = {
         {QStringLiteral("Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats "
-                        "écrits?"),
+                        "écrits ?"),
          EventNames::eveSupSauvEcrits, QStringLiteral("sauvEcrit.xml")},
         {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs "
-                        "écrites?"),
+                        "écrites ?"),
          EventNames::eveSupSauvErreurs, QStringLiteral("sauvQuestMauv.xml")},
-        {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans?"),
+        {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans ?"),
          EventNames::eveSupSauvBilans, QStringLiteral("percliste.xml")},
     };
     return questions[qBound(1, numero, 3) - 1];
@@ -84,7 +87,9 @@ struct Etendue
         haut = qMin(haut, top);
         bas = qMax(bas, top + hauteur);
     }
-    qreal hauteur() const { return vide ? 0 : bas - haut; }
+    /// The content runs from the top of the page, not from its first element: a gap above
+    /// that element (a button's ecartY) must not cut as much off the end.
+    qreal hauteur() const { return vide ? 0 : bas - qMin<qreal>(0, haut); }
 };
 } // namespace
 
@@ -146,9 +151,25 @@ void PagePhase::xmlCharger(const QByteArray &data)
         auto *texte = new tondra::AireDeTexte(taille, largeurTexte);
         return texte;
     };
+    // The page's buttons share one caption size: that of the longest caption, which a large
+    // text size may have set smaller to fit its button.
+    std::optional<qreal> tailleBoutons;
+    if (singleton->echelleTexte > 1) {
+        for (const pugi::xml_node &element : racineXml->children()) {
+            const std::string_view nom = element.name();
+            if (nom != "bt1" && nom != "bouton2")
+                continue;
+            const BoutonCouleur essai(LecturePage::texte(element), int(0.8 * W), 0, 0,
+                                      int(T * 1.5));
+            const qreal taille = essai.caption()->textFormat().size;
+            tailleBoutons = tailleBoutons ? qMin(*tailleBoutons, taille) : taille;
+        }
+    }
     auto creerBouton = [&](const pugi::xml_node &element) {
         auto *bouton = new BoutonCouleur(LecturePage::texte(element), int(0.8 * W),
                                          singleton->couleurBouton, 0xFFFFFF, int(T * 1.5));
+        if (tailleBoutons && bouton->caption()->textFormat().size != *tailleBoutons)
+            bouton->setTailleFixe(*tailleBoutons);
         return bouton;
     };
 

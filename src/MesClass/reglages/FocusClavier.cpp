@@ -10,11 +10,13 @@
 #include "tondra/question/InputTexteTrel.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -52,8 +54,7 @@ FocusClavier::FocusClavier(Stage *stage, QObject *parent) : QObject(parent), m_s
 
 FocusClavier::~FocusClavier()
 {
-    if (m_focus && m_anneau)
-        delete m_anneau;
+    delete m_anneau.data();
 }
 
 QList<Container *> FocusClavier::cibles() const
@@ -105,25 +106,72 @@ bool FocusClavier::touche(int key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
-void FocusClavier::donnerFocus(Container *cible)
+Container *FocusClavier::ligneSous(const QRectF &champScene) const
 {
-    if (m_focus && m_anneau)
-        delete m_anneau;
-    m_anneau = nullptr;
+    const QPointF centre = champScene.center();
+    for (Container *cible : cibles())
+        if (qobject_cast<InputTexteTrel *>(cible) &&
+            cible->mapRectToScene(zone(cible)).contains(centre))
+            return cible;
+    return nullptr;
+}
+
+void FocusClavier::suivreChamp(const QRectF &champScene)
+{
+    // Only while the keyboard is in use: a ring shows already.
+    if (!m_focus)
+        return;
+    if (Container *ligne = ligneSous(champScene); ligne && ligne != m_focus)
+        donnerFocus(ligne, false);
+}
+
+bool FocusClavier::tabDepuisChamp(const QRectF &champScene, bool arriere)
+{
+    suivreChamp(champScene);
+    return touche(arriere ? Qt::Key_Backtab : Qt::Key_Tab,
+                  arriere ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+QRectF FocusClavier::champDeLaFenetre(QObject *objet) const
+{
+    auto *champ = qobject_cast<QLineEdit *>(objet);
+    if (!champ || !m_stage || !m_stage->scene())
+        return {};
+    for (QGraphicsView *vue : m_stage->scene()->views()) {
+        if (champ->parentWidget() != vue->viewport())
+            continue;
+        const QRect g = champ->geometry();
+        return QRectF(vue->mapToScene(g.topLeft()), vue->mapToScene(g.bottomRight()));
+    }
+    return {};
+}
+
+void FocusClavier::donnerFocus(Container *cible, bool defiler)
+{
+    delete m_anneau.data();
     m_focus = cible;
     if (!cible)
         return;
     // A dark ring with a white edge: seen on the red tiles, the blue bar and the white page.
     const qreal epaisseur = 3;
-    m_anneau = new QGraphicsRectItem(zone(cible).adjusted(-2, -2, 2, 2), cible);
-    m_anneau->setPen(QPen(QColor(0x1A, 0x1A, 0x1A), epaisseur));
-    m_anneau->setBrush(Qt::NoBrush);
+    QGraphicsItem *porteur = cible;
+    if ((cible->flags() & QGraphicsItem::ItemClipsChildrenToShape) && cible->parentItem())
+        porteur = cible->parentItem();
+    const QRectF cadre = cible->mapRectToItem(porteur, zone(cible));
+    m_anneau = new Container(porteur);
     m_anneau->setZValue(1000);
-    auto *bord = new QGraphicsRectItem(zone(cible).adjusted(-4.5, -4.5, 4.5, 4.5), m_anneau);
-    bord->setPen(QPen(Qt::white, 2));
     PointerInput::setTransparent(m_anneau, true);
+    if (porteur != cible)
+        connect(cible, &QObject::destroyed, m_anneau, &QObject::deleteLater);
+    auto *trait = new QGraphicsRectItem(cadre.adjusted(-2, -2, 2, 2), m_anneau);
+    trait->setPen(QPen(QColor(0x1A, 0x1A, 0x1A), epaisseur));
+    trait->setBrush(Qt::NoBrush);
+    auto *bord = new QGraphicsRectItem(cadre.adjusted(-4.5, -4.5, 4.5, 4.5), m_anneau);
+    bord->setPen(QPen(Qt::white, 2));
+    PointerInput::setTransparent(trait, true);
     PointerInput::setTransparent(bord, true);
-    montrer(cible);
+    if (defiler)
+        montrer(cible);
 }
 
 void FocusClavier::montrer(Container *cible)
@@ -145,10 +193,38 @@ void FocusClavier::montrer(Container *cible)
 
 bool FocusClavier::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::Move || type == QEvent::Show ||
+        type == QEvent::KeyPress) {
+        if (const QRectF champ = champDeLaFenetre(watched); !champ.isEmpty()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (type != QEvent::KeyPress) {
+                if (widget->isVisible())
+                    suivreChamp(champ);
+                return false;
+            }
+            auto *cle = static_cast<QKeyEvent *>(event);
+            const Qt::KeyboardModifiers autres =
+                cle->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+            const bool tab = cle->key() == Qt::Key_Tab || cle->key() == Qt::Key_Backtab;
+            if (!tab || autres != Qt::NoModifier)
+                return false;
+            // The window takes the focus back: the field hands its answer to its row, as
+            // when the candidate touches elsewhere, and the ring moves on from that row.
+            if (QWidget *fenetre =
+                    widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr)
+                fenetre->setFocus(Qt::TabFocusReason);
+            tabDepuisChamp(champ,
+                           cle->key() == Qt::Key_Backtab || (cle->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     // Tab and Enter that come up from an open text field are the field's (Enter moves to the
     // next question): the focus ring does not act on them.
+    // Only the window's own keys: the filter sees every object's events.
     QWidget *focus = QApplication::focusWidget();
-    if (event->type() == QEvent::KeyPress && (!focus || static_cast<QObject *>(focus) == watched)) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QGraphicsView *>(watched) &&
+        (!focus || static_cast<QObject *>(focus) == watched)) {
         auto *cle = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers autres =
             cle->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);

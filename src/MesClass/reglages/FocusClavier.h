@@ -12,7 +12,10 @@ class Stage;
 /// Tab and Shift+Tab go forward and back through its buttons, tiles, choices and answer lines
 /// (in reading order: the title bar, then the page from top to bottom), Enter or Return on
 /// the one that has the focus taps it. The focused control wears a ring, and a page that
-/// scrolls brings it into view. Keys typed into a text field never reach it.
+/// scrolls brings it into view. Keys typed into a text field never reach it, but for Tab: in an
+/// answer field it hands the answer back and moves the ring to the next control. The ring
+/// follows the answer field wherever it opens, so that the row typed in is the row ringed.
+/// It is installed on the application, to see the field's events as well as the window's.
 class FocusClavier final : public QObject
 {
     Q_OBJECT
@@ -27,14 +30,27 @@ public:
     /// The controls the keys go through, in order.
     QList<Container *> cibles() const;
 
+    /// The answer field shows over `champScene` (scene coordinates): the ring goes to the
+    /// answer line under it, without scrolling.
+    void suivreChamp(const QRectF &champScene);
+    /// Tab in the answer field shown over `champScene`, once the field has handed its text
+    /// back: the ring moves on from that field's line.
+    bool tabDepuisChamp(const QRectF &champScene, bool arriere);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void donnerFocus(Container *cible);
+    void donnerFocus(Container *cible, bool defiler = true);
+    /// The answer line under a scene rectangle's centre, or nullptr.
+    Container *ligneSous(const QRectF &champScene) const;
+    /// The window's rectangle of a text field inside it, in scene coordinates; empty when the
+    /// object is not one of its single-line fields.
+    QRectF champDeLaFenetre(QObject *objet) const;
     void montrer(Container *cible);
 
     Stage *m_stage;
     QPointer<Container> m_focus;
-    /// The ring, a child of the focused control (it goes with it).
-    QGraphicsRectItem *m_anneau = nullptr;
+    /// The ring: a child of the focused control (it goes with it), or of its parent when the
+    /// control clips its children (an answer line), where it would not show.
+    QPointer<Container> m_anneau;
 };

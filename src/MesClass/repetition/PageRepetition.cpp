@@ -229,6 +229,9 @@ void PageRepetition::disposer()
         // At the edges: the longest duration text ("Durée : 14 min 30 s") fits between them.
         boutonMoins->setPos(10 * k, y);
         boutonPlus->setPos(W - 10 * k - boutonPlus->width(), y);
+        // Between the two, whatever the text size.
+        m_texteDuree->setLargeurMax(boutonPlus->x() - (boutonMoins->x() + boutonMoins->width()) -
+                                    8 * k);
         m_texteDuree->setPos(W / 2.0, y + (hauteurLigne - m_texteDuree->height()) / 2);
         y += hauteurLigne + 12 * k;
     }

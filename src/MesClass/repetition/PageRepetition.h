@@ -79,6 +79,8 @@ public:
     QList<BoutonCouleur *> boutonsEcouterEnregistrement;
     QList<BoutonCouleur *> boutonsSupprimerEnregistrement;
     Label *compteur = nullptr;
+    /// "Durée : 5 min", between "−" and "+".
+    Label *texteDuree() const { return m_texteDuree; }
     QPointer<ScrollView> scrollView;
 
     /// Escape and the back zone close the question on screen, else leave.

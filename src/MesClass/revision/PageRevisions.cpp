@@ -162,7 +162,7 @@ TextBox *PageRevisions::ajouterTexte(const QString &markup, qreal taille)
     TextBox::Format format;
     format.size = taille;
     format.colour = 0x000000;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeurEcran - f, true);
     boite->setMarkup(markup);

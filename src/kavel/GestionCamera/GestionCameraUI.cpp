@@ -73,5 +73,5 @@ void GestionCameraUI::captureCanceled()
 
 void GestionCameraUI::cameraError(const QString &texte)
 {
-    erreur(QStringLiteral("Erreur:") + texte);
+    erreur(QStringLiteral("Erreur : ") + texte);
 }

@@ -3,6 +3,7 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/QuestionAnnulable.h"
 #include "platform/Stage.h"
 
 #include <QGraphicsScene>
@@ -29,14 +30,19 @@ MainPages::MainPages(Stage *stage, const ScreenMetrics &metrics)
     singleton->dispatchChangerPage.add(this, [this](ExtendsClass *page) { chargerPage(page); });
     singleton->dispatchBtRetourPage.add(this, [this] { retourPage(); });
     singleton->dispatchRevenirA.add(this, [this](ExtendsClass *page) { revenirA(page); });
-    // Escape and the mouse's back button close a message shown on the page; otherwise they
-    // ask to leave the page as its back zone does.
+    // Escape and the mouse's back button close a message shown on the page and answer a
+    // question with its "Non"; otherwise they ask to leave the page as its back zone does.
     // On the home grid with nothing open the key is left untaken: a phone's back key then
     // leaves the app.
     connect(stage, &Stage::backRequested, this, [this, stage] {
         if (BoiteMessage *message = BoiteMessage::ouverteSur(pageCourante())) {
             stage->takeBack();
             message->fermer();
+            return;
+        }
+        if (QuestionAnnulable *question = QuestionAnnulable::ouverteSur(pageCourante())) {
+            stage->takeBack();
+            question->annuler();
             return;
         }
         if (tabPages.size() > 1 && pageCourante()) {
@@ -60,6 +66,8 @@ void MainPages::chargerPage(ExtendsClass *maPage, qreal zoom)
     if (ExtendsClass *top = pageCourante())
         top->setVisible(false);
     tabPages.append(maPage);
+    // A double tap on what opened the page: its second tap is not for the new page.
+    m_stage->endTap();
     maPage->setScaleXY(zoom, zoom);
     addChild(maPage);
     maPage->setVisible(true);

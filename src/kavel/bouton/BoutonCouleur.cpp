@@ -2,6 +2,7 @@
 
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 
 BoutonCouleur::BoutonCouleur(const QString &leTexte, int largeur, quint32 couleurFond,
@@ -21,14 +22,14 @@ BoutonCouleur::BoutonCouleur(const QString &leTexte, int largeur, quint32 couleu
     m_caption->setTextFormat(format);
     // One line fitted to the caption, so a long caption overflows the body on both sides.
     m_caption->setBoxWidth(0);
-    m_caption->setPlain(leTexte);
+    m_caption->setPlain(TypographieFrancaise::espacer(leTexte));
     // A caption the chosen text size makes wider than the body comes back towards its designed
     // size, as far as needed to fit.
     if (s->echelleTexte > 1 && m_caption->textWidth() > 0.94 * largeur) {
         format.size =
             qMax<qreal>(taillePolice, format.size * 0.94 * largeur / m_caption->textWidth());
         m_caption->setTextFormat(format);
-        m_caption->setPlain(leTexte);
+        m_caption->setPlain(TypographieFrancaise::espacer(leTexte));
     }
     PointerInput::setTransparent(m_caption, true);
 
@@ -63,7 +64,7 @@ void BoutonCouleur::dessinerCorps()
 
 void BoutonCouleur::setText(const QString &leTexte)
 {
-    m_caption->setPlain(leTexte);
+    m_caption->setPlain(TypographieFrancaise::espacer(leTexte));
     centrerTexte();
 }
 

@@ -10,8 +10,8 @@ TextBox::Format AireDeTexte::formatAffiche() const
 {
     TextBox::Format format = m_format;
     format.size *= MonSingleton::getInstance()->echelleTexte;
-    // A word wider than the box (a large text size on a phone) breaks instead of running off.
-    format.breakLongWords = true;
+    // A word wider than the box (a large text size on a phone) is set smaller, never split.
+    format.fitLongWords = true;
     return format;
 }
 

@@ -4,6 +4,9 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
+#include "platform/Stage.h"
+
+#include <algorithm>
 
 BoiteDeDialogue::BoiteDeDialogue(const QString &texte, QGraphicsItem *parent)
     : Container(parent), nom(EventNames::boitededialogue)
@@ -12,7 +15,9 @@ BoiteDeDialogue::BoiteDeDialogue(const QString &texte, QGraphicsItem *parent)
     const int W = s->largeurEcran;
     const int H = s->hauteurEcran;
     const qreal r = s->rapportX;
-    const int w = int(0.6 * W);
+    // A larger text size widens the panel, up to nine tenths of the screen, so that the
+    // question keeps several words a line and "Oui" and "Non" their buttons.
+    const int w = int(std::min(0.9, 0.6 * std::max(1.0, s->echelleTexte)) * W);
 
     // The veil takes every tap that misses the panel, so nothing below can be reached.
     graphics().fillRect(QRectF(0, 0, W, H), 0xAAAAAA, 0.3);
@@ -52,7 +57,15 @@ void BoiteDeDialogue::release()
     disconnect(m_connexionNon);
 }
 
+void BoiteDeDialogue::annuler()
+{
+    repondre(bt2);
+}
+
 void BoiteDeDialogue::repondre(BoutonCouleur *bouton)
 {
+    // The second tap of a double tap on the answer is not for what lay under the dialog.
+    if (Stage *stage = Stage::instance())
+        stage->endTap();
     MonSingleton::getInstance()->dispatcherEvenement.dispatch(nom, bouton->valeur);
 }

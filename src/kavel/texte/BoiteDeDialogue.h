@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kavel/texte/QuestionAnnulable.h"
 #include "platform/Container.h"
 
 #include <QMetaObject>
@@ -13,15 +14,17 @@ class AireDeTexte;
 /// @brief The yes/no question box: a grey veil over the whole screen that takes every tap, and
 /// a white panel with the question and the buttons "Oui" and "Non". An answer raises (nom,
 /// "Oui") or (nom, "Non") on dispatcherEvenement; the owner hides or removes the dialog.
-class BoiteDeDialogue : public Container
+class BoiteDeDialogue : public Container, public QuestionAnnulable
 {
     Q_OBJECT
 public:
-    explicit BoiteDeDialogue(const QString &texte = QStringLiteral("Supprimer le fichier?"),
+    explicit BoiteDeDialogue(const QString &texte = QStringLiteral("Supprimer le fichier ?"),
                              QGraphicsItem *parent = nullptr);
 
     /// Unhooks the two buttons; the owner calls it before dropping the dialog.
     void release();
+    /// Escape: the answer "Non".
+    void annuler() override;
 
     Container *panneau() const { return m_panneau; }
     kavel::AireDeTexte *question() const { return m_question; }

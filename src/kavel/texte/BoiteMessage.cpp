@@ -3,6 +3,7 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
+#include "platform/Stage.h"
 #include "platform/SystemClipboard.h"
 
 BoiteMessage::BoiteMessage(const QString &message, const QString &adresse, QGraphicsItem *parent)
@@ -68,6 +69,9 @@ void BoiteMessage::fermer()
 {
     if (!isVisible())
         return;
+    // The second tap of a double tap on "OK" is not for the page under the message.
+    if (Stage *stage = Stage::instance())
+        stage->endTap();
     setVisible(false);
     emit fermee();
 }

@@ -1,7 +1,10 @@
 #include "kavel/texte/Label.h"
 
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
+
+#include <cmath>
 
 Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
              QGraphicsItem *parent)
@@ -9,6 +12,7 @@ Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
 {
     TextBox::Format format;
     format.size = taillePolice * MonSingleton::getInstance()->echelleTexte;
+    m_tailleDonnee = format.size;
     format.colour = couleurPolice;
     format.alignment = m_centre ? Qt::AlignHCenter : Qt::AlignLeft;
     m_texte = new TextBox;
@@ -20,8 +24,23 @@ Label::Label(int taillePolice, quint32 couleurPolice, const QString &alignement,
 
 void Label::setText(const QString &monTexte)
 {
-    m_texte->setPlain(monTexte);
+    TextBox::Format format = m_texte->textFormat();
+    format.size = m_tailleDonnee;
+    m_texte->setTextFormat(format);
+    m_texte->setPlain(TypographieFrancaise::espacer(monTexte));
+    const qreal largeur = m_texte->textWidth();
+    if (m_largeurMax > 0 && largeur > m_largeurMax) {
+        format.size = qMax<qreal>(6, std::floor(m_tailleDonnee * m_largeurMax / largeur));
+        m_texte->setTextFormat(format);
+        m_texte->setPlain(TypographieFrancaise::espacer(monTexte));
+    }
     placer();
+}
+
+void Label::setLargeurMax(qreal largeur)
+{
+    m_largeurMax = largeur;
+    setText(getText());
 }
 
 void Label::addText(const QString &texte)

@@ -21,10 +21,15 @@ public:
     QString getText() const;
 
     TextBox *textBox() const { return m_texte; }
+    /// The widest the text may be: a longer text (a large text size) is set smaller to fit.
+    /// 0, the default, lets it be as wide as it is.
+    void setLargeurMax(qreal largeur);
 
 private:
     void placer();
 
     TextBox *m_texte = nullptr;
+    qreal m_tailleDonnee = 20;
+    qreal m_largeurMax = 0;
     bool m_centre = false;
 };

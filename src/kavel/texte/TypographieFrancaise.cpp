@@ -50,6 +50,12 @@ QString TypographieFrancaise::espacer(const QString &texte)
     return sortie;
 }
 
+QString TypographieFrancaise::espaceGardee()
+{
+    return QStringLiteral("<span style=\"white-space:pre\">") + QChar(espaceFine) +
+           QStringLiteral("</span>");
+}
+
 QString TypographieFrancaise::espacerMarkup(const QString &markup)
 {
     QString sortie;
@@ -58,7 +64,11 @@ QString TypographieFrancaise::espacerMarkup(const QString &markup)
     while (i < markup.size()) {
         const qsizetype tag = markup.indexOf(u'<', i);
         const qsizetype finTexte = tag < 0 ? markup.size() : tag;
-        espacerMorceau(QStringView(markup).mid(i, finTexte - i), sortie);
+        // The rich-text reader takes a narrow space for a plain one (and may break the line
+        // there) unless it is kept as written.
+        QString morceau;
+        espacerMorceau(QStringView(markup).mid(i, finTexte - i), morceau);
+        sortie += morceau.replace(QChar(espaceFine), espaceGardee());
         if (tag < 0)
             break;
         const qsizetype finTag = markup.indexOf(u'>', tag);

@@ -13,5 +13,8 @@ public:
     static constexpr char16_t espaceFine = 0x202F;
 
     static QString espacer(const QString &texte);
+    /// In markup, each narrow space comes as espaceGardee(): the rich-text reader keeps it.
     static QString espacerMarkup(const QString &markup);
+    /// The narrow no-break space as markup that a rich-text reader keeps as it is.
+    static QString espaceGardee();
 };

@@ -1,6 +1,8 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
+#include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/TexteFormat.h"
+#include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 
 #include <QFontMetricsF>
@@ -37,25 +39,62 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
     format.colour = couleurTexte;
     format.alignment = Qt::AlignHCenter;
 
+    // The names follow the chosen text size, each as large as the tile's width lets it be on
+    // its one line, and both above the dots' row.
+    const qreal echelle = qMax<qreal>(1, MonSingleton::getInstance()->echelleTexte);
+    auto taillePour = [&](const QString &texte, qreal taille) {
+        TextBox::Format f = format;
+        f.size = taille;
+        const qreal largeur = QFontMetricsF(TextBox::fontFor(f)).horizontalAdvance(texte);
+        return largeur > 0.94 * L ? qMax(taille / echelle, taille * 0.94 * L / largeur) : taille;
+    };
+    const QString texte1 = TypographieFrancaise::espacer(nom1);
+    const QString texte2 = TypographieFrancaise::espacer(nom2);
+    qreal taille1 = 2 * d;
+    qreal taille2 = 3 * d / 1.3;
+    if (echelle > 1) {
+        taille1 = taillePour(texte1, taille1 * echelle);
+        taille2 = taillePour(texte2, taille2 * echelle);
+    }
     if (!nom1.isEmpty()) {
-        format.size = 2 * d;
         m_texte1 = new TextBox;
-        m_texte1->setTextFormat(format);
         m_texte1->setBoxWidth(L);
-        m_texte1->setPlain(nom1);
-        m_texte1->setPos(0, d);
         PointerInput::setTransparent(m_texte1, true);
         addChild(m_texte1);
     }
-
-    format.size = 3 * d / 1.3;
     m_texte2 = new TextBox;
-    m_texte2->setTextFormat(format);
     m_texte2->setBoxWidth(L);
-    m_texte2->setPlain(nom2);
-    m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
     PointerInput::setTransparent(m_texte2, true);
     addChild(m_texte2);
+    auto poser = [&] {
+        if (m_texte1) {
+            format.size = taille1;
+            m_texte1->setTextFormat(format);
+            m_texte1->setPlain(texte1);
+            m_texte1->setPos(0, echelle > 1 ? 0.6 * d : d);
+        }
+        format.size = taille2;
+        m_texte2->setTextFormat(format);
+        m_texte2->setPlain(texte2);
+        if (echelle <= 1)
+            m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
+        else if (m_texte1)
+            m_texte2->setPos(0, m_texte1->y() + m_texte1->boxHeight());
+        else
+            m_texte2->setPos(0, qMax(0.3 * d, (L - 2 * d - m_texte2->boxHeight()) / 2));
+    };
+    poser();
+    // Larger names stay above the dots' row (its top at 0.8 L).
+    for (int essai = 0; echelle > 1 && essai < 4; ++essai) {
+        const qreal haut = m_texte1 ? m_texte1->y() : m_texte2->y();
+        const qreal bas = m_texte2->y() + m_texte2->boxHeight();
+        if (bas <= L - 2 * d)
+            break;
+        const qreal rapport = qMax<qreal>(0.5, (L - 2 * d - haut) / (bas - haut));
+        taille1 = qMax(2 * d, taille1 * rapport);
+        taille2 = qMax(3 * d / 1.3, taille2 * rapport);
+        poser();
+    }
 
     m_points = new Container;
     addChild(m_points);
@@ -72,21 +111,31 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
         PointerInput::setTransparent(m_sujet, true);
         addChild(m_sujet);
     }
+    // The topic needs the room more than the name: at a large text size the name keeps at
+    // most a quarter over its designed size, and the topic starts larger.
+    const qreal echelle = qMax<qreal>(1, MonSingleton::getInstance()->echelleTexte);
+    TextBox::Format formatNom = m_texte2->textFormat();
+    if (formatNom.size > 1.25 * 3 * d / 1.3) {
+        formatNom.size = 1.25 * 3 * d / 1.3;
+        const QString nom = m_texte2->plainText();
+        m_texte2->setTextFormat(formatNom);
+        m_texte2->setPlain(nom);
+    }
     if (!m_texte1)
         m_texte2->setPos(0, 1.2 * d);
     const qreal haut = m_texte2->y() + m_texte2->boxHeight();
     const qreal bas = L - 0.5 * d;
     TextBox::Format format = m_texte2->textFormat();
     format.bold = false;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     m_sujet->setBoxWidth(L - d);
     // As large as the room under the name allows, from 1.8 d down to 1 d, with every word
     // whole on its line.
     const QStringList mots = sujet.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qreal taille = 1.8 * d;; taille -= 0.1 * d) {
+    for (qreal taille = 1.8 * d * qMin<qreal>(echelle, 1.4);; taille -= 0.1 * d) {
         format.size = taille;
         m_sujet->setTextFormat(format);
-        m_sujet->setPlain(sujet);
+        m_sujet->setPlain(TypographieFrancaise::espacer(sujet));
         const QFontMetricsF mesure(TextBox::fontFor(format));
         qreal motLePlusLong = 0;
         for (const QString &mot : mots)
@@ -115,9 +164,9 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
     m_resultatsDessines = tabPoint;
     m_points->graphics().clear();
     m_pointsDessines.clear();
-    // The newest score reads on any tile colour on a white disc of its own.
+    // The newest score reads on any tile colour on a white disc of its own, inside the tile.
     if (avecScore)
-        m_points->graphics().fillCircle(centreScore(), 0.11 * L, 0xFFFFFF);
+        m_points->graphics().fillCircle(centreScore(), rayonScore(), 0xFFFFFF);
 
     for (int i = 0; i < 5; ++i) {
         const qsizetype source = 4 - i;
@@ -131,12 +180,22 @@ void BoutonIndexCouleur::dessinerPoint(const QList<int> &tabPoint)
         m_points->graphics().fillCircle(centre, r, couleur);
         m_pointsDessines.append({centre, r, couleur});
     }
+    // The number is read on the disc this layer holds: it stays above it.
+    if (m_dernierScore)
+        addChild(m_dernierScore);
+}
+
+qreal BoutonIndexCouleur::rayonScore() const
+{
+    return 0.1 * m_largeur;
 }
 
 QPointF BoutonIndexCouleur::centreScore() const
 {
+    // The disc keeps a small margin from the tile's right and bottom edges.
     const qreal L = m_largeur;
-    return QPointF(0.875 * L, L - L / 27 - L / 18);
+    const qreal marge = qMax<qreal>(1, L / 60.0);
+    return QPointF(L - rayonScore() - 2 * marge, L - rayonScore() - marge);
 }
 
 void BoutonIndexCouleur::afficherDernierScore(int score)
@@ -158,7 +217,7 @@ void BoutonIndexCouleur::afficherDernierScore(int score)
             format.colour = 0x000000;
             format.alignment = Qt::AlignHCenter;
             m_dernierScore->setTextFormat(format);
-            m_dernierScore->setBoxWidth(0.22 * L, false);
+            m_dernierScore->setBoxWidth(2 * rayonScore(), false);
             PointerInput::setTransparent(m_dernierScore, true);
             addChild(m_dernierScore);
         }
@@ -167,7 +226,7 @@ void BoutonIndexCouleur::afficherDernierScore(int score)
             m_dernierScore->setVisible(true);
             // Level with the dots, on the white disc drawn with them.
             const QPointF centre = centreScore();
-            m_dernierScore->setPos(centre.x() - 0.11 * L,
+            m_dernierScore->setPos(centre.x() - rayonScore(),
                                    centre.y() - m_dernierScore->boxHeight() / 2);
         }
     }

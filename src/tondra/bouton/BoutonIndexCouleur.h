@@ -30,6 +30,9 @@ public:
     void afficherDernierScore(int score);
     /// The number shown, nullptr before any score.
     TextBox *texteDernierScore() const { return m_dernierScore; }
+    /// The white disc under the number: centre and radius in tile coordinates.
+    QPointF centreDuScore() const { return centreScore(); }
+    qreal rayonDuScore() const { return rayonScore(); }
     /// Names what the tile opens under its name (an oral card's topic): the name moves up and
     /// the topic takes the lower part of the square, in a font small enough to fit it.
     void setSujet(const QString &sujet);
@@ -56,6 +59,7 @@ public:
 
 private:
     QPointF centreScore() const;
+    qreal rayonScore() const;
 
     int m_largeur;
     TextBox *m_texte1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/texte/TypographieFrancaise.h"
+#include "platform/Stage.h"
 #include "platform/TextBox.h"
 #include "tondra/question/TexteTestTrel.h"
 
@@ -62,8 +63,17 @@ ConfirmationAdmission::ConfirmationAdmission(const QString &tapee, const QString
     panneau->graphics().line(hautSeparation, basSeparation, 0xBBBBBB, 1);
     panneau->setPos((largeurEcran - largeur) / 2, std::max(0.0, (hauteurEcran - y) / 2));
 
-    connect(m_oui, &Container::clicked, this, [this](const PointerEvent &) { emit acceptee(); });
-    connect(m_non, &Container::clicked, this, [this](const PointerEvent &) { emit refusee(); });
+    // The second tap of a double tap on an answer is not for the row under the question.
+    connect(m_oui, &Container::clicked, this, [this](const PointerEvent &) {
+        if (Stage *stage = Stage::instance())
+            stage->endTap();
+        emit acceptee();
+    });
+    connect(m_non, &Container::clicked, this, [this](const PointerEvent &) {
+        if (Stage *stage = Stage::instance())
+            stage->endTap();
+        emit refusee();
+    });
 }
 
 TextBox *ConfirmationAdmission::texte(const QString &contenu, qreal largeur, qreal taille,
@@ -75,7 +85,7 @@ TextBox *ConfirmationAdmission::texte(const QString &contenu, qreal largeur, qre
     format.colour = couleur;
     format.bold = gras;
     format.alignment = Qt::AlignHCenter;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeur, true);
     boite->setPlain(contenu);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kavel/texte/QuestionAnnulable.h"
 #include "platform/Container.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ class TextBox;
 /// @brief The question asked before a refused answer counts as right: the typed and the
 /// expected answer side by side, over "Compter juste" and "Annuler". A grey veil over the whole
 /// screen takes every other tap until it is answered.
-class ConfirmationAdmission final : public Container
+class ConfirmationAdmission final : public Container, public QuestionAnnulable
 {
     Q_OBJECT
 public:
@@ -21,6 +22,8 @@ public:
     TextBox *texteAttendue() const { return m_attendue; }
     BoutonCouleur *boutonOui() const { return m_oui; }
     BoutonCouleur *boutonNon() const { return m_non; }
+    /// Escape: "Annuler".
+    void annuler() override { emit refusee(); }
 
 signals:
     void acceptee();

@@ -18,7 +18,7 @@ CreerSprite2::CreerSprite2(const QString &texte, int largeur, int taille, int ha
     format.colour = hauteur == 0 ? 0x000000 : 0xFFFFFF;
     format.alignment = Qt::AlignHCenter;
     // A word longer than the line is broken rather than widening the picture.
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(largeur, true);
     boite->setMarkup(TypographieFrancaise::espacerMarkup(texte));

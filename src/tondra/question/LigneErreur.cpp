@@ -46,7 +46,7 @@ TextBox *LigneErreur::ajouter(const QString &texte, qreal taille, quint32 couleu
     format.size = taille;
     format.colour = couleur;
     format.bold = gras;
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     boite->setTextFormat(format);
     boite->setBoxWidth(m_largeur - 2 * m_marge, true);
     boite->setPlain(texte);

@@ -21,8 +21,9 @@ TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QSt
     inputReponseY = h;
 
     const int xReponse = LigneQuestion::xTexte();
-    m_champ =
-        new InputTexteTrel(LigneQuestion::largeurTexte(largeur, false), singleton->taillePolice);
+    // The typed answer follows the chosen text size, as the question does.
+    m_champ = new InputTexteTrel(LigneQuestion::largeurTexte(largeur, false),
+                                 int(singleton->taillePolice * singleton->echelleTexte));
     addChild(m_champ);
     m_champ->setPos(xReponse, h);
     singleton->dispatcherEvenement.dispatch(EventNames::inputReponseX, QString::number(xReponse));
@@ -91,7 +92,7 @@ void TexteTestTrel::afficherCorrection(bool juste)
         format.bold = true;
         format.colour = couleurJuste;
         format.alignment = Qt::AlignHCenter;
-        format.breakLongWords = true;
+        format.fitLongWords = true;
         m_correction->setTextFormat(format);
         m_correction->setBoxWidth(m_champ->largeur(), true);
         addChild(m_correction);

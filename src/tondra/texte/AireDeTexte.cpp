@@ -27,7 +27,7 @@ void AireDeTexte::setText(const QString &monTexte)
     TextBox::Format format = m_format;
     format.size *= MonSingleton::getInstance()->echelleTexte;
     // A word wider than the page (a large text size on a phone) breaks instead of running off.
-    format.breakLongWords = true;
+    format.fitLongWords = true;
     m_texte->setTextFormat(format);
     m_texte->setMarkup(TypographieFrancaise::espacerMarkup(monTexte));
 }
