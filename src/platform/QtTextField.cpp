@@ -50,6 +50,7 @@ QWidget *QtTextField::ensureWidget()
     QWidget *host = view ? view->viewport() : nullptr;
     if (m_multiline) {
         m_multi = new QPlainTextEdit(host);
+        m_filtered = m_multi.data();
         m_multi->setFrameShape(QFrame::NoFrame);
         m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_multi->installEventFilter(this);
@@ -65,6 +66,7 @@ QWidget *QtTextField::ensureWidget()
         });
     } else {
         m_line = new EnterKeyLineEdit(host);
+        m_filtered = m_line.data();
         m_line->setFrame(false);
         m_line->installEventFilter(this);
         connect(m_line, &QLineEdit::inputRejected, this, [this] {
@@ -111,7 +113,7 @@ int QtTextField::appKeyCode(int qtKey)
 
 bool QtTextField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == widget()) {
+    if (watched && watched == m_filtered) {
         if (event->type() == QEvent::KeyRelease) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (!m_touchesEnfoncees.remove(key))

@@ -64,6 +64,9 @@ private:
 
     QPointer<EnterKeyLineEdit> m_line;
     QPointer<QPlainTextEdit> m_multi;
+    // The field as a plain object, for the event filter: events still reach it while the
+    // widget is being destroyed, when it may no longer be cast to its own class.
+    QPointer<QObject> m_filtered;
     bool m_made = false;
     QRect m_screenRect;
     bool m_hasGeometry = false;
