@@ -221,10 +221,9 @@ private slots:
         o.harness.backupFiles().pick(zip);
         o.repondre(true);
 
-        o.harness.clickOn(o.bouton(QStringLiteral("Revenir aux données d'avant l'import")));
-        QCOMPARE(o.texteDuDialogue(),
-                 QStringLiteral("Aucune donnée d'avant un import n'est gardée."));
-        o.repondre(true);
+        // No import has left a copy yet: going back is not offered.
+        QVERIFY(!o.bouton(QStringLiteral("Revenir aux données d'avant l'import")));
+        QVERIFY(!o.bouton(QStringLiteral("Effacer les données d'avant l'import")));
 
         QDir(dossier).removeRecursively();
         const Contenu anciennes{{QStringLiteral("perc9.xml"), texteStocke("<data>ancien</data>")}};
@@ -258,6 +257,9 @@ private slots:
                  QStringLiteral("Les données d'avant l'import sont effacées."));
         QVERIFY(!CopieAvantImport(dossier).existe());
         QCOMPARE(lireDossier(dossier), anciennes);
+        o.repondre(true);
+        o.ouvrir();
+        QVERIFY(!o.bouton(QStringLiteral("Revenir aux données d'avant l'import")));
     }
 
     // System errors are told in French, whatever the process's language.

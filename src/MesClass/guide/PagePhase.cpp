@@ -241,6 +241,10 @@ void PagePhase::xmlCharger(const QByteArray &data)
             }
             y += int(texte->height());
         } else if (nom == "bt1") {
+            // Going back to the data before an import is offered only while a copy is kept.
+            const int action = LecturePage::entier(element, "typepage");
+            if ((action == 32 || action == 33) && !TransfertDonnees::copieAvantImportExiste())
+                continue;
             bouton3 = creerBouton(element);
             bouton3->typePage = LecturePage::attribut(element, "typepage");
             bouton3->nomFichier = LecturePage::attribut(element, "lien");

@@ -160,6 +160,11 @@ QString dateCopie(const CopieAvantImport &copie)
 const QString aucuneCopie = QStringLiteral("Aucune donnée d'avant un import n'est gardée.");
 } // namespace
 
+bool TransfertDonnees::copieAvantImportExiste()
+{
+    return CopieAvantImport(CoreServices::storage().path()).existe();
+}
+
 void TransfertDonnees::revenirAvantImport()
 {
     if (occupe())

@@ -32,6 +32,8 @@ public:
     void revenirAvantImport();
     /// Removes that copy, once the user agrees.
     void effacerAvantImport();
+    /// Whether an import left a copy to go back to: the two actions above are offered only then.
+    static bool copieAvantImportExiste();
 
     /// The question before an import, while it shows.
     BoiteDeDialogue *question() const;

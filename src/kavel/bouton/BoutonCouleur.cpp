@@ -23,11 +23,12 @@ BoutonCouleur::BoutonCouleur(const QString &leTexte, int largeur, quint32 couleu
     // One line fitted to the caption, so a long caption overflows the body on both sides.
     m_caption->setBoxWidth(0);
     m_caption->setPlain(TypographieFrancaise::espacer(leTexte));
-    // A caption the chosen text size makes wider than the body comes back towards its designed
-    // size, as far as needed to fit.
-    if (s->echelleTexte > 1 && m_caption->textWidth() > 0.94 * largeur) {
+    // A caption wider than the body is set smaller, as far as needed to fit: one the chosen text
+    // size made grow comes back towards its designed size, and a long caption goes below it
+    // (down to seven tenths) rather than run past the body's edges.
+    if (m_caption->textWidth() > 0.94 * largeur) {
         format.size =
-            qMax<qreal>(taillePolice, format.size * 0.94 * largeur / m_caption->textWidth());
+            qMax<qreal>(0.7 * taillePolice, format.size * 0.94 * largeur / m_caption->textWidth());
         m_caption->setTextFormat(format);
         m_caption->setPlain(TypographieFrancaise::espacer(leTexte));
     }
