@@ -18,6 +18,8 @@ private slots:
     void fichierAbime_data();
     void fichierAbime();
     void scoresSansFin();
+    void dernierScore_data();
+    void dernierScore();
 };
 
 void tst_HistoriqueScores::creerXml()
@@ -129,6 +131,37 @@ void tst_HistoriqueScores::scoresSansFin()
     // Scores are dropped from the fiches that hold the most: the three keep about as many.
     QVERIFY(relu.scores(0).size() > 500);
     QVERIFY(qAbs(relu.scores(0).size() - relu.scores(2).size()) <= 1);
+}
+
+void tst_HistoriqueScores::dernierScore_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("fiche");
+    QTest::addColumn<int>("dernier");
+    const QString debut = u"<?xml version=\"1.0\"?>\n<data>\n<fiche/>\n"_s;
+    QTest::newRow("no score") << Utile::creerXml(20) << 3 << -1;
+    QTest::newRow("the newest of several")
+        << debut + u"<fiche><score>4</score><score>10</score><score> 7 </score></fiche></data>"_s
+        << 1 << 7;
+    QTest::newRow("followed by points edited by hand")
+        << debut + u"<fiche><score>8</score><point valeur='1'/></fiche></data>"_s << 1 << 8;
+    QTest::newRow("scores of the next fiche not taken")
+        << debut + u"<fiche/><fiche><score>9</score></fiche></data>"_s << 1 << -1;
+    QTest::newRow("past the last fiche") << Utile::creerXml(20) << 20 << -1;
+    QTest::newRow("negative index")
+        << debut + u"<fiche><score>5</score></fiche></data>"_s << -1 << -1;
+}
+
+void tst_HistoriqueScores::dernierScore()
+{
+    // The menu shows this under each tile: it must be what the list of scores ends with.
+    QFETCH(QString, texte);
+    QFETCH(int, fiche);
+    QFETCH(int, dernier);
+    const HistoriqueScores historique = HistoriqueScores::lire(texte, 2);
+    QCOMPARE(historique.dernierScore(fiche), dernier);
+    const QList<int> scores = historique.scores(fiche);
+    QCOMPARE(historique.dernierScore(fiche), scores.isEmpty() ? -1 : scores.last());
 }
 
 QTEST_GUILESS_MAIN(tst_HistoriqueScores)

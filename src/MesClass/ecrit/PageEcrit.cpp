@@ -149,8 +149,7 @@ void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 {
     for (int i = 0; i < bouton2.size(); ++i) {
         bouton2.at(i)->dessinerPoint(historique.points(i));
-        const QList<int> scores = historique.scores(i);
-        bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
+        bouton2.at(i)->afficherDernierScore(historique.dernierScore(i));
     }
 }
 
