@@ -6,7 +6,6 @@
 
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
-
 /// @brief The home page: the grid of square tiles read from an index file, one per phase or
 /// section of the exam, and the information button "i" at the right of the title bar. It stays
 /// at the bottom of the page stack and never leaves.
@@ -30,6 +29,9 @@ public:
     /// The tile that says what the daily review holds today (the written one), or nullptr.
     BoutonIndexCouleur *tuileRevisions() const { return m_tuileRevisions; }
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     QString m_nomFichier;
     void xmlCharger(const QByteArray &data);
@@ -37,4 +39,6 @@ private:
     void afficherRevisions();
 
     QPointer<BoutonIndexCouleur> m_tuileRevisions;
+    /// The review record changed while the grid was hidden.
+    bool m_revisionsEnRetard = false;
 };
