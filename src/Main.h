@@ -11,6 +11,7 @@ class Main final : public ExtendsPermis
     Q_OBJECT
 public:
     Main(Stage *stage, const ScreenMetrics &metrics);
+    ~Main() override;
 
     /// The home grid's index file.
     inline static const QString nomIndex = QStringLiteral("index");
@@ -19,5 +20,9 @@ public:
     TailleTexte *tailleTexte() const { return m_tailleTexte; }
 
 private:
+    void donneesRemplacees(const QString &message);
+    void direMiseDeCote(const QString &message);
+    static constexpr int cleDonneesRemplacees = 35;
+
     TailleTexte *m_tailleTexte = nullptr;
 };

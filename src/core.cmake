@@ -9,12 +9,16 @@ set(PERMISD_CORE_SOURCES
     MesClass/ecrit/FicheSommaire.h
     MesClass/notes/FichierNotes.cpp
     MesClass/notes/FichierNotes.h
+    MesClass/ecrit/AvisMiseDeCote.cpp
+    MesClass/ecrit/AvisMiseDeCote.h
     MesClass/ecrit/FichierErreurs.cpp
     MesClass/ecrit/FichierErreurs.h
     MesClass/ecrit/HistoriqueScores.cpp
     MesClass/ecrit/HistoriqueScores.h
     MesClass/bilan/ListeBilans.cpp
     MesClass/bilan/ListeBilans.h
+    MesClass/bilan/ListeDepuisFeuilles.cpp
+    MesClass/bilan/ListeDepuisFeuilles.h
     MesClass/ecrit/SommaireEcrit.cpp
     MesClass/ecrit/SommaireEcrit.h
     MesClass/ecrit/Utile.cpp
@@ -46,6 +50,8 @@ set(PERMISD_CORE_SOURCES
     platform/DebugTrace.cpp
     platform/DebugTrace.h
     platform/StorageFolder.cpp
+    platform/SystemErrorText.cpp
+    platform/SystemErrorText.h
     platform/StorageFolder.h
     platform/SystemClock.h
     platform/Timer.cpp
@@ -56,11 +62,17 @@ set(PERMISD_CORE_SOURCES
     tondra/egalite/StringEgalite.cpp
     tondra/egalite/StringEgalite.h
     kavel/sauvegarde/ArchiveSauvegarde.h
+    kavel/sauvegarde/CopieAvantImport.cpp
+    kavel/sauvegarde/CopieAvantImport.h
+    kavel/sauvegarde/FichiersReconnus.cpp
+    kavel/sauvegarde/FichiersReconnus.h
     kavel/sauvegarde/LimitesSauvegarde.h
     kavel/sauvegarde/ManifesteSauvegarde.cpp
     kavel/sauvegarde/ManifesteSauvegarde.h
     kavel/sauvegarde/RaisonEchec.cpp
     kavel/sauvegarde/RaisonEchec.h
+    kavel/sauvegarde/RestesSauvegarde.cpp
+    kavel/sauvegarde/RestesSauvegarde.h
     kavel/sauvegarde/ResumeSauvegarde.cpp
     kavel/sauvegarde/ResumeSauvegarde.h
     platform/FolderSwap.cpp

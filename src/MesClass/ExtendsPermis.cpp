@@ -57,6 +57,9 @@ void ExtendsPermis::abonnerChamp()
     connect(m_champ, &NativeTextField::keyReleased, this, &ExtendsPermis::gestionClavier);
     connect(m_champ, &NativeTextField::focusLost, this, &ExtendsPermis::gestionFocus);
     connect(m_champ, &NativeTextField::keyboardClosed, this, &ExtendsPermis::gestionFocus);
+    connect(m_champ, &NativeTextField::maxLengthReached, this, [this] {
+        singleton->dispatcherEvenement.dispatch(EventNames::longueurMaxAtteinte, QString());
+    });
 }
 
 void ExtendsPermis::placerStageText(const QString &texte)
@@ -79,6 +82,7 @@ void ExtendsPermis::placerStageText(const QString &texte)
                                : m_toucheAction.isEmpty() ? QStringLiteral("suivant")
                                                           : m_toucheAction);
     m_rectChamp = QRect(inputReponseX, posiYstage, largeurInputQuestion, hauteurInputQuestion);
+    m_hautBlocChamp = m_hautBloc >= 0 ? qMin(m_hautBloc, posiYstage) : posiYstage;
     m_champ->setGeometry(rectangleEcran(m_rectChamp));
     m_champ->setMaxLength(longueurMaxMode(multiligne ? 1 : 0));
     m_champ->setText(texte);
@@ -106,8 +110,8 @@ void ExtendsPermis::suivreClavier()
     // Measured where the screen sits unpushed.
     const qreal avant = m_decalage;
     const QRectF champ = QRectF(rectangleEcran(m_rectChamp)).translated(0, avant);
-    const int hautBloc = m_hautBloc >= 0 ? qMin(m_hautBloc, m_rectChamp.y()) : m_rectChamp.y();
-    const qreal haut = QRectF(rectangleEcran(QRect(0, hautBloc, 1, 1))).translated(0, avant).y();
+    const qreal haut =
+        QRectF(rectangleEcran(QRect(0, m_hautBlocChamp, 1, 1))).translated(0, avant).y();
     const qreal marge = 4 * singleton->rapportX;
     const qreal chevauche = champ.bottom() + marge - clavier.top();
     // Never so far that what the field answers leaves the top of the screen.
@@ -137,7 +141,8 @@ void ExtendsPermis::cacherStageText()
 
 void ExtendsPermis::gestionClavier(int keyCode)
 {
-    if (modeStageText != 0 || !m_champ)
+    // A field already closed (its key's press closed it) reports nothing more.
+    if (modeStageText != 0 || !m_champ || !m_champ->isVisible())
         return;
     if (keyCode == kEnter || keyCode == kNext || keyCode == kBack)
         singleton->dispatcherEvenement.dispatch(EventNames::questionSuivante, m_champ->text());

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "kavel/fichier/StoredText.h"
 #include "platform/NativeTextField.h"
 
 /// @brief The shell layer that owns the one native text field and opens the external address.
@@ -18,7 +19,9 @@ public:
     ~ExtendsPermis() override;
 
     /// Longest note the field accepts (mode 1); one note of this length always fits its file.
-    static constexpr int longueurMaxChamp = 2000;
+    /// A note's field takes what one stored text can hold (a character is at least a byte);
+    /// whether the page's notes file still has room is told when the note is saved.
+    static constexpr int longueurMaxChamp = StoredText::maxBytes;
     /// Longest answer the field accepts (mode 0): far beyond any real answer.
     static int longueurMaxMode(int mode);
 
@@ -55,7 +58,9 @@ private:
     QPointer<NativeTextField> m_champ;
     bool m_masquage = false;
     QRect m_rectChamp;
+    /// Said before the next field; then the open field's own.
     int m_hautBloc = -1;
+    int m_hautBlocChamp = 0;
     QString m_toucheAction;
     int m_decalage = 0;
 };

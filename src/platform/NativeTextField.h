@@ -34,6 +34,8 @@ signals:
     void keyReleased(int keyCode);
     void focusLost();
     void keyboardClosed();
+    /// Typed or pasted text went past the maximum length: what was over it was not taken.
+    void maxLengthReached();
 };
 
 /// @brief Makes native text fields (the device's, or fakes in tests).

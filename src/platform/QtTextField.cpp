@@ -55,15 +55,22 @@ QWidget *QtTextField::ensureWidget()
         m_multi->installEventFilter(this);
         connect(m_multi, &QPlainTextEdit::textChanged, this, [this] {
             if (m_maxLength > 0 && m_multi->toPlainText().size() > m_maxLength) {
-                QSignalBlocker block(m_multi);
-                m_multi->setPlainText(m_multi->toPlainText().left(m_maxLength));
-                m_multi->moveCursor(QTextCursor::End);
+                {
+                    QSignalBlocker block(m_multi);
+                    m_multi->setPlainText(m_multi->toPlainText().left(m_maxLength));
+                    m_multi->moveCursor(QTextCursor::End);
+                }
+                emit maxLengthReached();
             }
         });
     } else {
         m_line = new EnterKeyLineEdit(host);
         m_line->setFrame(false);
         m_line->installEventFilter(this);
+        connect(m_line, &QLineEdit::inputRejected, this, [this] {
+            if (m_maxLength > 0 && m_line->text().size() >= m_maxLength)
+                emit maxLengthReached();
+        });
     }
     QWidget *w = widget();
     w->setAttribute(Qt::WA_InputMethodEnabled);
@@ -115,8 +122,8 @@ bool QtTextField::eventFilter(QObject *watched, QEvent *event)
                 return true;
             // Escape in an answer closes the field as the soft keyboard's own key does, and
             // goes no further: the page stays. In the notes editor it reaches the page, which
-            // closes the editor.
-            if (key == Qt::Key_Escape && !m_multiline) {
+            // closes the editor. A phone's back key is Escape.
+            if ((key == Qt::Key_Escape || key == Qt::Key_Back) && !m_multiline) {
                 emit keyboardClosed();
                 return true;
             }

@@ -35,9 +35,9 @@ StageView::StageView(Stage *stage, QWidget *parent)
     // Fingers are read as touches (several at once, for the photo editor's pinch), not as the
     // single mouse Qt would make of the first one.
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
-    // The scene paints its white background over every exposed pixel, and the view is exactly
-    // the stage's size: filling the window and the viewport first as well would lay two more
-    // screenfuls of white under every frame.
+    // The scene paints its white background over every exposed pixel of the window (the
+    // safe area's margins included): filling the window and the viewport first as well would
+    // lay two more screenfuls of white under every frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);

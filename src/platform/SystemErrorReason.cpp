@@ -1,14 +1,15 @@
 #include "platform/SystemErrorReason.h"
 
+#include "platform/SystemErrorText.h"
+
 #include <cerrno>
-#include <cstring>
 #include <iterator>
 
 namespace {
 struct Row
 {
     int error;
-    /// Empty: the system's own words, as for an error of no row.
+    /// Empty: the error's general words (SystemErrorText), as for an error of no row.
     const char *appFolder;
     const char *chosenPlace;
 };
@@ -40,7 +41,8 @@ QString SystemErrorReason::forError(int error, Wording wording)
             return QString::fromUtf8(text);
         break;
     }
-    const QString system = QString::fromLocal8Bit(std::strerror(error));
+    // In French whatever the process's language: the C library's words follow its locale.
+    const QString system = SystemErrorText::french(error);
     return appFolder ? QStringLiteral("erreur du système de fichiers (") + system + QLatin1Char(')')
                      : QStringLiteral("erreur du système (%1)").arg(system);
 }

@@ -102,8 +102,8 @@ Target buttonTarget(const QString &typepage)
     if (code == 7) {
         return Target::Index;
     }
-    static const QList<double> actions = {5,  6,  10, 11, 12, 13, 14, 15, 16,
-                                          30, 31, 20, 17, 18, 19, 21, 22, 23};
+    static const QList<double> actions = {5,  6,  10, 11, 12, 13, 14, 15, 16, 30,
+                                          31, 32, 33, 20, 17, 18, 19, 21, 22, 23};
     return actions.contains(code) ? Target::None : Target::Page;
 }
 

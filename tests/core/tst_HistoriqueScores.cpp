@@ -18,8 +18,8 @@ private slots:
     void fichierAbime_data();
     void fichierAbime();
     void scoresSansFin();
-    void dernierScore_data();
-    void dernierScore();
+    void derniersScores_data();
+    void derniersScores();
 };
 
 void tst_HistoriqueScores::creerXml()
@@ -133,35 +133,43 @@ void tst_HistoriqueScores::scoresSansFin()
     QVERIFY(qAbs(relu.scores(0).size() - relu.scores(2).size()) <= 1);
 }
 
-void tst_HistoriqueScores::dernierScore_data()
+void tst_HistoriqueScores::derniersScores_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("fiche");
-    QTest::addColumn<int>("dernier");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QList<int>>("derniers");
     const QString debut = u"<?xml version=\"1.0\"?>\n<data>\n<fiche/>\n"_s;
-    QTest::newRow("no score") << Utile::creerXml(20) << 3 << -1;
-    QTest::newRow("the newest of several")
-        << debut + u"<fiche><score>4</score><score>10</score><score> 7 </score></fiche></data>"_s
-        << 1 << 7;
-    QTest::newRow("followed by points edited by hand")
-        << debut + u"<fiche><score>8</score><point valeur='1'/></fiche></data>"_s << 1 << 8;
+    const QString sept = debut + u"<fiche><score>1</score><score>2</score><score>3</score>"
+                                 "<score>4</score><score>5</score><score>6</score>"
+                                 "<score> 7 </score></fiche></data>"_s;
+    QTest::newRow("no score") << Utile::creerXml(20) << 3 << 5 << QList<int>{};
+    QTest::newRow("the newest five of seven") << sept << 1 << 5 << QList<int>{3, 4, 5, 6, 7};
+    QTest::newRow("the newest one") << sept << 1 << 1 << QList<int>{7};
+    QTest::newRow("fewer than asked")
+        << debut + u"<fiche><score>4</score><score>10</score></fiche></data>"_s << 1 << 5
+        << QList<int>{4, 10};
+    QTest::newRow("points edited by hand after a score")
+        << debut + u"<fiche><score>8</score><point valeur='1'/></fiche></data>"_s << 1 << 5
+        << QList<int>{8};
     QTest::newRow("scores of the next fiche not taken")
-        << debut + u"<fiche/><fiche><score>9</score></fiche></data>"_s << 1 << -1;
-    QTest::newRow("past the last fiche") << Utile::creerXml(20) << 20 << -1;
-    QTest::newRow("negative index")
-        << debut + u"<fiche><score>5</score></fiche></data>"_s << -1 << -1;
+        << debut + u"<fiche/><fiche><score>9</score></fiche></data>"_s << 1 << 5 << QList<int>{};
+    QTest::newRow("past the last fiche") << Utile::creerXml(20) << 20 << 5 << QList<int>{};
+    QTest::newRow("negative index") << sept << -1 << 5 << QList<int>{};
+    QTest::newRow("none asked") << sept << 1 << 0 << QList<int>{};
 }
 
-void tst_HistoriqueScores::dernierScore()
+void tst_HistoriqueScores::derniersScores()
 {
-    // The menu shows this under each tile: it must be what the list of scores ends with.
+    // The menu shows these under each tile: they must be what the list of scores ends with.
     QFETCH(QString, texte);
     QFETCH(int, fiche);
-    QFETCH(int, dernier);
+    QFETCH(int, nombre);
+    QFETCH(QList<int>, derniers);
     const HistoriqueScores historique = HistoriqueScores::lire(texte, 2);
-    QCOMPARE(historique.dernierScore(fiche), dernier);
+    QCOMPARE(historique.derniersScores(fiche, nombre), derniers);
     const QList<int> scores = historique.scores(fiche);
-    QCOMPARE(historique.dernierScore(fiche), scores.isEmpty() ? -1 : scores.last());
+    QCOMPARE(derniers, scores.mid(qMax<qsizetype>(0, scores.size() - qMax(0, nombre))));
 }
 
 QTEST_GUILESS_MAIN(tst_HistoriqueScores)

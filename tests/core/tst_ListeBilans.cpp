@@ -80,6 +80,10 @@ void tst_ListeBilans::numerotation_data()
     QTest::newRow("the next number is above every listed one")
         << u"<data><bilan id='7'/><bilan id='3'/><bilan id='x'/></data>"_s << 1
         << QList<int>{7, 3, 8} << QList<int>{};
+    // The last number taken: the next ones are the lowest no entry names, and saving goes on.
+    QTest::newRow("after the last number, the lowest free ones")
+        << u"<data><bilan id='999999'/><bilan id='0'/></data>"_s << 2 << QList<int>{999999, 0, 1, 2}
+        << QList<int>{};
     QString douze = u"<data>"_s;
     for (int id = 0; id < 12; ++id)
         douze += u"<bilan id='%1'/>"_s.arg(id == 11 ? 0 : id);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -35,6 +36,8 @@ private slots:
     void troisDerniersGardes();
     void enregistrementsAbimesIgnores();
     void dossierQuiNEstPasUnDossier();
+    void liensJamaisSuivis_data();
+    void liensJamaisSuivis();
 };
 
 void TestRepetitions::tirage_data()
@@ -144,6 +147,19 @@ void TestRepetitions::fichierIllisibleMisDeCote()
     QVERIFY(!stockage.writeAtomically(FichierRepetitions::nomFichier, QByteArray("\xff")));
     FichierRepetitions::charger(stockage);
     QVERIFY(stockage.exists(QStringLiteral("sauvRepetitions-illisible2.xml")));
+
+    // A folder in its place is kept aside too, and the next save is stored.
+    stockage.remove(FichierRepetitions::nomFichier);
+    QVERIFY(QDir(stockage.path()).mkdir(FichierRepetitions::nomFichier));
+    FichierRepetitions neuf = FichierRepetitions::charger(stockage);
+    QVERIFY(neuf.estInscriptible());
+    QVERIFY(
+        QFileInfo(QDir(stockage.path()).filePath(QStringLiteral("sauvRepetitions-illisible3.xml")))
+            .isDir());
+    neuf.ajouterNote(QStringLiteral("oral1"), QStringLiteral("2"), matin);
+    QVERIFY(!neuf.enregistrer(stockage));
+    QCOMPARE(FichierRepetitions::charger(stockage).derniereNote(QStringLiteral("oral1"))->valeur,
+             QStringLiteral("2"));
 }
 
 void TestRepetitions::troisDerniersGardes()
@@ -233,6 +249,53 @@ void TestRepetitions::dossierQuiNEstPasUnDossier()
     QVERIFY(QFile::link(ailleurs.path(),
                         QDir(autre.path()).filePath(DossierEnregistrements::nomDossier)));
     QVERIFY(!DossierEnregistrements(autre).dossier());
+}
+
+void TestRepetitions::liensJamaisSuivis_data()
+{
+    QTest::addColumn<bool>("pendant");
+    QTest::newRow("a link to nowhere") << true;
+    QTest::newRow("a link to a file outside") << false;
+}
+
+// A link in place of the recording being made, or of a recording, is never followed: the
+// recording lands in the folder, or is not kept, and nothing outside is written or listed.
+void TestRepetitions::liensJamaisSuivis()
+{
+    QFETCH(bool, pendant);
+    TempStorage stockage;
+    TraceRecorder trace;
+    QTemporaryDir ailleurs;
+    const QString dehors = QDir(ailleurs.path()).filePath(QStringLiteral("dehors.m4a"));
+    if (!pendant) {
+        QFile fichier(dehors);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(QByteArray(4096, 'd'));
+    }
+    DossierEnregistrements dossier(stockage);
+    const QDir ici(*dossier.dossier());
+    QVERIFY(QFile::link(dehors, ici.filePath(QStringLiteral("en-cours.m4a"))));
+    QVERIFY(QFile::link(dehors, ici.filePath(QStringLiteral("oral2_2026-12-21_10-00-00.m4a"))));
+
+    // Kept with no recording made: the link is no recording.
+    QVERIFY(!dossier.garder(QStringLiteral("oral2"), matin));
+    QVERIFY(!QFileInfo(ici.filePath(QStringLiteral("en-cours.m4a"))).isSymLink());
+
+    // The place of the recording is free before each one.
+    QVERIFY(QFile::link(dehors, ici.filePath(QStringLiteral("en-cours.m4a"))));
+    ecrireEnCours(dossier, 4096);
+    QCOMPARE(QFileInfo::exists(dehors), !pendant);
+    if (!pendant)
+        QCOMPARE(QFileInfo(dehors).size(), 4096);
+    const std::optional<DossierEnregistrements::Enregistrement> garde =
+        dossier.garder(QStringLiteral("oral2"), matin);
+    QVERIFY(garde);
+    QVERIFY(!QFileInfo(garde->chemin).isSymLink());
+    QCOMPARE(QFileInfo(garde->chemin).dir().canonicalPath(), ici.canonicalPath());
+    const QList<DossierEnregistrements::Enregistrement> liste =
+        dossier.liste(QStringLiteral("oral2"));
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first().chemin, garde->chemin);
 }
 
 QTEST_GUILESS_MAIN(TestRepetitions)

@@ -1,7 +1,9 @@
 #include "ContenuDossier.h"
 #include "kavel/sauvegarde/zip/ExportDonnees.h"
 #include "kavel/sauvegarde/zip/ImportDonnees.h"
+#include "kavel/sauvegarde/CopieAvantImport.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
+#include "kavel/sauvegarde/RestesSauvegarde.h"
 #include "kavel/sauvegarde/ResumeSauvegarde.h"
 
 #include <QCryptographicHash>
@@ -25,18 +27,20 @@ const QDateTime moment(QDate(2026, 12, 25), QTime(18, 30));
 // recording in a folder of its own.
 Contenu donneesCandidat(char graine)
 {
+    const QByteArray g(1, graine);
     Contenu c;
-    c.insert(QStringLiteral("sauvEcrit.xml"), QByteArray("\x00\x10<data>") + graine);
-    c.insert(QStringLiteral("sauvQuestMauv.xml"), QByteArray(300, graine));
-    c.insert(QStringLiteral("percliste.xml"), QByteArray("liste") + graine);
-    c.insert(QStringLiteral("perc1.xml"), QByteArray("bilan un") + graine);
-    c.insert(QStringLiteral("perc2.xml"), QByteArray("bilan deux") + graine);
-    c.insert(QStringLiteral("phase1plus.xml"), QByteArray("notes") + graine);
+    c.insert(QStringLiteral("sauvEcrit.xml"), texteStocke("<data><score s=\"" + g + "\"/></data>"));
+    c.insert(QStringLiteral("sauvQuestMauv.xml"),
+             texteStocke("<data>" + QByteArray(300, graine) + "</data>"));
+    c.insert(QStringLiteral("percliste.xml"), texteStocke("<data>liste" + g + "</data>"));
+    c.insert(QStringLiteral("perc1.xml"), texteStocke("<data>bilan un" + g + "</data>"));
+    c.insert(QStringLiteral("perc2.xml"), texteStocke("<data>bilan deux" + g + "</data>"));
+    c.insert(QStringLiteral("phase1plus.xml"), texteStocke("<data>notes" + g + "</data>"));
     QByteArray photo(200000, Qt::Uninitialized);
     for (int i = 0; i < photo.size(); ++i)
         photo[i] = char((i * 31 + graine) & 0xFF);
     c.insert(QStringLiteral("phase1img1.jpg"), photo);
-    c.insert(QStringLiteral("enregistrements/oral3-2026-12-25.m4a"), photo.left(5000));
+    c.insert(QStringLiteral("enregistrements/oral3_2026-12-25_10-00-00.m4a"), photo.left(5000));
     return c;
 }
 
@@ -160,7 +164,7 @@ private slots:
         QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment),
                  std::nullopt);
         QDir(dossier).removeRecursively();
-        const Contenu anciennes{{QStringLiteral("perc7.xml"), "ancien"}};
+        const Contenu anciennes{{QStringLiteral("perc7.xml"), texteStocke("<data>ancien</data>")}};
         QVERIFY(ecrireDossier(dossier, anciennes));
 
         ImportDonnees import(dossier);
@@ -208,6 +212,21 @@ private slots:
                                          << "abîmée";
         QTest::newRow("a named pipe") << "tube"
                                       << "pas une sauvegarde";
+        QTest::newRow("a file the app never stores")
+            << "etranger"
+            << "que Permis D n'enregistre pas (« script.sh »)";
+        QTest::newRow("a text over a stored text's limit") << "texte-geant"
+                                                           << "trop volumineux pour son genre";
+        QTest::newRow("a text cut in half") << "texte-coupe"
+                                            << "fichiers illisibles (« perc1.xml »)";
+        QTest::newRow("a text that is no document") << "pas-xml"
+                                                    << "fichiers illisibles (« perc1.xml »)";
+        QTest::newRow("every text cut in half") << "tout-coupe"
+                                                << "(« perc1.xml », « sauvEcrit.xml »)";
+        QTest::newRow("a newer format") << "plus-recent"
+                                        << "version plus récente de Permis D";
+        QTest::newRow("a format that is no number") << "format-1abc"
+                                                    << "pas une sauvegarde";
     }
 
     void aHostileOrBrokenArchiveIsRefusedAndChangesNothing()
@@ -220,9 +239,23 @@ private slots:
         const Contenu avant = donneesCandidat('v');
         QVERIFY(ecrireDossier(dossier, avant));
 
-        const Contenu bonnes{{QStringLiteral("perc1.xml"), "bilan"},
-                             {QStringLiteral("sauvEcrit.xml"), "scores"}};
+        Contenu bonnes{{QStringLiteral("perc1.xml"), texteStocke("<data>bilan</data>")},
+                       {QStringLiteral("sauvEcrit.xml"), texteStocke("<data/>")}};
+        if (cas == QLatin1String("etranger"))
+            bonnes.insert(QStringLiteral("script.sh"), "#!/bin/sh");
+        else if (cas == QLatin1String("texte-geant"))
+            bonnes.insert(QStringLiteral("sauvProgres.xml"), QByteArray(70000, 'x'));
+        else if (cas == QLatin1String("texte-coupe") || cas == QLatin1String("tout-coupe"))
+            bonnes[QStringLiteral("perc1.xml")].chop(6);
+        else if (cas == QLatin1String("pas-xml"))
+            bonnes[QStringLiteral("perc1.xml")] = texteStocke("bilan sans balise");
+        if (cas == QLatin1String("tout-coupe"))
+            bonnes[QStringLiteral("sauvEcrit.xml")].chop(2);
         QList<Entree> entrees = entreesPour(bonnes);
+        if (cas == QLatin1String("plus-recent"))
+            entrees[0].octets.replace("format=\"1\"", "format=\"2\"");
+        else if (cas == QLatin1String("format-1abc"))
+            entrees[0].octets.replace("format=\"1\"", "format=\"1abc\"");
         if (cas == QLatin1String("parent"))
             entrees.append(Entree{"../evasion.xml", "x"});
         else if (cas == QLatin1String("parent-dedans"))
@@ -236,7 +269,7 @@ private slots:
         else if (cas == QLatin1String("empreinte"))
             entrees[1].octets = "bilan modifié";
         else if (cas == QLatin1String("en-trop"))
-            entrees.append(Entree{"fichiers/perc2.xml", "y"});
+            entrees.append(Entree{"fichiers/perc2.xml", texteStocke("<data/>")});
         else if (cas == QLatin1String("manquant"))
             entrees.removeLast();
         else if (cas == QLatin1String("sans-manifeste"))
@@ -323,23 +356,160 @@ private slots:
         QCOMPARE(waitpid(enfant, &statut, 0), enfant);
         close(tube[0]);
 
+        // The next start finishes or removes what the import left.
+        RestesSauvegarde::nettoyer(dossier, moment.addSecs(arret));
         const Contenu apres = lireDossier(dossier);
         QVERIFY2(apres == anciennes || apres == nouvelles,
                  qPrintable(QStringLiteral("step %1 mixes the two states").arg(arret)));
         if (apres == nouvelles)
             ++vusNouvelles;
-        // Whatever the moment, the data found before are somewhere, whole.
-        bool anciennesGardees = apres == anciennes;
-        for (const QString &nom : QDir(racine.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            anciennesGardees = anciennesGardees || lireDossier(racine.filePath(nom)) == anciennes;
-        QVERIFY(anciennesGardees);
+        // Nothing but the folder and, once the new data are in, one whole copy of the old.
+        QStringList attendus{QStringLiteral("permisd")};
+        if (apres == nouvelles)
+            attendus.prepend(QStringLiteral("permisd-avant-import-") +
+                             RestesSauvegarde::horodatage(moment.addSecs(arret)));
+        QCOMPARE(QDir(racine.path())
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                QDir::Name | QDir::Reversed),
+                 attendus);
+        if (apres == nouvelles)
+            QCOMPARE(lireDossier(racine.filePath(attendus.first())), anciennes);
         if (!arreteEnRoute)
             break;
     }
     QVERIFY(vusNouvelles >= 2);
 }
 
-    void theSummaryNamesWhatTheBackupHolds_data()
+    void anExportIsRefusedInsideTheStorageFolder_data()
+{
+    QTest::addColumn<QString>("cible");
+    QTest::newRow("in the folder") << "permisd/sauvEcrit.xml";
+    QTest::newRow("in a folder of it") << "permisd/enregistrements/s.zip";
+    QTest::newRow("through a link to it") << "lien/s.zip";
+}
+
+void anExportIsRefusedInsideTheStorageFolder()
+{
+    QFETCH(QString, cible);
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("permisd"));
+    const Contenu avant = donneesCandidat('e');
+    QVERIFY(ecrireDossier(dossier, avant));
+    QVERIFY(QFile::link(dossier, racine.filePath(QStringLiteral("lien"))));
+    const std::optional<QString> refus =
+        ExportDonnees::exporter(dossier, racine.filePath(cible), QStringLiteral("0.1.0"), moment);
+    QVERIFY(refus.has_value());
+    QVERIFY2(refus->contains(QStringLiteral("choisissez un autre dossier")), qPrintable(*refus));
+    QCOMPARE(lireDossier(dossier), avant);
+}
+
+// Only what the app stores goes out: anything else left in the folder stays at home.
+void anExportCarriesOnlyTheAppsOwnFiles()
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("permisd"));
+    const QString zip = racine.filePath(QStringLiteral("s.zip"));
+    const Contenu propres = donneesCandidat('p');
+    QVERIFY(ecrireDossier(dossier, propres));
+    QVERIFY(ecrireDossier(dossier, {{QStringLiteral("zeros.bin"), QByteArray(1000, 0)},
+                                    {QStringLiteral("sauvProgres.xml"), QByteArray(70000, 'x')},
+                                    {QStringLiteral("enregistrements/en-cours.m4a"), "demi"}}));
+    QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment), std::nullopt);
+    const QString cible = racine.filePath(QStringLiteral("cible"));
+    ImportDonnees import(cible);
+    QCOMPARE(import.preparer(zip, moment), std::nullopt);
+    QCOMPARE(import.appliquer(), std::nullopt);
+    QCOMPARE(lireDossier(cible), propres);
+}
+
+// A copy kept aside by a reader goes with the rest and comes back unread.
+void aFileKeptAsideTravelsUnread()
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("permisd"));
+    const QString zip = racine.filePath(QStringLiteral("s.zip"));
+    Contenu contenu = donneesCandidat('k');
+    contenu.insert(QStringLiteral("sauvProgres-illisible.xml"), "\x00\x40<data>");
+    contenu.insert(QStringLiteral("phase1plus-illisible2.xml"), "abîmé");
+    QVERIFY(ecrireDossier(dossier, contenu));
+    QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment), std::nullopt);
+    const QString cible = racine.filePath(QStringLiteral("cible"));
+    ImportDonnees import(cible);
+    QCOMPARE(import.preparer(zip, moment), std::nullopt);
+    QCOMPARE(import.appliquer(), std::nullopt);
+    QCOMPARE(lireDossier(cible), contenu);
+}
+
+// Each import keeps the data it replaced; only the newest copy stays, for thirty days, and
+// it can be put back, the data it replaces kept in turn.
+void oneCopyOfThePreviousDataIsKeptOfferedBackAndRemovedInTime()
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("permisd"));
+    const QString zip = racine.filePath(QStringLiteral("s.zip"));
+    const Contenu importees = donneesCandidat('i');
+    QVERIFY(ecrireDossier(dossier, importees));
+    QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment), std::nullopt);
+    const Contenu premieres{{QStringLiteral("perc4.xml"), texteStocke("<data>1</data>")}};
+    const Contenu secondes{{QStringLiteral("perc5.xml"), texteStocke("<data>2</data>")}};
+    QDir(dossier).removeRecursively();
+    QVERIFY(ecrireDossier(dossier, premieres));
+    for (int i = 0; i < 2; ++i) {
+        ImportDonnees import(dossier);
+        QCOMPARE(import.preparer(zip, moment.addDays(i)), std::nullopt);
+        QCOMPARE(import.appliquer(), std::nullopt);
+        if (i == 0) {
+            QDir(dossier).removeRecursively();
+            QVERIFY(ecrireDossier(dossier, secondes));
+        }
+    }
+    const QStringList dossiers{QStringLiteral("permisd"),
+                               QStringLiteral("permisd-avant-import-20261226-183000-000"),
+                               QStringLiteral("s.zip")};
+    QCOMPARE(QDir(racine.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), dossiers);
+
+    CopieAvantImport copie(dossier);
+    QVERIFY(copie.existe());
+    QCOMPARE(copie.date(), moment.addDays(1));
+    QCOMPARE(copie.revenir(moment.addDays(2)), std::nullopt);
+    QCOMPARE(lireDossier(dossier), secondes);
+    QCOMPARE(
+        lireDossier(racine.filePath(QStringLiteral("permisd-avant-import-20261227-183000-000"))),
+        importees);
+
+    RestesSauvegarde::nettoyer(dossier, moment.addDays(2 + RestesSauvegarde::joursGardes));
+    QVERIFY(copie.existe());
+    RestesSauvegarde::nettoyer(dossier, moment.addDays(3 + RestesSauvegarde::joursGardes));
+    QVERIFY(!copie.existe());
+    QCOMPARE(lireDossier(dossier), secondes);
+    QVERIFY(copie.revenir(moment).has_value());
+}
+
+// An export stopped before its end leaves libzip's copy beside the target: the next start
+// removes it, and nothing else of the target's folder.
+void anExportStoppedHalfWayIsCleanedAtTheNextStart()
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("permisd"));
+    QVERIFY(ecrireDossier(dossier, donneesCandidat('x')));
+    const QString lieu = racine.filePath(QStringLiteral("cles"));
+    const Contenu autres{{QStringLiteral("s.zip.txt"), "à garder"},
+                         {QStringLiteral("s.zip.abc"), "à garder"},
+                         {QStringLiteral("s.zip"), "ancienne sauvegarde"}};
+    QVERIFY(ecrireDossier(lieu, autres));
+    QVERIFY(ecrireDossier(lieu, {{QStringLiteral("s.zip.Ab12Cd"), "à moitié"}}));
+    RestesSauvegarde::debutExport(dossier, QDir(lieu).filePath(QStringLiteral("s.zip")));
+    RestesSauvegarde::nettoyer(dossier, moment);
+    QCOMPARE(lireDossier(lieu), autres);
+    QVERIFY(!QFileInfo::exists(RestesSauvegarde::journalExport(dossier)));
+    // A whole export leaves no journal either.
+    QCOMPARE(ExportDonnees::exporter(dossier, QDir(lieu).filePath(QStringLiteral("t.zip")),
+                                     QStringLiteral("0.1.0"), moment),
+             std::nullopt);
+    QVERIFY(!QFileInfo::exists(RestesSauvegarde::journalExport(dossier)));
+}
+
+void theSummaryNamesWhatTheBackupHolds_data()
 {
     QTest::addColumn<QStringList>("noms");
     QTest::addColumn<QString>("texte");

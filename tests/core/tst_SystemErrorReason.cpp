@@ -3,6 +3,7 @@
 #include "kavel/sauvegarde/RaisonEchec.h"
 #include "platform/RegularFile.h"
 #include "platform/SystemErrorReason.h"
+#include "platform/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -23,7 +24,7 @@ void tst_SystemErrorReason::wording_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("appFolder");
     QTest::addColumn<QString>("chosenPlace");
-    const QString system = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString system = SystemErrorText::french(EFBIG);
     QTest::newRow("disk full") << ENOSPC << "espace disque insuffisant"
                                << "espace disque insuffisant";
     QTest::newRow("quota") << EDQUOT << "espace disque insuffisant"
@@ -37,12 +38,21 @@ void tst_SystemErrorReason::wording_data()
                              << "accès refusé";
     QTest::newRow("folder in a file's place")
         << EISDIR << "un élément qui n'est pas un fichier ordinaire occupe sa place"
-        << QStringLiteral("erreur du système (%1)")
-               .arg(QString::fromLocal8Bit(std::strerror(EISDIR)));
+        << QStringLiteral("erreur du système (%1)").arg(SystemErrorText::french(EISDIR));
     QTest::newRow("missing") << ENOENT << "fichier absent"
                              << "dossier introuvable";
-    const QString io = QString::fromLocal8Bit(std::strerror(EIO));
-    QTest::newRow("any other: the system's words")
+    const QString io = SystemErrorText::french(EIO);
+    // Told in French whatever the process's language (the suite runs in the C locale).
+    QTest::newRow("not supported: French words")
+        << EOPNOTSUPP
+        << QStringLiteral("erreur du système de fichiers (opération non prise en charge par ce "
+                          "disque)")
+        << QStringLiteral("erreur du système (opération non prise en charge par ce disque)");
+    QTest::newRow("exists: French words")
+        << EEXIST
+        << QStringLiteral("erreur du système de fichiers (un fichier de ce nom existe déjà)")
+        << QStringLiteral("erreur du système (un fichier de ce nom existe déjà)");
+    QTest::newRow("any other: the error's general words")
         << EIO << QStringLiteral("erreur du système de fichiers (") + io + u')'
         << QStringLiteral("erreur du système (%1)").arg(io);
 }

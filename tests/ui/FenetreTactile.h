@@ -79,11 +79,6 @@ public:
         lever(0, scene);
     }
     void toucher(QGraphicsItem *item) { toucher(centre(item)); }
-    /// A mouse click at the same place, through the same window.
-    void cliquer(const QPointF &scene)
-    {
-        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, versFenetre(scene));
-    }
 
     ExtendsClass *dessus() const { return shell->pageCourante(); }
 

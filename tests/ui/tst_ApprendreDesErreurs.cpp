@@ -5,8 +5,11 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/ecrit/AvisMiseDeCote.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/apprendre/LigneAdmise.h"
 #include "MesClass/apprendre/PageErreurs.h"
+#include "MesClass/apprendre/PageReponsesAdmises.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
@@ -15,6 +18,10 @@
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
+#include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "kavel/texte/BoiteDeDialogue.h"
+#include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/TypographieFrancaise.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
@@ -44,6 +51,7 @@ private slots:
     void corrigerPuisRefaire();
     void testerSesErreurs();
     void compterCommeJuste();
+    void reprendreUneAdmission();
     void chronoPendantLEpreuve();
     void fichiersAbimesMisDeCote();
     void longueListe();
@@ -155,6 +163,19 @@ void tst_ApprendreDesErreurs::corrigerPuisRefaire()
     QCOMPARE(suivi.justes(u"3-3"_s), 1);
     QCOMPARE(suivi.justes(u"8-3"_s), 1);
     QCOMPARE(suivi.justes(u"6-3"_s), 0);
+    // "Mes erreurs" shows how far each one is from leaving the list.
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    QCOMPARE(erreurs->lignes.size(), 3);
+    for (int i = 0; i < erreurs->lignes.size(); ++i) {
+        const QString id = erreurs->entrees.at(i).id;
+        QCOMPARE(erreurs->lignes.at(i)->texteProgres()->plainText(),
+                 id == u"6-3"_s ? u"Progrès\u202F: 0 bonne réponse sur 2"_s
+                                : u"Progrès\u202F: 1 bonne réponse sur 2"_s);
+    }
+    harness.saveRender(u"mes-erreurs-progres"_s);
+    retour(harness, app);
 
     // Right a second time: those two leave the list; the one wrong again stays at the top.
     harness.clickOn(page->actionsResultat->boutonRefaire());
@@ -287,6 +308,8 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
     QVERIFY(!ligne->admissionVisible());
     QCOMPARE(ligne->champReponse()->couleurTexte(), TexteTestTrel::couleurJuste);
     QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    // The new score shows where the candidate looks: the panel opens again with it.
+    QVERIFY(page->boutonResultat->isVisible());
     const HistoriqueScores historique = HistoriqueScores::lire(lireStocke(u"sauvEcrit.xml"_s), 20);
     QCOMPARE(historique.scores(2), QList<int>{8});
     QCOMPARE(historique.points(2), (QList<int>{0, 0, 0, 0, 1}));
@@ -294,7 +317,6 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
         ReponsesAdmises::lireOctets(lireStocke(u"sauvReponsesAdmises.xml"_s).toUtf8());
     QVERIFY(admises.estAdmise(ligne->getQuestion(), u"mA RÉPONSE"_s));
     QVERIFY(!admises.estAdmise(page->question.at(6)->getQuestion(), u"ma réponse"_s));
-    page->boutonResultat->setVisible(true);
     harness.clickOn(page->actionsResultat->boutonMesErreurs());
     auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (2)"_s);
@@ -307,6 +329,72 @@ void tst_ApprendreDesErreurs::compterCommeJuste()
     repondre(harness, page, tapees);
     QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
     QVERIFY(page->question.at(3)->getCouleurCarre());
+    QVERIFY(app->estCoherent());
+}
+
+void tst_ApprendreDesErreurs::reprendreUneAdmission()
+{
+    // A mis-tap on "Compter comme juste" is taken back from "Mes erreurs", after a question.
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    PageEcrit *menu = ouvrirMenu(harness, app);
+    PageTest2 *page = ouvrirFiche(harness, app, menu, 2);
+    QStringList tapees = reponses(page, {3, 6});
+    tapees[3] = u"pas du tout"_s;
+    repondre(harness, page, tapees);
+    harness.clickOn(page->actionsResultat->boutonCorrections());
+    TexteTestTrel *ligne = page->question.at(3);
+    toucher(harness, page, ligne->boutonAdmission());
+    harness.clickOn(page->confirmationAdmission->boutonOui());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
+
+    harness.clickOn(page->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs && erreurs->boutonAdmises);
+    QCOMPARE(erreurs->boutonAdmises->getText(), u"Réponses comptées justes (1)"_s);
+    harness.clickOn(erreurs->boutonAdmises);
+    auto *admises = qobject_cast<PageReponsesAdmises *>(app->pageCourante());
+    QVERIFY(admises);
+    QCOMPARE(admises->titre->getTitre(), u"Comptées justes (1)"_s);
+    QCOMPARE(admises->lignes.size(), 1);
+    LigneAdmise *admise = admises->lignes.first();
+    QCOMPARE(admise->texteForme()->plainText(), u"Comptée juste\u202F: pas du tout"_s);
+    harness.saveRender(u"reponses-comptees-justes"_s);
+
+    // "Retirer" asks first; "Non" keeps the claim, Escape too.
+    harness.clickOn(admise->boutonRetirer());
+    QVERIFY(admises->confirmation()->estOuverte());
+    QCOMPARE(admises->confirmation()->dialogue()->question()->getText(),
+             PageReponsesAdmises::texteRetrait(u"pas du tout"_s));
+    harness.clickOn(admises->confirmation()->dialogue()->bt2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 1);
+    QCOMPARE(admises->lignes.size(), 1);
+    harness.clickOn(admises->lignes.first()->boutonRetirer());
+    admises->demanderRetour();
+    QVERIFY(!admises->confirmation()->estOuverte());
+    QCOMPARE(app->pageCourante(), admises);
+
+    // "Oui": gone from the file and from the list.
+    harness.clickOn(admises->lignes.first()->boutonRetirer());
+    harness.clickOn(admises->confirmation()->dialogue()->bt1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 0);
+    QVERIFY(admises->lignes.isEmpty());
+    QCOMPARE(admises->titre->getTitre(), u"Comptées justes (0)"_s);
+    retour(harness, app);
+    QCOMPARE(app->pageCourante(), erreurs);
+    QVERIFY(!erreurs->boutonAdmises);
+    retour(harness, app);
+
+    // The same answer is refused again.
+    QCOMPARE(app->pageCourante(), page);
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    repondre(harness, page, tapees);
+    QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    QVERIFY(!page->question.at(3)->getCouleurCarre());
     QVERIFY(app->estCoherent());
 }
 
@@ -342,7 +430,9 @@ void tst_ApprendreDesErreurs::chronoPendantLEpreuve()
 void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
 {
     UiTestHarness harness;
-    const QByteArray abime("\x00\x10<data><suivi id=", 20);
+    // A length prefix of 16 and a document cut short after it.
+    static constexpr char abimeBrut[] = "\x00\x10<data><suivi id=";
+    const QByteArray abime(abimeBrut, sizeof abimeBrut - 1);
     const QStringList noms{u"sauvSuiviErreurs.xml"_s, u"sauvReponsesAdmises.xml"_s,
                            u"sauvProgres.xml"_s};
     for (const QString &nom : noms)
@@ -364,10 +454,32 @@ void tst_ApprendreDesErreurs::fichiersAbimesMisDeCote()
     QCOMPARE(harness.storage().read(u"sauvReponsesAdmises-illisible.xml"_s),
              std::optional<QByteArray>(abime));
     QVERIFY(!harness.storage().exists(u"sauvReponsesAdmises.xml"_s));
+    // The user is told of each file once, one message after the other.
+    QStringList dits;
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        BoiteMessage *message = BoiteMessage::ouverteSur(app->pageCourante());
+        if (!message)
+            break;
+        dits << message->message()->getText();
+        harness.clickOn(message->boutonOk());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    dits.sort();
+    QStringList attendus;
+    for (const QString &nom : noms)
+        attendus << AvisMiseDeCote::message(nom);
+    attendus.sort();
+    QCOMPARE(dits, attendus);
+    QVERIFY(attendus.first().contains(u"mis"_s));
+
     harness.clickOn(page->actionsResultat->boutonMesErreurs());
     auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
     QCOMPARE(erreurs->titre->getTitre(), u"Mes erreurs (1)"_s);
     QCOMPARE(erreurs->lignes.first()->texteTapee()->plainText(), u"Votre réponse\u202F: zzz"_s);
+    // Read again, the files kept aside are not told again.
+    QCoreApplication::processEvents();
+    QVERIFY(!BoiteMessage::ouverteSur(app->pageCourante()));
 }
 
 // A long list opens on its first thirty mistakes; "Voir les suivantes" adds the rest.

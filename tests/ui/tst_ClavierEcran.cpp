@@ -61,6 +61,7 @@ class tst_ClavierEcran : public QObject
 
 private slots:
     void leChampEtSaQuestionRestentAuDessus();
+    void unClavierTresHautLaisseLaQuestion();
     void unChampDejaHautNeBougePas();
     void lEditeurDeNoteResteAuDessus();
     void toucheAction();
@@ -106,6 +107,21 @@ void tst_ClavierEcran::leChampEtSaQuestionRestentAuDessus()
     QCOMPARE(o.f.shell->decalageClavier(), 0);
     QCOMPARE(o.f.shell->pos(), QPointF(0, 0));
     QCOMPARE(o.page->question.at(i)->getReponse(), u"18 ans"_s);
+}
+
+void tst_ClavierEcran::unClavierTresHautLaisseLaQuestion()
+{
+    // A keyboard that leaves little room: the page goes up only as far as the question's top,
+    // even when the keyboard's rectangle comes well after the field opened.
+    FicheOuverte o;
+    const int i = o.ligneBasse(330);
+    QVERIFY(i > 0);
+    o.f.toucher(o.page->question.at(i)->champReponse());
+    o.f.harness.keyboard().show(QRectF(0, 120, 320, 360));
+    QVERIFY(o.f.shell->decalageClavier() > 0);
+    QCOMPARE(qRound(o.hautLigne(i)), 0);
+    o.f.harness.keyboard().show(QRectF(0, 110, 320, 370));
+    QCOMPARE(qRound(o.hautLigne(i)), 0);
 }
 
 void tst_ClavierEcran::unChampDejaHautNeBougePas()
@@ -218,7 +234,7 @@ void tst_ClavierEcran::clavierSimuleSuitLeFocus()
     f.vue->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.vue.get()));
     champ.shownWidget()->setFocus();
-    QTRY_VERIFY(champ.shownWidget()->hasFocus());
+    QVERIFY(champ.shownWidget()->hasFocus());
     QVERIFY(change.size() > 0);
     QCOMPARE(clavier.area(), QRectF(0, 280, 320, 200));
     f.vue->setFocus();

@@ -31,6 +31,13 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "MesClass/apprendre/PageErreurs.h"
+#include "MesClass/apprendre/PageReponsesAdmises.h"
+#include "MesClass/apprendre/ReponsesAdmises.h"
+#include "MesClass/examen/PagePhaseExamen.h"
+#include "MesClass/repetition/PageRepetition.h"
+#include "MesClass/repetition/PhaseRepetition.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -208,9 +215,10 @@ void tst_EcransTailles::ecrans_data()
     // bilanFin: the end of a sheet not marked yet, where the verdict gives its reasons.
     // corrections: the marked test once its result panel was tapped away, each wrong row
     // with its expected answer and "Compter comme juste".
-    const QStringList ecrans = {u"accueil"_s,  u"contenu"_s, u"test"_s,
-                                u"oral"_s,     u"bilan"_s,   u"bilanRempli"_s,
-                                u"bilanFin"_s, u"notes"_s,   u"corrections"_s};
+    const QStringList ecrans = {u"accueil"_s,     u"contenu"_s,     u"test"_s,     u"oral"_s,
+                                u"bilan"_s,       u"bilanRempli"_s, u"bilanFin"_s, u"notes"_s,
+                                u"corrections"_s, u"mesErreurs"_s,  u"admises"_s,  u"phaseOral"_s,
+                                u"repetition"_s};
     for (const QSize taille :
          {QSize(320, 480), QSize(480, 800), QSize(800, 600), QSize(1080, 1920)}) {
         for (const QString &ecran : ecrans) {
@@ -275,6 +283,27 @@ void tst_EcransTailles::ecrans()
             }
             page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
         }
+    } else if (ecran == u"mesErreurs"_s) {
+        // A blank fiche but one answer: ten mistakes, with their progress.
+        auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(u"12"_s));
+        OutilsEcrit::repondre(harness, page, {u"zzz"_s});
+        page->cliqueBtValider();
+        OutilsEcrit::ouvrir(harness, new PageErreurs);
+    } else if (ecran == u"admises"_s) {
+        ReponsesAdmises admises;
+        admises.ajouter(u"Quelle est la hauteur maximale d'un autocar ?"_s, u"quatre mètres"_s);
+        admises.ajouter(u"Que signifie le panneau B14 ?"_s, u"limitation de vitesse"_s);
+        LoadSaveFichierUTF().saveOctets(QString::fromLatin1(ReponsesAdmises::nomFichier),
+                                        admises.octets());
+        OutilsEcrit::ouvrir(harness, new PageReponsesAdmises);
+    } else if (ecran == u"phaseOral"_s) {
+        OutilsEcrit::ouvrir(harness, new PagePhaseExamen(PagePhaseExamen::phaseOral, u"Oral"_s,
+                                                         u"Fiche orale N°12"_s,
+                                                         u"Répondez à voix haute, puis touchez "
+                                                         u"« Terminer »."_s,
+                                                         u"oral12"_s, 300, 12));
+    } else if (ecran == u"repetition"_s) {
+        OutilsEcrit::ouvrir(harness, new PageRepetition(PhaseRepetition::oral()));
     } else if (ecran == u"notes"_s) {
         // Opened from its page, as the app does.
         OutilsEcrit::ouvrir(harness, new PagePhase(u"phase1"_s));

@@ -6,6 +6,9 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/apprendre/JournalProgres.h"
+#include "MesClass/apprendre/PageErreurs.h"
+#include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/ecrit/PageEcrit.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/PageTrel2.h"
@@ -17,6 +20,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "tondra/egalite/BanqueQuestions.h"
+#include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/CreerSprite2.h"
 #include "tondra/question/TexteQuestionTrel.h"
@@ -35,6 +39,8 @@ private slots:
     void initTestCase();
     void uneEpreuve();
     void apprentissage();
+    void unScoreUneFiche_data();
+    void unScoreUneFiche();
 
 private:
     BanqueQuestions m_banque;
@@ -172,6 +178,72 @@ void tst_EcritParcours::apprentissage()
     QVERIFY(!ligne->imageQuestion()->isVisible());
     harness.saveRender(u"parcours-apprentissage"_s);
     QVERIFY(!harness.storage().exists(u"sauvEcrit.xml"_s));
+}
+
+void tst_EcritParcours::unScoreUneFiche_data()
+{
+    // How the second fiche is reached once fiche 3 was marked and its "Mes erreurs" opened.
+    QTest::addColumn<bool>("secondMenu");
+    QTest::newRow("\"Tests écrits\" goes back to the menu") << false;
+    QTest::newRow("a second menu stacked over the first") << true;
+}
+
+void tst_EcritParcours::unScoreUneFiche()
+{
+    // Fiche 3 at 10/10, then fiche 7 at 9/10 with other pages stacked between: each score
+    // goes once to its own fiche, in the history and in the journal.
+    QFETCH(bool, secondMenu);
+    UiTestHarness harness;
+    Main *app = harness.startApp();
+    auto *menu = ouvrir(harness, new PageEcrit(PageEcrit::modeTest));
+    const qsizetype pagesSousLeMenu = app->tabPages.size();
+    const auto passer = [&](PageEcrit *depuis, int tuile, int fausses) {
+        harness.clickOn(depuis->bouton2.at(tuile));
+        harness.waitForLoads();
+        auto *test = qobject_cast<PageTest2 *>(app->pageCourante());
+        QVERIFY(test);
+        QStringList tapees;
+        for (int i = 0; i < 10; ++i)
+            tapees += i < fausses ? u"zzz"_s : test->question.at(i)->getReponse2();
+        repondre(harness, test, tapees);
+        QCOMPARE(test->boutonResultat->texteScore(), u"%1/10"_s.arg(10 - fausses));
+    };
+    passer(menu, 2, 0);
+    harness.clickOn(
+        qobject_cast<PageTest *>(app->pageCourante())->actionsResultat->boutonMesErreurs());
+    auto *erreurs = qobject_cast<PageErreurs *>(app->pageCourante());
+    QVERIFY(erreurs);
+    QVERIFY(erreurs->boutonEcrit);
+
+    PageEcrit *suivant = menu;
+    if (secondMenu) {
+        suivant = ouvrir(harness, new PageEcrit(PageEcrit::modeTest));
+    } else {
+        harness.clickOn(erreurs->boutonEcrit);
+        QCOMPARE(app->pageCourante(), menu);
+        QCOMPARE(app->tabPages.size(), pagesSousLeMenu);
+        QVERIFY(menu->isVisible());
+        QVERIFY(app->estCoherent());
+    }
+    passer(suivant, 6, 1);
+
+    const HistoriqueScores historique = HistoriqueScores::lire(lireStocke(u"sauvEcrit.xml"_s), 20);
+    QCOMPARE(historique.scores(2), QList<int>{10});
+    QCOMPARE(historique.scores(6), QList<int>{9});
+    QCOMPARE(historique.points(2), (QList<int>{0, 0, 0, 0, 3}));
+    const QList<JournalProgres::Test> journal =
+        JournalProgres::lireOctets(
+            lireStocke(QString::fromLatin1(JournalProgres::nomFichier)).toUtf8())
+            .tests();
+    QCOMPARE(journal.size(), 2);
+    QCOMPARE(journal.at(0).fiche, 2);
+    QCOMPARE(journal.at(1).fiche, 6);
+    // Back on the first menu, its tiles show what the other one stored.
+    MonSingleton::getInstance()->dispatchRevenirA.dispatch(menu);
+    QCOMPARE(app->pageCourante(), menu);
+    QVERIFY(app->estCoherent());
+    QCOMPARE(menu->bouton2.at(6)->pointsDessines().size(), 1);
+    QCOMPARE(menu->bouton2.at(2)->pointsDessines().size(), 1);
 }
 
 QTEST_MAIN(tst_EcritParcours)

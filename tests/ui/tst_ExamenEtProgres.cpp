@@ -13,6 +13,10 @@
 #include "MesClass/examen/PageExamenBlanc.h"
 #include "MesClass/guide/PagePhase.h"
 #include "MesClass/examen/PagePhaseExamen.h"
+#include "kavel/texte/TypographieFrancaise.h"
+#include "platform/TextBox.h"
+
+#include <pugixml.hpp>
 #include "MesClass/repetition/PageRepetition.h"
 #include "MesClass/apprendre/PageProgres.h"
 #include "MesClass/ecrit/PageTest2.h"
@@ -39,12 +43,48 @@ private slots:
     void progres();
     void examenBlanc_data();
     void examenBlanc();
+    void pointsDeChaqueFiche();
     void captures_data();
     void captures();
 
 private:
     void toucherBouton(UiTestHarness &harness, Main *app, const QString &texte);
 };
+
+namespace {
+pugi::xml_document lirePage(const QString &page)
+{
+    pugi::xml_document document;
+    QFile fichier(UiTestHarness::sourceDataDir() + u"/"_s + page + u".xml"_s);
+    if (fichier.open(QIODevice::ReadOnly))
+        document.load_buffer(fichier.readAll().constData(), size_t(fichier.size()));
+    return document;
+}
+
+/// Scrolls the phase page to the button, as the candidate would, then taps it.
+void toucherPhase(UiTestHarness &harness, PagePhaseExamen *page, QGraphicsItem *bouton)
+{
+    QVERIFY(page && bouton);
+    const QPointF haut = bouton->mapToItem(page->conteneur, QPointF(0, 0));
+    page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(haut.y())), false);
+    harness.clickOn(bouton);
+}
+
+QString sujetDeLaPage(const QString &page)
+{
+    return QString::fromUtf8(lirePage(page).child("data").child("h1").text().get()).trimmed();
+}
+
+QStringList paragraphesDeLaPage(const QString &page)
+{
+    QStringList paragraphes;
+    const pugi::xml_document document = lirePage(page);
+    for (const pugi::xml_node &p : document.child("data").children("p"))
+        if (const QString texte = QString::fromUtf8(p.text().get()).trimmed(); texte.size() > 12)
+            paragraphes.append(texte);
+    return paragraphes;
+}
+} // namespace
 
 void tst_ExamenEtProgres::toucherBouton(UiTestHarness &harness, Main *app, const QString &texte)
 {
@@ -168,40 +208,72 @@ void tst_ExamenEtProgres::examenBlanc()
         // The thème, then the oral card, each with its time.
         QCOMPARE(examen->examen.etape(), ExamenBlanc::Etape::Theme);
         harness.clickOn(examen->boutonSuite);
+        harness.waitForLoads();
         auto *theme = qobject_cast<PagePhaseExamen *>(app->pageCourante());
         QVERIFY(theme);
         QCOMPARE(theme->texteTirage->plainText(), u"Thème N°%1"_s.arg(examen->examen.theme()));
+        // The subject is on the page, not only its number.
+        QCOMPARE(theme->sujet(), sujetDeLaPage(u"phase5%1"_s.arg(examen->examen.theme())));
+        QVERIFY(!theme->sujet().isEmpty());
+        QCOMPARE(theme->texteSujet->plainText(), TypographieFrancaise::espacer(theme->sujet()));
+        QVERIFY(theme->texteSujet->isVisible());
         QCOMPARE(theme->chrono->texteAffiche(), u"Reste\u202F: 5:00"_s);
         harness.clock().advance(301000);
         QCOMPARE(theme->chrono->texteAffiche(), u"Dépassé\u202F: 0:01"_s);
         if (justes == 7)
             harness.saveRender(u"examen-blanc-theme"_s);
-        harness.clickOn(theme->boutonGuide);
+        toucherPhase(harness, theme, theme->boutonGuide);
         harness.waitForLoads();
         auto *guide = qobject_cast<PagePhase *>(app->pageCourante());
         QVERIFY(guide);
         QCOMPARE(guide->racine, u"phase5%1"_s.arg(examen->examen.theme()));
         retour(harness, app);
-        harness.clickOn(theme->boutonTerminer);
+        toucherPhase(harness, theme, theme->boutonTerminer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(app->pageCourante(), examen);
         QCOMPARE(examen->examen.etape(), ExamenBlanc::Etape::Oral);
         harness.clickOn(examen->boutonSuite);
+        harness.waitForLoads();
         auto *oral = qobject_cast<PagePhaseExamen *>(app->pageCourante());
         QVERIFY(oral);
         QCOMPARE(oral->texteTirage->plainText(), u"Fiche orale N°%1"_s.arg(examen->examen.oral()));
+        // The card's subject and what the examiner asks about, without the answers.
+        const QString carte = u"oral%1"_s.arg(examen->examen.oral());
+        QCOMPARE(oral->sujet(), sujetDeLaPage(carte));
+        QVERIFY(!oral->points().isEmpty());
+        // Compared whatever the kind of space the French spacing put before a colon.
+        const auto espaces = [](QString texte) {
+            texte.replace(QChar(TypographieFrancaise::espaceFine), u' ');
+            texte.replace(QChar(0x00A0), u' ');
+            return texte;
+        };
+        const QString points = espaces(oral->textePoints->plainText());
+        for (const QString &point : oral->points())
+            QVERIFY2(points.contains(espaces(point)), qPrintable(point));
+        for (const QString &paragraphe : paragraphesDeLaPage(carte))
+            QVERIFY2(!points.contains(espaces(paragraphe)), qPrintable(paragraphe));
+        if (justes == 7)
+            harness.saveRender(u"examen-blanc-oral"_s);
         // The card drawn can be rehearsed aloud: recorded, played back and rated.
         QVERIFY(oral->boutonRepetition);
-        harness.clickOn(oral->boutonRepetition);
+        harness.clock().advance(20000);
+        toucherPhase(harness, oral, oral->boutonRepetition);
         harness.waitForLoads();
         auto *repetition = qobject_cast<PageRepetition *>(app->pageCourante());
         QVERIFY(repetition);
         QCOMPARE(repetition->phase().nom(), u"oral"_s);
         QCOMPARE(repetition->fiche(), examen->examen.oral());
         QVERIFY(repetition->compteEnCours());
+        // Recording runs within the exam's own countdown, not a new one of the stored time.
+        QVERIFY(repetition->suitEpreuve());
+        QCOMPARE(repetition->secondesRestantes(), ExamenBlanc::dureeOral - 20);
+        QVERIFY(!repetition->boutonTirer->isVisible());
+        QVERIFY(!repetition->boutonPlus->isVisible());
+        harness.clock().advance(5000);
+        QCOMPARE(repetition->secondesRestantes(), ExamenBlanc::dureeOral - 25);
         retour(harness, app);
         QCOMPARE(app->pageCourante(), oral);
-        harness.clickOn(oral->boutonTerminer);
+        toucherPhase(harness, oral, oral->boutonTerminer);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(examen->examen.etape(), ExamenBlanc::Etape::Bilan);
         // At the end of the run the sheet opens by itself.
@@ -226,6 +298,33 @@ void tst_ExamenEtProgres::examenBlanc()
     if (justes == 7)
         harness.saveRender(u"examen-blanc-bilan"_s);
     QVERIFY(app->estCoherent());
+}
+
+void tst_ExamenEtProgres::pointsDeChaqueFiche()
+{
+    // Every oral card drawn shows its subject and what the examiner asks about, no answer.
+    UiTestHarness harness;
+    harness.startApp();
+    harness.waitForLoads();
+    const auto espaces = [](QString texte) {
+        texte.replace(QChar(TypographieFrancaise::espaceFine), u' ');
+        texte.replace(QChar(0x00A0), u' ');
+        return texte;
+    };
+    for (int carte = 1; carte <= 12; ++carte) {
+        const QString page = u"oral%1"_s.arg(carte);
+        auto *oral = ouvrir(harness, new PagePhaseExamen(PagePhaseExamen::phaseOral, u"Oral"_s,
+                                                         u"Fiche orale N°%1"_s.arg(carte),
+                                                         QString(), page, 300, carte));
+        QCOMPARE(oral->sujet(), sujetDeLaPage(page));
+        QVERIFY2(!oral->points().isEmpty(), qPrintable(page));
+        const QString points = espaces(oral->textePoints->plainText());
+        for (const QString &point : oral->points())
+            QVERIFY2(points.contains(espaces(point)), qPrintable(point));
+        for (const QString &paragraphe : paragraphesDeLaPage(page))
+            QVERIFY2(!points.contains(espaces(paragraphe)), qPrintable(paragraphe));
+        oral->cliqueBoutonRetour();
+    }
 }
 
 void tst_ExamenEtProgres::captures_data()
@@ -286,10 +385,12 @@ void tst_ExamenEtProgres::captures()
     harness.clickOn(examen->boutonSuite);
     harness.clock().advance(42000);
     harness.saveRender(u"guide-examen-theme"_s + taille);
-    harness.clickOn(qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
+    toucherPhase(harness, qobject_cast<PagePhaseExamen *>(app->pageCourante()),
+                 qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     harness.clickOn(examen->boutonSuite);
-    harness.clickOn(qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
+    toucherPhase(harness, qobject_cast<PagePhaseExamen *>(app->pageCourante()),
+                 qobject_cast<PagePhaseExamen *>(app->pageCourante())->boutonTerminer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     harness.waitForLoads();

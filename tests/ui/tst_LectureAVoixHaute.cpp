@@ -1,6 +1,10 @@
 #include "OutilsEcrit.h"
 #include "UiTestHarness.h"
 
+#include "MesClass/reglages/PaquetsConseilles.h"
+#include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/BoiteMessage.h"
+
 #include "Main.h"
 #include "MesClass/reglages/LectureAVoixHaute.h"
 #include "MesClass/guide/PagePhase.h"
@@ -104,6 +108,14 @@ void tst_LectureAVoixHaute::voixIntrouvable()
     harness.clickOn(bouton);
     QVERIFY(!bouton->isVisible());
     QVERIFY(harness.speech().said.isEmpty());
+    // The user is told why, and what to install where the app cannot bring it itself.
+    BoiteMessage *message = BoiteMessage::ouverteSur(page);
+    QVERIFY(message);
+    QCOMPARE(message->message()->getText(),
+             u"La lecture à voix haute ne peut pas démarrer : aucune voix française n'est "
+             u"installée."_s +
+                 PaquetsConseilles::pourLireAVoixHaute());
+    QVERIFY(PaquetsConseilles::pourLireAVoixHaute().contains(u"speech-dispatcher-espeak-ng"_s));
 }
 
 void tst_LectureAVoixHaute::questionDuTest()

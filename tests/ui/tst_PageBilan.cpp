@@ -432,6 +432,25 @@ private slots:
             QVERIFY(h.storage().exists(QStringLiteral("perc%1.xml").arg(id)));
     }
 
+    // A list that names the last number does not stop every later save: they take the lowest
+    // numbers free, over no sheet file.
+    void theLastNumberTakenDoesNotBlockLaterSaves()
+    {
+        UiTestHarness h(largeur, hauteur);
+        QVERIFY(LoadSaveFichierUTF().saveFichier(
+            QStringLiteral("percliste.xml"),
+            QStringLiteral("<data><bilan date=\"1/1/2026\" heure=\"9h00\" points=\"0\" "
+                           "id=\"999999\"/></data>")));
+        QVERIFY(LoadSaveFichierUTF().saveFichier(QStringLiteral("perc0.xml"),
+                                                 QStringLiteral("<data>orpheline</data>")));
+        PageBilan *page = ouvrir(h);
+        sauver(h, page);
+        sauver(h, page);
+        QCOMPARE(idsListe(), (QList<int>{999999, 1, 2}));
+        QCOMPARE(LoadSaveFichierUTF().loadFichier(QStringLiteral("perc0.xml")),
+                 std::optional<QString>(QStringLiteral("<data>orpheline</data>")));
+    }
+
     void numberingRestartsAfterTheListIsDeleted()
     {
         UiTestHarness h(largeur, hauteur);
@@ -507,10 +526,10 @@ private slots:
         const QByteArray bonneListe = stocke(QStringLiteral(
             "<data><bilan date=\"1/1/2024\" heure=\"9h00\" points=\"1\" m1=\"-2\" m2=\"-2\" "
             "bilan=\"INSUFFISANT\" id=\"0\"/></data>"));
-        QTest::newRow("a sheet cut short opens empty")
+        QTest::newRow("a sheet cut short is told and kept aside")
             << "percliste.xml" << bonneListe << bonneFeuille.left(40) << "perc0.xml" << false
             << false;
-        QTest::newRow("a sheet that is not XML opens empty")
+        QTest::newRow("a sheet that is not XML is told and kept aside")
             << "percliste.xml" << bonneListe << stocke("<data><phase>") << "perc0.xml" << false
             << false;
         QTest::newRow("a sheet name that leaves the storage folder is refused")
@@ -562,12 +581,20 @@ private slots:
             QVERIFY(!page->boiteDeDialogue);
             QVERIFY(!h.trace().lines().isEmpty());
         }
-        QCOMPARE(h.storage().read(QStringLiteral("perc0.xml")).value(), feuille);
+        // A sheet that opened is untouched; one that could not be read is kept whole aside,
+        // and the user is told.
+        if (construite || ouvrir != QStringLiteral("perc0.xml")) {
+            QCOMPARE(h.storage().read(QStringLiteral("perc0.xml")).value(), feuille);
+        } else {
+            QCOMPARE(h.storage().read(QStringLiteral("perc0-illisible.xml")).value(), feuille);
+            QCOMPARE(page->messageAffiche(), PageBilan::messageFeuilleIllisible());
+        }
         if (listeRecommencee) {
-            // The damaged list is kept whole under a name of its own; a new list names the new
-            // sheet, numbered past the sheet the old list named. The user is told once.
+            // The damaged list is kept whole under a name of its own; the list made again from
+            // the sheets still stored names them and the new sheet, numbered past them. The user
+            // is told once.
             QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), liste);
-            QCOMPARE(idsListe(), QList<int>{1});
+            QCOMPARE(idsListe(), (QList<int>{0, 1}));
             QVERIFY(h.storage().exists(QStringLiteral("perc1.xml")));
             QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
             QCOMPARE(PageBilan::messageListeMiseDeCote(),

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/ecrit/PageTest.h"
 #include "MesClass/ecrit/PageTest1.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/PageTrel1.h"
@@ -23,10 +24,15 @@ using namespace Qt::StringLiterals;
 using namespace OutilsEcrit;
 
 namespace {
-void score(int valeur)
+// The test page on top reports a marking, as its "Valider" makes it; with none on top, only
+// the event goes out, which no menu takes as a score.
+void score(Main *app, int valeur)
 {
-    MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
-                                                              QString::number(valeur));
+    if (auto *test = qobject_cast<PageTest *>(app->pageCourante()))
+        emit test->scoreMarque(valeur);
+    else
+        MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
+                                                                  QString::number(valeur));
 }
 
 HistoriqueScores historiqueStocke()
@@ -54,6 +60,9 @@ private slots:
     void historique_data();
     void historique();
     void pointsRedessines();
+    void seulLeMenuQuiOuvre();
+    void huitSurDix_data();
+    void huitSurDix();
     void ouvrirFiche_data();
     void ouvrirFiche();
     void apprentissageNeTouchePasAuxFichiers();
@@ -146,12 +155,12 @@ void tst_PageEcrit::historique()
     QFETCH(QList<int>, points);
     UiTestHarness harness;
     ContenuEcrit contenu;
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     harness.clickOn(page->bouton2.at(3));
     QCOMPARE(page->numeroFiche, 3);
     for (int s : scores)
-        score(s);
+        score(app, s);
     QCOMPARE(historiqueStocke().points(3), points);
     QCOMPARE(historiqueStocke().scores(3), scores);
     for (int i = 0; i < 20; ++i)
@@ -163,17 +172,74 @@ void tst_PageEcrit::pointsRedessines()
 {
     UiTestHarness harness;
     ContenuEcrit contenu;
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     harness.clickOn(page->bouton2.at(6));
-    score(10);
-    score(4);
+    score(app, 10);
+    score(app, 4);
     QCOMPARE(page->bouton2.at(6)->pointsDessines().size(), 2);
     QVERIFY(page->bouton2.at(5)->pointsDessines().isEmpty());
 
     // A menu opened later draws the same dots from the file.
     auto *autre = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(autre->bouton2.at(6)->pointsDessines().size(), 2);
+}
+
+void tst_PageEcrit::seulLeMenuQuiOuvre()
+{
+    // A test page the menu did not open (a mock exam's, one stacked from elsewhere) is no
+    // score of the menu's fiches, whichever tile was tapped last.
+    UiTestHarness harness;
+    ContenuEcrit contenu;
+    Main *app = harness.startApp();
+    auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
+    harness.clickOn(page->bouton2.at(3));
+    auto *ouvert = qobject_cast<PageTest *>(app->pageCourante());
+    QVERIFY(ouvert);
+    auto *ailleurs = ouvrir(harness, new PageTest2(u"8"_s));
+    repondre(harness, ailleurs, {u"zzz"_s});
+    ailleurs->cliqueBtValider();
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(historiqueStocke().scores(i).isEmpty());
+    // The menu's own page still reports to it.
+    ailleurs->cliqueBoutonRetour();
+    QCOMPARE(app->pageCourante(), ouvert);
+    harness.waitForLoads();
+    repondre(harness, ouvert, {u"zzz"_s});
+    ouvert->cliqueBtValider();
+    QCOMPARE(historiqueStocke().scores(3), QList<int>{0});
+}
+
+void tst_PageEcrit::huitSurDix_data()
+{
+    // A fiche's last scores, oldest first, and the colours of its dots, newest first.
+    QTest::addColumn<QList<int>>("scores");
+    QTest::addColumn<QList<quint32>>("couleurs");
+    const quint32 rouge = 0xFF0000, orange = 0xFFA500, vert = 0x00FF00;
+    QTest::newRow("8/10 counts the fiche as known: not a red dot")
+        << QList<int>{8} << QList<quint32>{orange};
+    QTest::newRow("7/10 is a failure") << QList<int>{7} << QList<quint32>{rouge};
+    QTest::newRow("each dot its own score")
+        << QList<int>{0, 8, 10, 9, 8} << QList<quint32>{orange, orange, vert, orange, rouge};
+}
+
+void tst_PageEcrit::huitSurDix()
+{
+    QFETCH(QList<int>, scores);
+    QFETCH(QList<quint32>, couleurs);
+    UiTestHarness harness;
+    ContenuEcrit contenu;
+    Main *app = harness.startApp();
+    auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
+    harness.clickOn(page->bouton2.at(5));
+    for (int s : scores)
+        score(app, s);
+    QList<quint32> dessinees;
+    for (const BoutonIndexCouleur::Point &point : page->bouton2.at(5)->pointsDessines())
+        dessinees.append(point.couleur);
+    QCOMPARE(dessinees, couleurs);
+    // The history keeps its values: an 8 is stored as 1, like any failure.
+    QCOMPARE(historiqueStocke().points(5).last(), scores.last() >= 9 ? 2 : 1);
 }
 
 void tst_PageEcrit::ouvrirFiche_data()
@@ -223,7 +289,7 @@ void tst_PageEcrit::apprentissageNeTouchePasAuxFichiers()
     harness.clickOn(page->bouton2.at(0));
     harness.waitForLoads();
     app->pageCourante()->cliqueBoutonRetour();
-    score(10);
+    score(app, 10);
     QVERIFY(!harness.storage().exists(u"sauvEcrit.xml"_s));
     QVERIFY(!harness.storage().exists(u"sauvQuestMauv.xml"_s));
     for (BoutonIndexCouleur *tuile : std::as_const(page->bouton2))
@@ -239,12 +305,12 @@ void tst_PageEcrit::historiqueCourt()
         u"sauvEcrit.xml"_s,
         u"<data><fiche><point valeur='1'/><point valeur='1'/><point valeur='2'/>"
         "<point valeur='3'/><point valeur='3'/></fiche><fiche><point valeur='2'/></fiche></data>"_s);
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(page->bouton2.at(0)->pointsDessines().size(), 5);
     QCOMPARE(page->bouton2.at(1)->pointsDessines().size(), 1);
     harness.clickOn(page->bouton2.at(19));
-    score(9);
+    score(app, 9);
     QCOMPARE(historiqueStocke().nombreFiches(), 20);
     QCOMPARE(historiqueStocke().points(19), (QList<int>{0, 0, 0, 0, 2}));
     QCOMPARE(historiqueStocke().points(1), (QList<int>{0, 0, 0, 0, 2}));
@@ -256,12 +322,12 @@ void tst_PageEcrit::historiqueAbime()
     UiTestHarness harness;
     ContenuEcrit contenu;
     LoadSaveFichierUTF().saveFichier(u"sauvEcrit.xml"_s, u"<data><fiche><point"_s);
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     QCOMPARE(page->bouton2.size(), 20);
     QVERIFY(harness.trace().contains(u"unreadable score history"_s));
     harness.clickOn(page->bouton2.at(2));
-    score(10);
+    score(app, 10);
     QVERIFY(historiqueStocke().estLisible());
     QCOMPARE(historiqueStocke().points(2), (QList<int>{0, 0, 0, 0, 3}));
     QCOMPARE(page->bouton2.at(2)->pointsDessines().size(), 1);
@@ -295,11 +361,11 @@ void tst_PageEcrit::historiqueChangeAilleurs()
     QFETCH(bool, trace);
     UiTestHarness harness;
     ContenuEcrit contenu;
-    harness.startApp();
+    Main *app = harness.startApp();
     auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
     harness.clickOn(page->bouton2.at(2));
-    score(10);
-    score(9);
+    score(app, 10);
+    score(app, 9);
     QCOMPARE(historiqueStocke().scores(2), (QList<int>{10, 9}));
 
     if (fichier.isEmpty())
@@ -307,7 +373,7 @@ void tst_PageEcrit::historiqueChangeAilleurs()
     else
         LoadSaveFichierUTF().saveFichier(u"sauvEcrit.xml"_s, fichier);
     harness.trace().clear();
-    score(4);
+    score(app, 4);
     QCOMPARE(historiqueStocke().points(2), points2);
     QCOMPARE(historiqueStocke().scores(2), scores2);
     QCOMPARE(historiqueStocke().points(5), points5);
@@ -336,7 +402,7 @@ void tst_PageEcrit::quitter()
     page->cliqueBoutonRetour();
     QCOMPARE(app->tabPages.size(), pages - 1);
     const QString avant = lireStocke(u"sauvEcrit.xml"_s);
-    score(10);
+    score(app, 10);
     QCOMPARE(lireStocke(u"sauvEcrit.xml"_s), avant);
 }
 
@@ -349,9 +415,8 @@ void tst_PageEcrit::rendu()
     const QList<QList<int>> series{
         {10, 9, 5}, {10, 10, 10, 10, 10}, {2}, {9, 9}, {0, 10, 9, 8, 10}};
     for (int i = 0; i < series.size(); ++i) {
-        page->numeroFiche = i * 3;
         for (int s : series.at(i))
-            score(s);
+            page->sauvegarderScore(i * 3, s);
     }
     harness.saveRender(u"menu-ecrit-points"_s);
 }

@@ -544,8 +544,8 @@ void TestPagePhase::questionsDeReinitialisation_data()
     QTest::addColumn<QString>("reponse");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("supprime");  // empty: nothing deleted
-    QTest::addColumn<QString>("compagnon"); // what goes with it, empty for none
+    QTest::addColumn<QString>("supprime");       // empty: nothing deleted
+    QTest::addColumn<QStringList>("compagnons"); // what goes with it
 
     const QString q1 = QStringLiteral(
         "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits?");
@@ -555,25 +555,19 @@ void TestPagePhase::questionsDeReinitialisation_data()
         QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans?");
     QTest::newRow("14 Oui deletes the score history and the dated journal")
         << 0 << "Oui" << q1 << "EveSupSauvEcrits"
-        << "sauvEcrit.xml"
-        << "sauvProgres.xml";
+        << "sauvEcrit.xml" << QStringList{"sauvProgres.xml"};
     QTest::newRow("14 Non deletes nothing") << 0 << "Non" << q1 << "EveSupSauvEcrits"
-                                            << ""
-                                            << "";
-    QTest::newRow("15 Oui deletes the mistakes file and its follow-up")
+                                            << "" << QStringList();
+    QTest::newRow("15 Oui deletes the mistakes, their follow-up and the answers counted right")
         << 1 << "Oui" << q2 << "EveSupSauvErreurs"
-        << "sauvQuestMauv.xml"
-        << "sauvSuiviErreurs.xml";
+        << "sauvQuestMauv.xml" << QStringList{"sauvSuiviErreurs.xml", "sauvReponsesAdmises.xml"};
     QTest::newRow("15 Non deletes nothing") << 1 << "Non" << q2 << "EveSupSauvErreurs"
-                                            << ""
-                                            << "";
+                                            << "" << QStringList();
     QTest::newRow("16 Oui deletes the list of sheets only")
         << 2 << "Oui" << q3 << "EveSupSauvBilans"
-        << "percliste.xml"
-        << "";
+        << "percliste.xml" << QStringList();
     QTest::newRow("16 Non deletes nothing") << 2 << "Non" << q3 << "EveSupSauvBilans"
-                                            << ""
-                                            << "";
+                                            << "" << QStringList();
 }
 
 void TestPagePhase::questionsDeReinitialisation()
@@ -583,7 +577,7 @@ void TestPagePhase::questionsDeReinitialisation()
     QFETCH(QString, question);
     QFETCH(QString, nom);
     QFETCH(QString, supprime);
-    QFETCH(QString, compagnon);
+    QFETCH(QStringList, compagnons);
 
     PageOuverte o;
     LoadSaveFichierUTF fichier;
@@ -612,7 +606,7 @@ void TestPagePhase::questionsDeReinitialisation()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(childrenOf<BoiteDeDialogue>(page).size(), 0);
     for (const QString &f : fichiers)
-        QCOMPARE(fichier.existeFichier(f), f != supprime && f != compagnon);
+        QCOMPARE(fichier.existeFichier(f), f != supprime && !compagnons.contains(f));
     QCOMPARE(o.dessus(), page);
 
     // The listener served once: the same answer raised again deletes nothing.

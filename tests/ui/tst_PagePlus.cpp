@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "kavel/fichier/StoredText.h"
+
 using Note = FichierNotes::Note;
 
 namespace {
@@ -203,6 +205,9 @@ private slots:
     void fichierIllisibleMisDeCote();
     void photosIllisiblesSautees();
     void texteTropLongRefuse();
+    void photoSansPlace();
+    void noteLongue_data();
+    void noteLongue();
     void nomsDePageRefuses_data();
     void nomsDePageRefuses();
     void rendus();
@@ -670,6 +675,68 @@ void TestPagePlus::texteTropLongRefuse()
     QVERIFY(!page->editeurTexte()->isVisible());
     QCOMPARE(t.notesStockees().size(), 33);
     QCOMPARE(t.notesStockees().last().contenu, "court");
+}
+
+void TestPagePlus::photoSansPlace()
+{
+    // Notes that hold one more character at most: a framed photo's note does not fit.
+    Notes t;
+    QList<Note> pleines = textes(31, QString(2000, QLatin1Char('a')));
+    pleines.append({false, QString(), 31});
+    while (FichierNotes::tient(FichierNotes::ecrire(pleines)))
+        pleines.last().contenu += QLatin1Char('b');
+    pleines.last().contenu.chop(1);
+    t.stocker(pleines);
+    const QString avant = t.texteStocke();
+    const QStringList fichiers = t.fichiersStockes();
+    PagePlus *page = t.ouvrir();
+    t.ajouterPhoto(photo(120, 80));
+    // Told, and the framed photo is not thrown away: it stays in its editor.
+    QCOMPARE(page->messageAffiche(), PagePlus::messagePhotoSansPlace());
+    QVERIFY(page->editeurImage()->isVisible());
+    QCOMPARE(t.texteStocke(), avant);
+    QCOMPARE(t.fichiersStockes(), fichiers);
+    QCOMPARE(page->tabObjet.size(), 32);
+    t.harness.saveRender("notes-photo-sans-place");
+}
+
+void TestPagePlus::noteLongue_data()
+{
+    QTest::addColumn<int>("tapes");   // characters typed
+    QTest::addColumn<bool>("limite"); // the field stops and says so
+    QTest::newRow("10,000 characters: kept whole") << 10000 << false;
+    QTest::newRow("past what a stored text holds: the field stops and says so")
+        << StoredText::maxBytes + 10 << true;
+}
+
+void TestPagePlus::noteLongue()
+{
+    // A long note is not cut silently: the field takes what a stored text can hold.
+    QFETCH(int, tapes);
+    QFETCH(bool, limite);
+    Notes t;
+    PagePlus *page = t.ouvrir();
+    t.menu(EventNames::ajoutDunTexte);
+    QVERIFY(t.champ()->maxLength >= StoredText::maxBytes);
+    const QString texte(tapes, QLatin1Char('a'));
+    t.champ()->type(texte);
+    QCOMPARE(page->messageTexte()->isVisible(), limite);
+    if (limite) {
+        QCOMPARE(page->messageTexte()->getText(), PagePlus::messageLimite());
+        QCOMPARE(t.champ()->text().size(), StoredText::maxBytes);
+        t.harness.saveRender("notes-text-limit");
+        return;
+    }
+    t.harness.clickOn(page->editeurTexte()->boutonValider());
+    QVERIFY(!page->editeurTexte()->isVisible());
+    QCOMPARE(t.notesStockees().size(), 1);
+    QCOMPARE(t.notesStockees().first().contenu, texte);
+
+    // Opened again, the page reads the whole note back.
+    t.quitter();
+    page = t.ouvrir();
+    QCOMPARE(page->tabObjet.size(), 1);
+    QCOMPARE(t.notesStockees().first().contenu.size(), tapes);
 }
 
 void TestPagePlus::nomsDePageRefuses_data()

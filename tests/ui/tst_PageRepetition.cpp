@@ -402,8 +402,12 @@ void TestPageRepetition::sansMicro_data()
         << int(VoiceRecorder::Availability::NoMicrophone) << QStringLiteral("aucun micro");
     QTest::newRow("access refused")
         << int(VoiceRecorder::Availability::AccessRefused) << QStringLiteral("refusé");
+    // The packages that bring the format are named.
     QTest::newRow("no sound module or format")
-        << int(VoiceRecorder::Availability::Unsupported) << QStringLiteral("format");
+        << int(VoiceRecorder::Availability::Unsupported)
+        << QStringLiteral("format de l'application. Sur Debian ou Ubuntu, installez les paquets "
+                          "gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad et "
+                          "gstreamer1.0-libav.");
 }
 
 void TestPageRepetition::sansMicro()
@@ -520,6 +524,23 @@ void TestPageRepetition::rendus()
     if (!micro)
         r.harness.voice().state = VoiceRecorder::Availability::NoMicrophone;
     PageRepetition *page = r.ouvrir(PhaseRepetition::oral(), [](int) { return 3; });
+    const QString suffixe = QStringLiteral("%1x%2%3").arg(largeur).arg(hauteur).arg(
+        micro ? QString() : QStringLiteral("-sans-micro"));
+    r.harness.frames().step(2);
+    r.harness.saveRender(QStringLiteral("repetition-avant-tirage-") + suffixe);
+    // Before a card is drawn no text shows a placeholder.
+    QList<QGraphicsItem *> items = page->conteneur->childItems();
+    int textes = 0;
+    while (!items.isEmpty()) {
+        QGraphicsItem *item = items.takeLast();
+        items += item->childItems();
+        if (const auto *boite = dynamic_cast<TextBox *>(item); boite && item->isVisible()) {
+            ++textes;
+            QVERIFY2(!boite->plainText().contains(QStringLiteral("??")),
+                     qPrintable(boite->plainText()));
+        }
+    }
+    QVERIFY(textes > 0);
     r.toucher(page->boutonTirer);
     if (micro) {
         r.toucher(page->boutonEnregistrer);
@@ -530,8 +551,6 @@ void TestPageRepetition::rendus()
     r.harness.clock().advance(300000 - 42000 - 12000);
     page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
     r.harness.frames().step(2);
-    const QString suffixe = QStringLiteral("%1x%2%3").arg(largeur).arg(hauteur).arg(
-        micro ? QString() : QStringLiteral("-sans-micro"));
     QVERIFY(QFile::exists(r.harness.saveRender(QStringLiteral("repetition-") + suffixe)));
     // Every control lies within the screen's width.
     for (QGraphicsItem *enfant : page->conteneur->childItems()) {

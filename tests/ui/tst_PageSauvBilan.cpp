@@ -5,6 +5,7 @@
 #include "MesClass/bilan/ItemBilan.h"
 #include "MesClass/bilan/ItemSauvegarde.h"
 #include "MesClass/bilan/ItemTotal.h"
+#include "MesClass/bilan/ListeBilans.h"
 #include "MesClass/bilan/PageBilan.h"
 #include "MesClass/guide/PagePhase.h"
 #include "MesClass/bilan/PageSauvBilan.h"
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(lignes.value(4), QStringLiteral("Bilan Final : FAVORABLE & <b>"));
     }
 
-    void damagedListShowsNothing_data()
+    void damagedListIsMadeAgainFromTheSheets_data()
     {
         QTest::addColumn<QByteArray>("octets");
         QTest::newRow("cut short") << QByteArray("\x00\x40<data><bilan id=\"0\"/>", 22);
@@ -155,20 +156,29 @@ private slots:
                                                     28);
     }
 
-    void damagedListShowsNothing()
+    // A damaged list is kept aside whole, the user told, and the list made again from the
+    // sheets still stored: the readable ones are listed again, an unreadable one is not.
+    void damagedListIsMadeAgainFromTheSheets()
     {
         QFETCH(QByteArray, octets);
         UiTestHarness h;
         LoadSaveFichierUTF().saveFichier(QStringLiteral("perc0.xml"), feuille(2));
+        LoadSaveFichierUTF().saveFichier(QStringLiteral("perc3.xml"), feuille(1));
+        LoadSaveFichierUTF().saveFichier(QStringLiteral("perc5.xml"), QStringLiteral("<data><p"));
         QVERIFY(!h.storage().writeAtomically(QStringLiteral("percliste.xml"), octets));
         PageSauvBilan *page = ouvrir(h);
-        QVERIFY(page->tabItem.isEmpty());
         QVERIFY(!h.trace().lines().isEmpty());
         QVERIFY(h.storage().exists(QStringLiteral("perc0.xml")));
-        // Kept aside whole, and the user told.
-        QVERIFY(!h.storage().exists(QStringLiteral("percliste.xml")));
         QCOMPARE(h.storage().read(QStringLiteral("percliste-illisible.xml")).value(), octets);
         QCOMPARE(page->messageAffiche(), PageBilan::messageListeMiseDeCote());
+        QCOMPARE(page->tabItem.size(), 2);
+        QList<int> ids;
+        for (const EntreeBilan &entree :
+             ListeBilans::lire(
+                 LoadSaveFichierUTF().loadFichier(QStringLiteral("percliste.xml")).value())
+                 .entrees())
+            ids << entree.id;
+        QCOMPARE(ids, (QList<int>{0, 3}));
     }
 
     void tapOpensTheSheet()

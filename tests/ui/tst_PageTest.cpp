@@ -17,6 +17,7 @@
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "scroll/ScrollView.h"
+#include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/CarreCouleur.h"
 #include "tondra/question/CreerSprite2.h"
@@ -344,21 +345,29 @@ void tst_PageTest::modeRevelation()
     harness.clock().advance(30 * 20);
     QCOMPARE(ligne->etape(), 3);
 
-    // A new marking shows the panel but reports and records nothing, and ends reveal mode.
+    // Marked once, the fiche stays marked: the button brings the panel back with the same
+    // score and time, and nothing is reported or recorded again.
     EcouteEvenements ecoute;
-    page->question.at(4)->setInputReponse(u"toujours faux"_s);
-    page->question.at(0)->setInputReponse(u"faux aussi"_s);
+    QCOMPARE(page->boutonValider->getText(), PageTest::texteVoirResultat());
+    const QString temps = page->boutonResultat->texteTemps();
+    harness.clock().advance(23'000);
     toucher(harness, page, page->boutonValider);
     QVERIFY(page->boutonResultat->isVisible());
-    QCOMPARE(page->boutonResultat->texteScore(), u"8/10"_s);
+    QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
+    QCOMPARE(page->boutonResultat->texteTemps(), temps);
     QVERIFY(ecoute.valeurs(EventNames::sauvegardeScoreEcrit).isEmpty());
     QCOMPARE(lireStocke(u"sauvQuestMauv.xml"_s), erreurs);
     QVERIFY(!page->afficherReponse);
 
-    // The panel tapped away again, a third marking stays silent as well.
+    // The panel tapped away again, the button stays silent as well.
     harness.clickOn(page->boutonResultat);
     toucher(harness, page, page->boutonValider);
     QVERIFY(ecoute.valeurs(EventNames::sauvegardeScoreEcrit).isEmpty());
+    QCOMPARE(page->boutonResultat->texteScore(), u"9/10"_s);
+
+    // "Refaire" gives "Valider" back.
+    harness.clickOn(page->actionsResultat->boutonRefaire());
+    QCOMPARE(page->boutonValider->getText(), u"Valider"_s);
 }
 
 void tst_PageTest::ficheIncomplete()

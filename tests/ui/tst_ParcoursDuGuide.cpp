@@ -98,8 +98,8 @@ void TestParcoursDuGuide::explorerPage(PagePhase *page, int profondeur)
     QList<Container *> cibles;
     // Only the buttons that open guide pages: the others act in place or open parts of the app
     // that are not the guide.
-    static const std::set<int> autresActions = {5,  6,  10, 11, 12, 13, 14, 15, 16,
-                                                30, 31, 20, 17, 18, 19, 21, 22, 23};
+    static const std::set<int> autresActions = {5,  6,  10, 11, 12, 13, 14, 15, 16, 30,
+                                                31, 32, 33, 20, 17, 18, 19, 21, 22, 23};
     for (BoutonCouleur *bouton : childrenOf<BoutonCouleur>(page->conteneur)) {
         const std::optional<qreal> code = LecturePage::code(bouton->typePage);
         if (!code || *code != int(*code) || !autresActions.count(int(*code)))

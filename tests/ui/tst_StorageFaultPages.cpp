@@ -16,6 +16,9 @@
 #include "MesClass/ecrit/PageTest.h"
 #include "MesClass/ecrit/PageTrel1.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
+#include "tondra/question/BoutonResultat.h"
+#include "tondra/question/ConfirmationAdmission.h"
+#include "tondra/question/TexteTestTrel.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
@@ -223,6 +226,8 @@ void abimer(const QString &nom, const QString &dommage, const QString &dehors)
             octets = stocke("<data><question>\xc3\x28</question></data>");
         else if (dommage == u"xml")
             octets = stocke("<data><fiche>");
+        else if (dommage == u"prefixe-nul")
+            octets = QByteArray("\x00\x00", 2) + "<?xml version=\"1.0\"?><data/>";
         else if (dommage == u"vide")
             octets = QByteArray();
         else if (dommage == u"racine")
@@ -243,7 +248,7 @@ quint32 crc32(const QByteArray &octets)
     return ~crc;
 }
 
-const QStringList dommages = {"coupe",  "longueur", "utf8", "xml",  "vide",
+const QStringList dommages = {"coupe",  "longueur", "utf8", "xml",  "vide",   "prefixe-nul",
                               "racine", "lien",     "zero", "tube", "dossier"};
 } // namespace
 
@@ -380,6 +385,76 @@ private slots:
         QCOMPARE(etatDuDossier(), avant);
     }
 
+    void theScoreHistoryNotCreatedIsTold()
+    {
+        UiTestHarness h;
+        ContenuEcrit contenu;
+        SmallDisk disque(512);
+        if (!disque.active())
+            QSKIP(disque.skipReason());
+        h.startApp();
+        disque.fill();
+        auto *menu = new PageEcrit(PageEcrit::modeTest);
+        etat()->dispatchChangerPage.dispatch(menu);
+        h.waitForLoads();
+        QCOMPARE(menu->messageAffiche(),
+                 QStringLiteral("Le fichier des scores n'a pas pu être créé : ") +
+                     StorageFolder::noSpaceReason() +
+                     QStringLiteral(". Vos scores ne seront pas gardés tant qu'il manque."));
+        QVERIFY(!h.storage().exists(PageEcrit::fichierNom));
+        QCOMPARE(menu->bouton2.size(), 20);
+    }
+
+    void aClaimOnAFullDiskIsToldAndChangesNothing()
+    {
+        UiTestHarness h;
+        ContenuEcrit contenu;
+        SmallDisk disque(512);
+        if (!disque.active())
+            QSKIP(disque.skipReason());
+        h.startApp();
+        auto *menu = new PageEcrit(PageEcrit::modeTest);
+        etat()->dispatchChangerPage.dispatch(menu);
+        h.waitForLoads();
+        h.clickOn(menu->bouton2.at(2));
+        h.waitForLoads();
+        auto *test = qobject_cast<PageTest *>(dynamic_cast<Main *>(h.root())->pageCourante());
+        QVERIFY(test);
+        // Nine right, row 4 refused.
+        for (int i = 0; i < test->question.size(); ++i)
+            test->question.at(i)->setInputReponse(
+                i != 3 ? ContenuEcrit::bonneReponse(ContenuEcrit::position(3, i))
+                       : QStringLiteral("je ne sais pas"));
+        OutilsEcrit::toucher(h, test, test->boutonValider);
+        QCOMPARE(test->compteurBonneReponse, 9);
+        h.clickOn(test->boutonResultat);
+        const QMap<QString, QByteArray> avant = etatDuDossier();
+
+        // "Compter comme juste" on a full disk: said, and the row, the score and the files
+        // stay as they were.
+        disque.fill();
+        TexteTestTrel *ligne = test->question.at(3);
+        OutilsEcrit::toucher(h, test, ligne->boutonAdmission());
+        QVERIFY(test->confirmationAdmission);
+        h.clickOn(test->confirmationAdmission->boutonOui());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(test->messageAffiche(),
+                 ResultatEcrit::messageAdmissionImpossible(StorageFolder::noSpaceReason()));
+        QVERIFY(!ligne->getCouleurCarre());
+        QCOMPARE(test->compteurBonneReponse, 9);
+        QCOMPARE(test->boutonResultat->texteScore(), QStringLiteral("9/10"));
+        QCOMPARE(etatDuDossier(), avant);
+
+        // Room again: the same claim is kept, and the score follows.
+        disque.unfill();
+        OutilsEcrit::toucher(h, test, ligne->boutonAdmission());
+        h.clickOn(test->confirmationAdmission->boutonOui());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(ligne->getCouleurCarre());
+        QCOMPARE(test->boutonResultat->texteScore(), QStringLiteral("10/10"));
+        QCOMPARE(ResultatEcrit::admisesStockees().nombre(), 1);
+    }
+
     void aReadOnlyFolderIsToldOnTheNotesPage()
     {
         UiTestHarness h;
@@ -444,7 +519,7 @@ private slots:
             messageAttendu = QStringLiteral(
                 "Le fichier des scores était abîmé ; il a été mis de côté et recommencé.");
             QCOMPARE(PageEcrit::messageMisDeCote(), messageAttendu);
-            etat()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit, "9");
+            menu->sauvegarderScore(0, 9);
         } else if (fichier == u"sauvQuestMauv.xml") {
             h.startApp();
             auto *revue = new PageTrel1(fichier, true);
@@ -507,6 +582,7 @@ private slots:
     void somethingElseInPlaceOfASheetOrAPhotoIsNeverOpened()
     {
         QFETCH(QString, fichier);
+        // (for a sheet, the name it is kept aside under, once opened)
         QFETCH(QString, dommage);
         UiTestHarness h;
         QTemporaryDir ailleurs;
@@ -520,12 +596,16 @@ private slots:
         QElapsedTimer montre;
         montre.start();
         if (fichier == u"perc0.xml") {
-            // A saved sheet is only read: it opens empty.
+            // A saved sheet is only read: it opens empty, told, and what stood there is moved
+            // aside without being followed.
             h.startApp();
             auto *page = new PageBilan(fichier);
             etat()->dispatchChangerPage.dispatch(page);
             h.waitForLoads();
             QVERIFY(!page->estConstruite());
+            QCOMPARE(page->messageAffiche(), PageBilan::messageFeuilleIllisible());
+            QCOMPARE(stockage().entry(fichier), StorageFolder::Entry::Missing);
+            fichier = StorageFolder::asideName(fichier, 1);
         } else {
             // The note shows its stand-in, not the picture the link points to.
             QVERIFY(LoadSaveFichierUTF().saveFichier(

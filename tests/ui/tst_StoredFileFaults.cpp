@@ -156,10 +156,8 @@ private slots:
         h.startApp();
         auto *page = OutilsEcrit::ouvrir(h, new PageEcrit(PageEcrit::modeTest));
         QCOMPARE(page->bouton2.size(), 20);
-        const auto score = [](int valeur) {
-            MonSingleton::getInstance()->dispatcherEvenement.dispatch(
-                EventNames::sauvegardeScoreEcrit, QString::number(valeur));
-        };
+        // The fiche's test page reports its marking to the menu that opened it.
+        const auto score = [page](int valeur) { page->sauvegarderScore(4, valeur); };
         h.clickOn(page->bouton2.at(4));
         score(10);
         const QByteArray before = onDisk(h, QStringLiteral("sauvEcrit.xml"));

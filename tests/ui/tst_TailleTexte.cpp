@@ -1,17 +1,25 @@
 #include "GuideTestContent.h"
 #include "OutilsEcrit.h"
+#include "StorageFaults.h"
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/ecrit/AvisMiseDeCote.h"
 #include "MesClass/guide/PageIndex.h"
 #include "MesClass/guide/PagePhase.h"
 #include "MesClass/reglages/ReglageTexte.h"
 #include "MesClass/reglages/TailleTexte.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
+#include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/AireDeTexte.h"
+#include "kavel/texte/BoiteMessage.h"
+#include "platform/StorageFolder.h"
 #include "tondra/texte/AireDeTexte.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QtTest>
 
@@ -31,6 +39,8 @@ private slots:
     void bornes();
     void clavierEtReflux();
     void gardeePourLeProchainDemarrage();
+    void echecDit();
+    void fichierAbime_data();
     void fichierAbime();
 };
 
@@ -155,16 +165,66 @@ void tst_TailleTexte::gardeePourLeProchainDemarrage()
     QCOMPARE(suivant.facteur(), 0.8);
 }
 
-void tst_TailleTexte::fichierAbime()
+// A choice that cannot be stored (a folder that cannot be written) applies now and is told
+// once, on the page shown.
+void tst_TailleTexte::echecDit()
 {
     UiTestHarness harness(320, 480);
-    LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, u"<data><texte taille="_s);
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    UnwritableStorage bloque;
+    QVERIFY(app->tailleTexte()->changer(u"+"_s));
+    QCOMPARE(MonSingleton::getInstance()->echelleTexte, 1.1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BoiteMessage *message = BoiteMessage::ouverteSur(app->pageCourante());
+    QVERIFY(message);
+    QVERIFY2(message->message()->getText().startsWith(
+                 u"La taille du texte n'a pas pu être gardée pour le prochain démarrage : "_s),
+             qPrintable(message->message()->getText()));
+    harness.clickOn(message->boutonOk());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(app->tailleTexte()->changer(u"+"_s));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!BoiteMessage::ouverteSur(app->pageCourante()));
+}
+
+void tst_TailleTexte::fichierAbime_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("a document cut short") << u"coupe"_s;
+    QTest::newRow("a folder in its place") << u"dossier"_s;
+    QTest::newRow("a link in its place") << u"lien"_s;
+}
+
+// A settings file the app cannot read is kept aside whole, the user is told once, and the next
+// choice is stored.
+void tst_TailleTexte::fichierAbime()
+{
+    QFETCH(QString, genre);
+    UiTestHarness harness(320, 480);
+    const QString cote = StorageFolder::asideName(ReglageTexte::nomFichier, 1);
+    if (genre == u"coupe"_s)
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, u"<data><texte taille="_s);
+    else if (genre == u"dossier"_s)
+        QVERIFY(QDir(harness.storage().path()).mkdir(ReglageTexte::nomFichier));
+    else
+        QVERIFY(
+            QFile::link(u"/etc/hostname"_s, harness.storage().filePath(ReglageTexte::nomFichier)));
+    const std::optional<QByteArray> avant = harness.storage().read(ReglageTexte::nomFichier);
     Main *app = harness.startApp();
     harness.waitForLoads();
     QCOMPARE(app->tailleTexte()->facteur(), 1.0);
     QCOMPARE(MonSingleton::getInstance()->echelleTexte, 1.0);
     QVERIFY(harness.trace().contains(u"unreadable settings file"_s));
-    // A new choice writes a good file over it.
+    QVERIFY(harness.storage().exists(cote));
+    if (avant)
+        QCOMPARE(harness.storage().read(cote), avant);
+    QCoreApplication::processEvents();
+    BoiteMessage *message = BoiteMessage::ouverteSur(app->pageCourante());
+    QVERIFY(message);
+    QCOMPARE(message->message()->getText(), AvisMiseDeCote::message(ReglageTexte::nomFichier));
+    harness.clickOn(message->boutonOk());
+    // A new choice writes a good file in its place.
     QVERIFY(app->tailleTexte()->changer(u"+"_s));
     QCOMPARE(
         ReglageTexte::lire(*LoadSaveFichierUTF().loadFichier(ReglageTexte::nomFichier))->facteur(),

@@ -17,7 +17,11 @@
 #include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "tondra/question/InputTexteTrel.h"
+#include "platform/UiServices.h"
 #include "tondra/question/TexteTestTrel.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 #include <optional>
 
@@ -127,6 +131,8 @@ private slots:
     void commeEchap();
     void surLAccueilQuitteLApp();
     void leChampOuvertRendSonTexte();
+    void dansLeVraiChamp_data();
+    void dansLeVraiChamp();
 };
 
 void tst_ToucheRetour::commeEchap_data()
@@ -177,6 +183,45 @@ void tst_ToucheRetour::leChampOuvertRendSonTexte()
     QCoreApplication::processEvents();
     QVERIFY(!champ->isVisible());
     QVERIFY(monde.f.dessus() != monde.page);
+}
+
+void tst_ToucheRetour::dansLeVraiChamp_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Back") << int(Qt::Key_Back);
+}
+
+void tst_ToucheRetour::dansLeVraiChamp()
+{
+    // The system's own line edit on the window, typed into with keys: the key in the field
+    // closes it with its text kept, as the keyboard's own key does; it does not move on to
+    // the next row. Pressed again, on the page, it asks before the answer goes.
+    QFETCH(int, touche);
+    FenetreTactile f(320, 480, true, false);
+    ContenuEcrit ecrit;
+    UiServices::setTextFields(nullptr);
+    f.demarrer();
+    auto *page = new PageTest2(u"3"_s);
+    MonSingleton::getInstance()->dispatchChangerPage.dispatch(page);
+    f.harness.waitForLoads();
+    f.toucher(page->question.at(0)->champReponse());
+    auto *champ = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(champ);
+    QTest::keyClicks(champ, u"18 ans"_s);
+    QTest::keyClick(champ, Qt::Key(touche));
+    QCoreApplication::processEvents();
+    QVERIFY(!champ->isVisible());
+    QCOMPARE(f.dessus(), page);
+    QCOMPARE(page->question.at(0)->getReponse(), u"18 ans"_s);
+    QVERIFY(!page->confirmation()->estOuverte());
+    QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QCOMPARE(page->question.at(1)->getReponse(), QString());
+    QTest::keyClick(f.vue.get(), Qt::Key(touche));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.dessus(), page);
+    QVERIFY(page->confirmation()->estOuverte());
+    QCOMPARE(page->question.at(0)->getReponse(), u"18 ans"_s);
 }
 
 QTEST_MAIN(tst_ToucheRetour)

@@ -4,7 +4,13 @@
 
 #include "Main.h"
 #include "MesClass/reglages/ChargeurSauvegarde.h"
+#include "MesClass/guide/PageIndex.h"
 #include "MesClass/guide/PagePhase.h"
+#include "MesClass/notes/FichierNotes.h"
+#include "MesClass/notes/PagePlus.h"
+#include "MesClass/reglages/ReglageTexte.h"
+#include "MesClass/reglages/TailleTexte.h"
+#include "kavel/sauvegarde/CopieAvantImport.h"
 #include "MesClass/reglages/TransfertDonnees.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -16,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,12 +35,18 @@ struct PageInformation
 {
     UiTestHarness harness;
     QTemporaryDir ailleurs;
-    PagePhase *page = nullptr;
+    Main *app = nullptr;
+    QPointer<PagePhase> page;
 
     PageInformation()
     {
-        harness.startApp();
+        app = harness.startApp();
         harness.waitForLoads();
+        ouvrir();
+    }
+
+    void ouvrir()
+    {
         page = new PagePhase(QStringLiteral("information"));
         MonSingleton::getInstance()->dispatchChangerPage.dispatch(page);
         harness.waitForLoads();
@@ -60,8 +73,13 @@ struct PageInformation
         return nullptr;
     }
 
-    BoiteDeDialogue *question() const { return childrenOf<BoiteDeDialogue>(page).value(0); }
-    BoiteMessage *message() const { return BoiteMessage::ouverteSur(page); }
+    // Questions and messages show on the top page: the information page, or the home grid
+    // once the data were replaced.
+    BoiteDeDialogue *question() const
+    {
+        return childrenOf<BoiteDeDialogue>(app->pageCourante()).value(0);
+    }
+    BoiteMessage *message() const { return BoiteMessage::ouverteSur(app->pageCourante()); }
     bool dialogue() const { return question() || message(); }
 
     QString texteDuDialogue() const
@@ -83,11 +101,15 @@ struct PageInformation
     }
 };
 
-const Contenu donnees{{QStringLiteral("sauvEcrit.xml"), "scores"},
-                      {QStringLiteral("perc1.xml"), "bilan 1"},
-                      {QStringLiteral("perc2.xml"), "bilan 2"},
-                      {QStringLiteral("percliste.xml"), "liste"},
-                      {QStringLiteral("phase1plus.xml"), "notes"},
+const QString importees =
+    QStringLiteral("Vos données ont été importées. Celles d'avant sont gardées : « Revenir aux "
+                   "données d'avant l'import » les remet.");
+
+const Contenu donnees{{QStringLiteral("sauvEcrit.xml"), texteStocke("<data>scores</data>")},
+                      {QStringLiteral("perc1.xml"), texteStocke("<data>bilan 1</data>")},
+                      {QStringLiteral("perc2.xml"), texteStocke("<data>bilan 2</data>")},
+                      {QStringLiteral("percliste.xml"), texteStocke("<data>liste</data>")},
+                      {QStringLiteral("phase1plus.xml"), texteStocke("<data>notes</data>")},
                       {QStringLiteral("phase1img1.jpg"), QByteArray(5000, 'j')}};
 } // namespace
 
@@ -134,8 +156,125 @@ private slots:
                      "seront gardées à part."));
         QVERIFY(lireDossier(o.harness.storage().path()).isEmpty());
         o.repondre(true);
-        QCOMPARE(o.texteDuDialogue(), QStringLiteral("Vos données ont été importées."));
+        // Back on the home grid, which says what happened.
+        QVERIFY(!o.page);
+        QCOMPARE(o.app->tabPages.size(), 1);
+        QVERIFY(qobject_cast<PageIndex *>(o.app->pageCourante()));
+        QCOMPARE(o.texteDuDialogue(), importees);
         QCOMPARE(lireDossier(o.harness.storage().path()), donnees);
+    }
+
+    // A page that read a stored file before the import leaves with it: nothing it holds can
+    // be written over the imported data. The text size is read again as imported.
+    void anImportLeavesThePagesThatReadTheOldData()
+    {
+        PageInformation o;
+        const QString dossier = o.harness.storage().path();
+        const FichierNotes::Note importee{false, QStringLiteral("note importée"), 0};
+        Contenu nouvelles = donnees;
+        nouvelles[QStringLiteral("phase1plus.xml")] =
+            texteStocke(FichierNotes::ecrire({importee}).toUtf8());
+        ReglageTexte grand;
+        grand.setFacteur(1.5);
+        nouvelles[ReglageTexte::nomFichier] = texteStocke(grand.texte().toUtf8());
+        QVERIFY(ecrireDossier(dossier, nouvelles));
+        const QString zip = o.ailleurs.filePath(QStringLiteral("s.zip"));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
+        o.harness.backupFiles().pick(zip);
+        o.repondre(true);
+
+        QDir(dossier).removeRecursively();
+        const FichierNotes::Note ancienne{false, QStringLiteral("note d'avant"), 0};
+        const Contenu anciennes{{QStringLiteral("phase1plus.xml"),
+                                 texteStocke(FichierNotes::ecrire({ancienne}).toUtf8())}};
+        QVERIFY(ecrireDossier(dossier, anciennes));
+        QPointer<PagePlus> notes = new PagePlus(QStringLiteral("phase1"));
+        MonSingleton::getInstance()->dispatchChangerPage.dispatch(notes);
+        o.harness.waitForLoads();
+        QCOMPARE(o.app->pageCourante(), notes.data());
+
+        // Ctrl+Shift+I on the notes page.
+        TransfertDonnees::pour(notes)->importer();
+        o.harness.backupFiles().pick(zip);
+        QVERIFY(o.texteDuDialogue().startsWith(QStringLiteral("Remplacer vos données")));
+        o.repondre(true);
+        QVERIFY(!notes);
+        QVERIFY(!o.page);
+        QCOMPARE(o.app->tabPages.size(), 1);
+        QVERIFY(o.app->estCoherent());
+        QCOMPARE(o.texteDuDialogue(), importees);
+        QCOMPARE(MonSingleton::getInstance()->echelleTexte, 1.5);
+        QCOMPARE(o.app->tailleTexte()->facteur(), 1.5);
+        QCoreApplication::processEvents();
+        QCOMPARE(lireDossier(dossier), nouvelles);
+    }
+
+    // The data an import replaced come back on request, the imported ones kept in their
+    // place; then the copy can be removed.
+    void theDataBeforeTheImportComeBackOrAreRemoved()
+    {
+        PageInformation o;
+        const QString dossier = o.harness.storage().path();
+        QVERIFY(ecrireDossier(dossier, donnees));
+        const QString zip = o.ailleurs.filePath(QStringLiteral("s.zip"));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
+        o.harness.backupFiles().pick(zip);
+        o.repondre(true);
+
+        o.harness.clickOn(o.bouton(QStringLiteral("Revenir aux données d'avant l'import")));
+        QCOMPARE(o.texteDuDialogue(),
+                 QStringLiteral("Aucune donnée d'avant un import n'est gardée."));
+        o.repondre(true);
+
+        QDir(dossier).removeRecursively();
+        const Contenu anciennes{{QStringLiteral("perc9.xml"), texteStocke("<data>ancien</data>")}};
+        QVERIFY(ecrireDossier(dossier, anciennes));
+        o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
+        o.harness.backupFiles().pick(zip);
+        o.repondre(true);
+        QCOMPARE(lireDossier(dossier), donnees);
+        o.repondre(true);
+
+        o.ouvrir();
+        o.harness.clickOn(o.bouton(QStringLiteral("Revenir aux données d'avant l'import")));
+        QCOMPARE(o.texteDuDialogue(),
+                 QStringLiteral("Revenir aux données d'avant l'import du 22/12/2026 ? Vos données "
+                                "actuelles seront gardées à part à leur tour."));
+        o.repondre(true);
+        QVERIFY(!o.page);
+        QCOMPARE(o.texteDuDialogue(),
+                 QStringLiteral("Les données d'avant l'import sont revenues. Celles que vous "
+                                "quittez sont gardées à leur tour."));
+        QCOMPARE(lireDossier(dossier), anciennes);
+        o.repondre(true);
+
+        o.ouvrir();
+        o.harness.clickOn(o.bouton(QStringLiteral("Effacer les données d'avant l'import")));
+        QVERIFY(o.texteDuDialogue().startsWith(
+            QStringLiteral("Effacer les données d'avant l'import du 22/12/2026 ?")));
+        o.repondre(true);
+        QCOMPARE(o.texteDuDialogue(),
+                 QStringLiteral("Les données d'avant l'import sont effacées."));
+        QVERIFY(!CopieAvantImport(dossier).existe());
+        QCOMPARE(lireDossier(dossier), anciennes);
+    }
+
+    // System errors are told in French, whatever the process's language.
+    void aSystemErrorIsToldInFrench()
+    {
+        PageInformation o;
+        QVERIFY(ecrireDossier(o.harness.storage().path(), donnees));
+        const QString fichier = o.ailleurs.filePath(QStringLiteral("un-fichier"));
+        QVERIFY(ecrireDossier(o.ailleurs.path(), {{QStringLiteral("un-fichier"), "x"}}));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
+        o.harness.backupFiles().pick(fichier + QStringLiteral("/s.zip"));
+        QVERIFY2(
+            o.texteDuDialogue().startsWith(QStringLiteral("La sauvegarde n'a pas pu être écrite")),
+            qPrintable(o.texteDuDialogue()));
+        for (const char *anglais :
+             {"Not a directory", "No such file", "File exists", "Operation not supported", "error"})
+            QVERIFY2(!o.texteDuDialogue().contains(QLatin1String(anglais)),
+                     qPrintable(o.texteDuDialogue()));
     }
 
     void noKeepsTheDataAndARefusedFileIsTold()
@@ -148,7 +287,7 @@ private slots:
         o.harness.backupFiles().pick(zip);
         o.repondre(true);
 
-        const Contenu autres{{QStringLiteral("perc9.xml"), "autre"}};
+        const Contenu autres{{QStringLiteral("perc9.xml"), texteStocke("<data>autre</data>")}};
         QDir(dossier).removeRecursively();
         QDir().mkpath(dossier);
         QVERIFY(ecrireDossier(dossier, autres));

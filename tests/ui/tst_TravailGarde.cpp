@@ -441,9 +441,9 @@ void tst_TravailGarde::validerAvecReponsesVides()
     QVERIFY(page->estCorrige());
     QVERIFY(page->boutonResultat->isVisible());
     QCOMPARE(ecoute.valeurs(EventNames::sauvegardeScoreEcrit), QStringList{u"0"_s});
-    // Wrong answers typed are recorded, whatever the score; an untried test records nothing.
+    // Every question missed is a mistake, a blank one too: the 0/10 and "Mes erreurs" agree.
     const int erreurs = FichierErreurs::lire(lireStocke(PageTest::fichierErreurs)).entrees().size();
-    QCOMPARE(erreurs, tapees == 0 ? 0 : 10);
+    QCOMPARE(erreurs, 10);
 }
 
 void tst_TravailGarde::apresCorrectionUnToucherRetourneLaCarte()

@@ -3,7 +3,9 @@
 #include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/apprendre/PageReponsesAdmises.h"
 #include "MesClass/apprendre/PageTestErreurs.h"
+#include "MesClass/ecrit/ResultatEcrit.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -27,6 +29,13 @@ PageErreurs::PageErreurs()
     // A test of mistakes opened from here changes the list: it is shown as it now stands.
     singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &) {
         if (nom == EventNames::erreursModifiees) {
+            vider();
+            construire();
+        }
+    });
+    // Back from the answers counted as right, some perhaps taken back: their count follows.
+    connect(this, &QGraphicsObject::visibleChanged, this, [this] {
+        if (isVisible() && !estQuittee() && boutonAdmises) {
             vider();
             construire();
         }
@@ -113,6 +122,19 @@ void PageErreurs::construire()
         });
         p += int(boutonTester->corps().height()) + f / 2;
     }
+    const int admises = ResultatEcrit::admisesStockees().nombre();
+    if (admises > 0) {
+        boutonAdmises =
+            new BoutonCouleur(QStringLiteral("Réponses comptées justes (%1)").arg(admises),
+                              int(0.8 * W), singleton->couleurBouton, 0xFFFFFF, int(1.2 * f));
+        conteneur->addChild(boutonAdmises);
+        boutonAdmises->setPos(W / 2.0 - boutonAdmises->corps().width() / 2, p);
+        connect(boutonAdmises, &Container::clicked, this, [this](const PointerEvent &) {
+            if (singleton->cliquePossible)
+                ouvrirAdmises();
+        });
+        p += int(boutonAdmises->corps().height()) + f / 2;
+    }
     m_p = p;
     ajouterLignes();
 }
@@ -131,8 +153,9 @@ void PageErreurs::ajouterLignes()
     const qsizetype fin = qMin(entrees.size(), lignes.size() + qsizetype(parPage));
     for (qsizetype i = lignes.size(); i < fin; ++i) {
         const EntreeErreur &entree = entrees.at(i);
-        auto *ligne = new LigneErreur(origine(entree.id), entree.question,
-                                      m_suivi.derniereTapee(entree.id), entree.reponse, W, f);
+        auto *ligne = new LigneErreur(
+            origine(entree.id), entree.question, m_suivi.derniereTapee(entree.id), entree.reponse,
+            m_suivi.justes(entree.id), SuiviErreurs::justesPourSortir, W, f);
         conteneur->addChild(ligne);
         ligne->setPos(0, m_p);
         m_p += ligne->hauteur();
@@ -165,7 +188,10 @@ void PageErreurs::vider()
         QObject::disconnect(boutonEcrit, nullptr, this, nullptr);
     if (boutonSuivantes)
         QObject::disconnect(boutonSuivantes, nullptr, this, nullptr);
+    if (boutonAdmises)
+        QObject::disconnect(boutonAdmises, nullptr, this, nullptr);
     boutonSuivantes = nullptr;
+    boutonAdmises = nullptr;
     conteneur->deleteChildren();
     conteneur->graphics().clear();
     lignes.clear();
@@ -181,7 +207,18 @@ void PageErreurs::tester()
 
 void PageErreurs::ouvrirEcrit()
 {
+    // Back to the written-test menu this page was reached from, rather than a second one.
+    if (QPointer<PageEcrit> menu = PageEcrit::menuTestOuvert()) {
+        singleton->dispatchRevenirA.dispatch(menu);
+        if (menu && menu->isVisible())
+            return;
+    }
     singleton->dispatchChangerPage.dispatch(new PageEcrit(PageEcrit::modeTest));
+}
+
+void PageErreurs::ouvrirAdmises()
+{
+    singleton->dispatchChangerPage.dispatch(new PageReponsesAdmises);
 }
 
 void PageErreurs::quitterPage()

@@ -45,6 +45,8 @@ public:
     QPointer<BoutonCouleur> boutonEcrit;
     /// Under the mistakes laid out so far, while more remain.
     QPointer<BoutonCouleur> boutonSuivantes;
+    /// To the answers counted as right, while there are some.
+    QPointer<BoutonCouleur> boutonAdmises;
     QPointer<ScrollView> scrollView;
     QList<EntreeErreur> entrees;
 
@@ -58,6 +60,7 @@ private:
     void vider();
     void tester();
     void ouvrirEcrit();
+    void ouvrirAdmises();
 
     SuiviErreurs m_suivi;
     int m_p = 0;

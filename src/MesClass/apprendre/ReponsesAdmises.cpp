@@ -44,6 +44,8 @@ bool ReponsesAdmises::ajouter(const QString &question, const QString &tapee)
         return true;
     pugi::xml_node admise = m_document->child("data").append_child("admise");
     admise.append_attribute("question").set_value(question.toUtf8().constData());
+    admise.append_attribute("tapee").set_value(
+        tapee.trimmed().left(longueurMax).toUtf8().constData());
     admise.text().set(forme.toUtf8().constData());
     return true;
 }
@@ -55,6 +57,27 @@ int ReponsesAdmises::nombre() const
          m_document->child("data").children("admise"))
         ++n;
     return n;
+}
+
+QList<ReponsesAdmises::Admise> ReponsesAdmises::liste() const
+{
+    QList<Admise> admises;
+    for (const pugi::xml_node &admise : m_document->child("data").children("admise")) {
+        const QString tapee = QString::fromUtf8(admise.attribute("tapee").value());
+        admises.append({QString::fromUtf8(admise.attribute("question").value()),
+                        tapee.isEmpty() ? XmlTexte::texte(admise) : tapee});
+    }
+    return admises;
+}
+
+bool ReponsesAdmises::retirer(int index)
+{
+    int i = 0;
+    pugi::xml_node data = m_document->child("data");
+    for (const pugi::xml_node &admise : data.children("admise"))
+        if (i++ == index)
+            return data.remove_child(admise);
+    return false;
 }
 
 QByteArray ReponsesAdmises::octets() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -11,7 +12,8 @@ class xml_document;
 
 /// @brief The answers the candidate asked to count as right although the marking refused
 /// them, kept in `sauvReponsesAdmises.xml`: per question, the typed form (normalised as the
-/// marking normalises it) that is accepted for that question from then on on this device.
+/// marking normalises it) that is accepted for that question from then on on this device, and
+/// the answer as typed, to show it back.
 class ReponsesAdmises
 {
 public:
@@ -33,6 +35,18 @@ public:
     /// Accepts the typed answer for the question from now on; false when it is too long.
     bool ajouter(const QString &question, const QString &tapee);
     int nombre() const;
+
+    /// One answer counted as right: the question as asked, and the answer as the candidate
+    /// typed it (the normalised form kept, for a claim stored without it).
+    struct Admise
+    {
+        QString question;
+        QString forme;
+    };
+    /// The claims, oldest first.
+    QList<Admise> liste() const;
+    /// Takes back the claim at `index` in liste(); false when there is none there.
+    bool retirer(int index);
 
     /// The document's XML text; should it exceed one stored text, the oldest claims go.
     QByteArray octets() const;

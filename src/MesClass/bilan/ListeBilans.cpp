@@ -37,7 +37,20 @@ int ListeBilans::prochainId() const
     int prochain = 0;
     for (const EntreeBilan &entree : m_entrees)
         prochain = std::max(prochain, entree.id + 1);
-    return prochain;
+    if (prochain <= idMax)
+        return prochain;
+    // The numbers ran out at the top (a damaged or foreign list named the last one): the
+    // lowest number no entry names, there is always one among eleven.
+    for (int id = 0;; ++id) {
+        if (!nomme(id))
+            return id;
+    }
+}
+
+bool ListeBilans::nomme(int id) const
+{
+    return std::any_of(m_entrees.cbegin(), m_entrees.cend(),
+                       [id](const EntreeBilan &e) { return e.id == id; });
 }
 
 QList<int> ListeBilans::ajouter(EntreeBilan entree)

@@ -30,8 +30,11 @@ public:
     QList<EntreeBilan> entrees() && { return std::move(m_entrees); }
 
     /// The number of the next sheet: 0 for an empty list, otherwise one above the highest
-    /// listed number, so that no listed sheet is ever overwritten.
+    /// listed number, so that no listed sheet is ever overwritten; past idMax, the lowest
+    /// number no entry names.
     int prochainId() const;
+    /// Whether an entry names that sheet number.
+    bool nomme(int id) const;
 
     /// Appends the entry under prochainId() (its id is set) and drops the oldest entries while
     /// more than ten remain. Returns the numbers whose sheet files are to be deleted.

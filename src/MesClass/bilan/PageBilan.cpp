@@ -1,5 +1,7 @@
 #include "MesClass/bilan/PageBilan.h"
 
+#include "MesClass/bilan/ListeDepuisFeuilles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -90,12 +92,23 @@ PageBilan::PageBilan(const QString &nomFichier)
     }
 
     m_nomOuvert = nomFichier;
+    const bool present =
+        StorageFolder::isBareName(nomFichier) && m_fichier->existeFichier(nomFichier);
     const std::optional<QString> texte = m_fichier->loadFichier(nomFichier);
-    if (!texte) {
-        DebugTrace::write(u"bilan introuvable ou illisible : "_s + nomFichier);
+    if (texte)
+        xmlCharger(texte->toUtf8());
+    if (m_construite)
         return;
-    }
-    xmlCharger(texte->toUtf8());
+    DebugTrace::write(u"bilan introuvable ou illisible : "_s + nomFichier);
+    // A saved sheet cut short or damaged is said so and kept aside whole, rather than shown as
+    // a blank sheet.
+    if (present && m_fichier->mettreDeCote(nomFichier))
+        afficherMessage(messageFeuilleIllisible());
+}
+
+QString PageBilan::messageFeuilleIllisible()
+{
+    return u"Ce bilan ne peut pas être lu : il était abîmé et a été mis de côté."_s;
 }
 
 PageBilan::~PageBilan() = default;
@@ -413,9 +426,10 @@ bool PageBilan::sauvegarder()
         if (texte && XmlTexte::lireData(document, texte->toUtf8())) {
             liste = ListeBilans::lire(*texte);
         } else if (m_fichier->mettreDeCote(nomListe)) {
-            // A fresh list, numbered above every sheet file still stored: the sheets the list
-            // kept aside names are never written over.
+            // A list made again from the sheets still stored, numbered above every sheet file:
+            // the sheets the list kept aside names are never written over.
             afficherMessage(messageListeMiseDeCote());
+            liste = ListeDepuisFeuilles::reconstruire(CoreServices::storage(), nomFichier);
             premierId = numeroApresFeuilles();
         } else {
             m_raisonEchec = u"la liste des bilans est illisible"_s;
@@ -423,7 +437,18 @@ bool PageBilan::sauvegarder()
         }
     }
 
-    const int id = std::max(liste.prochainId(), premierId);
+    int id = std::max(liste.prochainId(), premierId);
+    if (id > ListeBilans::idMax || liste.nomme(ListeBilans::idMax)) {
+        // The numbers ran out at the top: numbered again from below, over no sheet file,
+        // listed or not.
+        id = liste.prochainId();
+        const auto libre = [&](int n) {
+            return !liste.nomme(n) &&
+                   !m_fichier->existeFichier(ListeBilans::nomFeuille(nomFichier, n));
+        };
+        while (id <= ListeBilans::idMax && !libre(id))
+            ++id;
+    }
     const QString nomFeuille = ListeBilans::nomFeuille(nomFichier, id);
     if (id > ListeBilans::idMax || nomFeuille == m_nomOuvert) {
         DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + nomFeuille);

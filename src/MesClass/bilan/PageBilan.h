@@ -75,6 +75,8 @@ public:
     static QString messageEchec(const QString &raison);
     /// The message shown once when the list of saved sheets was damaged and started afresh.
     static QString messageListeMiseDeCote();
+    /// Told when a saved sheet cannot be read and was kept aside.
+    static QString messageFeuilleIllisible();
 
 protected:
     void quitterPage() override;

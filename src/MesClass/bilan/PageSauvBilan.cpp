@@ -1,5 +1,8 @@
 #include "MesClass/bilan/PageSauvBilan.h"
 
+#include "MesClass/bilan/ListeDepuisFeuilles.h"
+#include "platform/CoreServices.h"
+
 #include <pugixml.hpp>
 
 #include "MesClass/bilan/ItemSauvegarde.h"
@@ -55,9 +58,16 @@ void PageSauvBilan::construireListe()
         pugi::xml_document document;
         if (!texte || !XmlTexte::lireData(document, texte->toUtf8())) {
             DebugTrace::write(u"liste des bilans illisible : "_s + nomListe);
-            // Kept aside, so that the next sheet saved starts a list of its own.
-            if (m_fichier->mettreDeCote(nomListe))
+            // Kept aside, and made again from the sheets still stored.
+            if (m_fichier->mettreDeCote(nomListe)) {
+                const ListeBilans refaite =
+                    ListeDepuisFeuilles::reconstruire(CoreServices::storage(), prefixe);
+                if (!refaite.entrees().isEmpty())
+                    m_fichier->saveFichier(nomListe, refaite.texte());
                 afficherMessage(PageBilan::messageListeMiseDeCote());
+                construireListe();
+                return;
+            }
         } else {
             const QList<EntreeBilan> entrees = ListeBilans::lire(*texte).entrees();
             int y = 0;

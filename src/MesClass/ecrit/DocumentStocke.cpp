@@ -1,5 +1,7 @@
 #include "MesClass/ecrit/DocumentStocke.h"
 
+#include "MesClass/ecrit/AvisMiseDeCote.h"
+
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
@@ -25,6 +27,12 @@ bool DocumentStocke::peutEcrire(const QString &nom)
     return !bloques().contains(nom);
 }
 
+void DocumentStocke::oublierBlocages()
+{
+    const std::lock_guard<std::mutex> garde(verrouBloques);
+    bloques().clear();
+}
+
 QString DocumentStocke::nomDeCote(const QString &nom)
 {
     return StorageFolder::asideName(nom, 1);
@@ -40,9 +48,10 @@ QByteArray DocumentStocke::lire(const QString &nom,
     if (octets && estValide(*octets))
         return *octets;
     // Kept aside under a name of its own (an older copy kept aside is not written over).
-    if (fichier.mettreDeCote(nom))
+    if (fichier.mettreDeCote(nom)) {
         DebugTrace::write(QStringLiteral("unreadable file kept aside, started again: ") + nom);
-    else {
+        AvisMiseDeCote::signaler(nom);
+    } else {
         DebugTrace::write(QStringLiteral("unreadable file that could not be kept aside: ") + nom);
         const std::lock_guard<std::mutex> garde(verrouBloques);
         bloques().insert(nom);

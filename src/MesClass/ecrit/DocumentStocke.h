@@ -17,6 +17,8 @@ public:
     /// False once a damaged file of that name could not be kept aside: nothing may then be
     /// written over it in this run.
     static bool peutEcrire(const QString &nom);
+    /// Forgets the files found blocked (the folder was replaced).
+    static void oublierBlocages();
     /// Where the first damaged file of that name is kept.
     static QString nomDeCote(const QString &nom);
 };

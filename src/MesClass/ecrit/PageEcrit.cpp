@@ -9,6 +9,7 @@
 #include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/apprendre/JournalProgres.h"
+#include "MesClass/apprendre/StatistiquesProgres.h"
 #include "MesClass/ecrit/PageTest1.h"
 #include "MesClass/ecrit/PageTest2.h"
 #include "MesClass/ecrit/PageTrel1.h"
@@ -24,6 +25,11 @@
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
+
+namespace {
+// The test-mode menus open on the stack, oldest first.
+QList<QPointer<PageEcrit>> s_menusTest;
+} // namespace
 
 PageEcrit::PageEcrit(const QString &nomTitre, const QString &nomFichier)
     : mode(nomTitre), m_fichier(new LoadSaveFichierUTF(this))
@@ -83,11 +89,17 @@ void PageEcrit::xmlCharger(const QByteArray &data)
     }
 
     if (mode == modeTest) {
-        if (!m_fichier->existeFichier(fichierNom))
-            m_fichier->saveFichier(fichierNom, Utile::creerXml(int(bouton2.size())));
+        if (!m_fichier->existeFichier(fichierNom) &&
+            !m_fichier->saveFichier(fichierNom, Utile::creerXml(int(bouton2.size()))))
+            afficherMessage(QStringLiteral("Le fichier des scores n'a pas pu être créé : ") +
+                            m_fichier->raisonEchec() +
+                            QStringLiteral(". Vos scores ne seront pas gardés tant qu'il manque."));
         traiterXml();
-        singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &valeur) {
-            gestionEvenement(nom, valeur);
+        s_menusTest.append(this);
+        // Shown again after another menu above recorded a test: the dots follow the file.
+        connect(this, &QGraphicsObject::visibleChanged, this, [this] {
+            if (isVisible() && !estQuittee() && lireHistorique() != m_octetsHistorique)
+                traiterXml();
         });
     }
     m_charge = true;
@@ -148,17 +160,18 @@ void PageEcrit::traiterXml()
 void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 {
     for (int i = 0; i < bouton2.size(); ++i) {
-        bouton2.at(i)->dessinerPoint(historique.points(i));
-        bouton2.at(i)->afficherDernierScore(historique.dernierScore(i));
+        const QList<int> scores = historique.derniersScores(i, HistoriqueScores::nombrePoints);
+        bouton2.at(i)->dessinerPoint(pointsAMontrer(historique.points(i), scores));
+        bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
     }
 }
 
-std::future<void> PageEcrit::noterProgres(int score, bool correction)
+std::future<QString> PageEcrit::noterProgres(int fiche, int score, bool correction)
 {
     // The journal touches no widget: it is read, updated and written on a thread of its own
     // while the history is written here, so the two waits for the disk overlap.
-    auto noter = [score, correction, fiche = numeroFiche,
-                  quand = CoreServices::clock().localDateTime()] {
+    auto noter = [score, correction, fiche,
+                  quand = CoreServices::clock().localDateTime()]() -> QString {
         const QString nom = QString::fromLatin1(JournalProgres::nomFichier);
         JournalProgres journal;
         DocumentStocke::lire(nom, [&journal](const QByteArray &octets) {
@@ -169,62 +182,92 @@ std::future<void> PageEcrit::noterProgres(int score, bool correction)
             journal.corrigerDernier(fiche, score);
         else
             journal.ajouter(quand, fiche, score);
-        if (DocumentStocke::peutEcrire(nom))
-            LoadSaveFichierUTF().saveOctets(nom, journal.octets());
+        if (!DocumentStocke::peutEcrire(nom))
+            return QStringLiteral("le fichier des progrès est illisible");
+        LoadSaveFichierUTF fichier;
+        if (!fichier.saveOctets(nom, journal.octets()))
+            return fichier.raisonEchec();
+        return {};
     };
     try {
         return std::async(std::launch::async, noter);
     } catch (const std::system_error &) {
-        noter();
-        return {};
+        std::promise<QString> fait;
+        fait.set_value(noter());
+        return fait.get_future();
     }
 }
 
-void PageEcrit::sauvegarderScore(int score)
+QString PageEcrit::messageScoreNonEnregistre(const QString &raison)
+{
+    return QStringLiteral("Le score n'a pas pu être enregistré : ") + raison + QLatin1Char('.');
+}
+
+QString PageEcrit::messageJournalNonEnregistre(const QString &raison)
+{
+    return QStringLiteral("Ce test n'a pas pu être ajouté à vos progrès : ") + raison +
+           QLatin1Char('.');
+}
+
+void PageEcrit::ecrireHistorique(std::future<QString> journal)
+{
+    // The dots show what is stored: the history in hand once written, else the file as it stays.
+    const QByteArray octets = m_historique.octets();
+    QString raison;
+    if (m_historiqueBloque)
+        raison = QStringLiteral("le fichier des scores est illisible");
+    else if (m_fichier->saveOctets(fichierNom, octets))
+        m_octetsHistorique = octets;
+    else
+        raison = m_fichier->raisonEchec();
+    if (!raison.isEmpty()) {
+        signaler(messageScoreNonEnregistre(raison));
+        retenirHistorique(lireHistorique());
+    }
+    dessinerPoints(m_historique);
+    const QString raisonJournal = journal.valid() ? journal.get() : QString();
+    // One message at a time: the score's failure already says the disk refused.
+    if (raison.isEmpty() && !raisonJournal.isEmpty())
+        signaler(messageJournalNonEnregistre(raisonJournal));
+}
+
+void PageEcrit::sauvegarderScore(int fiche, int score)
 {
     // Reading the file back costs far less than parsing it: the history in hand is used
     // unless the file is no longer what it was read from or written as.
     const QByteArray stocke = lireHistorique();
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
-    m_historique.enregistrerScore(numeroFiche, score);
-    const std::future<void> journal = noterProgres(score, false);
-    // The dots show what is stored: the history in hand once written, else the file as it stays.
-    const QByteArray octets = m_historique.octets();
-    if (!m_historiqueBloque && m_fichier->saveOctets(fichierNom, octets)) {
-        m_octetsHistorique = octets;
-    } else {
-        const QString raison = m_historiqueBloque
-                                   ? QStringLiteral("le fichier des scores est illisible")
-                                   : m_fichier->raisonEchec();
-        signaler(QStringLiteral("Le score n'a pas pu être enregistré : ") + raison +
-                 QLatin1Char('.'));
-        retenirHistorique(lireHistorique());
-    }
-    dessinerPoints(m_historique);
+    m_historique.enregistrerScore(fiche, score);
+    ecrireHistorique(noterProgres(fiche, score, false));
 }
 
-void PageEcrit::corrigerScore(int score)
+void PageEcrit::corrigerScore(int fiche, int score)
 {
     const QByteArray stocke = lireHistorique();
     if (stocke != m_octetsHistorique)
         retenirHistorique(stocke);
-    m_historique.corrigerDernierScore(numeroFiche, score);
-    const std::future<void> journal = noterProgres(score, true);
-    const QByteArray octets = m_historique.octets();
-    if (m_fichier->saveOctets(fichierNom, octets))
-        m_octetsHistorique = octets;
-    else
-        retenirHistorique(lireHistorique());
-    dessinerPoints(m_historique);
+    m_historique.corrigerDernierScore(fiche, score);
+    ecrireHistorique(noterProgres(fiche, score, true));
 }
 
-void PageEcrit::gestionEvenement(const QString &nom, const QString &valeur)
+QList<int> PageEcrit::pointsAMontrer(QList<int> points, const QList<int> &scores)
 {
-    if (nom == EventNames::sauvegardeScoreEcrit)
-        sauvegarderScore(EventNames::toInt(valeur));
-    else if (nom == EventNames::corrigerScoreEcrit)
-        corrigerScore(EventNames::toInt(valeur));
+    // The newest points are the newest scores'. The file keeps an 8 as 1, like a 0; a fiche
+    // whose score counts it as known shows it in the colour of a near miss, not of a failure.
+    const qsizetype n = qMin(points.size(), scores.size());
+    for (qsizetype k = 1; k <= n; ++k) {
+        int &point = points[points.size() - k];
+        if (point == 1 && scores.at(scores.size() - k) >= StatistiquesProgres::scorePret)
+            point = 2;
+    }
+    return points;
+}
+
+PageEcrit *PageEcrit::menuTestOuvert()
+{
+    s_menusTest.removeAll(nullptr);
+    return s_menusTest.isEmpty() ? nullptr : s_menusTest.last().data();
 }
 
 void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)
@@ -237,10 +280,19 @@ void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)
             page = new PageTrel1(tuile->nomFichier);
     } else if (mode == modeTest) {
         numeroFiche = tuile->numeroBouton;
+        PageTest *test = nullptr;
         if (fichierxml1)
-            page = new PageTest2(tuile->nomFichier);
+            test = new PageTest2(tuile->nomFichier);
         else
-            page = new PageTest1(tuile->nomFichier, tuile->numeroBouton);
+            test = new PageTest1(tuile->nomFichier, tuile->numeroBouton);
+        // The score is the fiche's that was opened, and only this menu writes it, whatever
+        // other pages the candidate stacks above.
+        const int fiche = tuile->numeroBouton;
+        connect(test, &PageTest::scoreMarque, this,
+                [this, fiche](int score) { sauvegarderScore(fiche, score); });
+        connect(test, &PageTest::scoreCorrige, this,
+                [this, fiche](int score) { corrigerScore(fiche, score); });
+        page = test;
     }
     if (page)
         singleton->dispatchChangerPage.dispatch(page);
@@ -248,6 +300,7 @@ void PageEcrit::boutonCliquer(BoutonIndexCouleur *tuile)
 
 void PageEcrit::quitterPage()
 {
+    s_menusTest.removeAll(this);
     for (BoutonIndexCouleur *tuile : std::as_const(bouton2))
         QObject::disconnect(tuile, nullptr, this, nullptr);
 }

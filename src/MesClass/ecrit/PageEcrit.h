@@ -34,17 +34,30 @@ public:
     qreal ecarX = 0;
     qreal ecarY = 0;
     qreal largeurBouton = 0;
+    /// In test mode: the index (from 0) of the tile tapped last.
     int numeroFiche = 0;
     inline static const QString fichierNom = QStringLiteral("sauvEcrit.xml");
 
-    /// Records a test's score for the fiche tapped last, then redraws every tile's dots.
-    void sauvegarderScore(int score);
-    /// Replaces the newest score of the fiche tapped last (a refused answer counted as right).
-    void corrigerScore(int score);
+    /// Records a test's score for fiche `fiche` (from 0), then redraws every tile's dots.
+    /// Each test page this menu opens reports to it alone, under the fiche it was opened on.
+    void sauvegarderScore(int fiche, int score);
+    /// Replaces the newest score of fiche `fiche` (a refused answer counted as right).
+    void corrigerScore(int fiche, int score);
     bool estCharge() const { return m_charge; }
+
+    /// The written-test menu in test mode that is open on the page stack, if any: "Tests
+    /// écrits" elsewhere goes back to it rather than stacking a second one.
+    static PageEcrit *menuTestOuvert();
+    /// The dots a tile shows for its stored points, oldest first, and its scores: a score
+    /// that counts the fiche as known is not shown as a failure.
+    static QList<int> pointsAMontrer(QList<int> points, const QList<int> &scores);
 
     /// The message shown once when the score history was damaged and started afresh.
     static QString messageMisDeCote();
+    /// The message when a score or its correction could not be stored.
+    static QString messageScoreNonEnregistre(const QString &raison);
+    /// The message when the dated journal of tests could not be stored.
+    static QString messageJournalNonEnregistre(const QString &raison);
 
 protected:
     void quitterPage() override;
@@ -55,13 +68,16 @@ private:
     void traiterXml();
     void dessinerPoints(const HistoriqueScores &historique);
     void boutonCliquer(BoutonIndexCouleur *tuile);
-    void gestionEvenement(const QString &nom, const QString &valeur);
     /// The stored history's bytes; empty when there is none, or when it could not be read
     /// (it is then kept aside, see mettreDeCoteHistorique).
     QByteArray lireHistorique();
     /// Adds to or corrects the dated journal of tests that the progress page charts; done when
-    /// the returned future is (its destructor waits).
-    std::future<void> noterProgres(int score, bool correction);
+    /// the returned future is (its destructor waits), which gives why the journal could not be
+    /// stored, empty when it was.
+    std::future<QString> noterProgres(int fiche, int score, bool correction);
+    /// Writes the history in hand after a new or corrected score, and tells the user when the
+    /// score or the journal `journal` could not be stored.
+    void ecrireHistorique(std::future<QString> journal);
     void retenirHistorique(const QByteArray &octets);
     /// Keeps the unreadable history aside and tells the user once, on this page or, while the
     /// test page is above it, on that page.

@@ -288,12 +288,17 @@ void PageTest::demanderValidation()
 {
     if (m_confirmation->estOuverte())
         return;
+    // Once marked, the fiche stays marked: the button shows the result again.
+    if (m_corrige) {
+        cliqueBtValider();
+        return;
+    }
     fermerChamp();
     int vides = 0;
     for (const TexteTestTrel *ligne : std::as_const(question))
         if (ligne->getReponse().trimmed().isEmpty())
             ++vides;
-    if (m_corrige || vides == 0) {
+    if (vides == 0) {
         cliqueBtValider();
         return;
     }
@@ -329,9 +334,23 @@ QString PageTest::identifiantLigne(int index) const
     return FichierErreurs::identifiant(index, numeroFiche);
 }
 
+QString PageTest::texteVoirResultat()
+{
+    return QStringLiteral("Voir le résultat");
+}
+
 void PageTest::cliqueBtValider()
 {
+    // Marked once: the score, the mistakes and the time stay as they were; "Refaire" starts
+    // the fiche again.
+    if (m_corrige) {
+        boutonResultat->setVisible(true);
+        afficherReponse = false;
+        return;
+    }
     compteurBonneReponse = 0;
+    // The claims as they now stand: one may have been taken back since the page opened.
+    m_resultat.lireAdmises();
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     QList<SuiviErreurs::Resultat> resultats;
     resultats.reserve(question.size());
@@ -355,16 +374,17 @@ void PageTest::cliqueBtValider()
     // as the rows are marked: it is read, merged and written while the result panel is laid
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
-    // A test validated with every answer empty was not tried: it records nothing.
+    // A test left wholly blank scores 0: its ten questions are the candidate's mistakes too.
     fermerConfirmation();
     m_marquageEnregistre = !afficherReponse;
     std::future<std::pair<bool, QString>> erreursEcrites;
     std::future<QString> revisionsEcrites;
-    if (!afficherReponse && uneReponseTapee()) {
+    if (!afficherReponse) {
         erreursEcrites =
             ResultatEcrit::enregistrerErreurs(std::move(resultats), compteurBonneReponse <= 9);
-        // Every marked answer, blank ones as wrong, moves its question's memory.
-        if (suitLaMemoire())
+        // Every marked answer, blank ones as wrong, moves its question's memory; a test left
+        // wholly blank leaves the memory as it was.
+        if (suitLaMemoire() && uneReponseTapee())
             revisionsEcrites = ResultatEcrit::enregistrerMemoire(
                 std::move(notes), CoreServices::clock().localDateTime().date());
     }
@@ -377,9 +397,11 @@ void PageTest::cliqueBtValider()
     boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
     boutonResultat->setVisible(true);
 
-    if (!afficherReponse && rapporteScore())
+    if (!afficherReponse && rapporteScore()) {
+        emit scoreMarque(compteurBonneReponse);
         singleton->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
                                                 QString::number(compteurBonneReponse));
+    }
     QStringList messages;
     if (erreursEcrites.valid()) {
         const auto [change, message] = erreursEcrites.get();
@@ -398,6 +420,8 @@ void PageTest::cliqueBtValider()
         afficherMessage(messages.join(u'\n'));
     afficherReponse = false;
     m_corrige = true;
+    // Marked: the button no longer marks, it brings the result panel back.
+    boutonValider->setText(texteVoirResultat());
 }
 
 void PageTest::cliqueBoutonResultat()
@@ -428,6 +452,7 @@ void PageTest::recommencer()
         ligne->setInputReponse(QString());
         ligne->effacerCorrection();
     }
+    boutonValider->setText(QStringLiteral("Valider"));
     disposerLignes();
     scrollView->setContentOffsetWithAdjustment(SizeInt(0, 0), false);
     boutonResultat->setVisible(false);
@@ -478,14 +503,22 @@ void PageTest::admettre(int index)
     if (ligne->getCouleurCarre())
         return;
 
-    // Kept first: the same typed form is accepted for this question from now on.
-    m_resultat.admettre(ligne->getQuestion(), ligne->getReponse());
+    // Kept first: the same typed form is accepted for this question from now on. A claim
+    // that could not be kept changes nothing, and says why.
+    const QString raison = m_resultat.admettre(ligne->getQuestion(), ligne->getReponse());
+    if (!raison.isEmpty()) {
+        afficherMessage(ResultatEcrit::messageAdmissionImpossible(raison));
+        return;
+    }
 
     ligne->afficherCorrection(true);
     disposerLignes();
     ++compteurBonneReponse;
     boutonResultat->setText(
         QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    // The new score shows where the candidate looks: on the result panel, open again.
+    boutonResultat->setVisible(true);
+    afficherReponse = false;
     if (!m_marquageEnregistre)
         return;
 
@@ -496,11 +529,17 @@ void PageTest::admettre(int index)
         if (!message.isEmpty())
             afficherMessage(message);
     }
-    if (rapporteScore())
+    // The page that opened this one stores the score, and tells here if it cannot.
+    if (rapporteScore()) {
+        emit scoreCorrige(compteurBonneReponse);
         singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
                                                 QString::number(compteurBonneReponse));
+    }
     // The row was not a mistake after all: it leaves the list this test put it in.
-    if (m_resultat.retirerErreur(identifiantLigne(index)))
+    const auto [change, message] = m_resultat.retirerErreur(identifiantLigne(index));
+    if (!message.isEmpty())
+        afficherMessage(message);
+    if (change)
         singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
 }
 

@@ -55,8 +55,10 @@ public:
     QPointer<ScrollView> scrollView;
 
     /// Marks every row, shows the result panel and, outside reveal mode, reports the score and
-    /// records the wrong answers.
+    /// records the wrong answers. Once marked, it only shows the panel again.
     void cliqueBtValider();
+    /// The caption "Valider" takes once the fiche is marked.
+    static QString texteVoirResultat();
     /// Hides the result panel: from now on a tap on a row turns it over.
     void cliqueBoutonResultat();
     /// The time text of the panel: «Temps : 2min 5sec».
@@ -105,6 +107,13 @@ public:
     QString texteALire() const;
     /// The read-aloud button (nullptr where no voice may be had).
     LectureAVoixHaute *lecture() const;
+
+signals:
+    /// The fiche was marked outside reveal mode, with this many right answers; the page that
+    /// opened it records the score (once per marking).
+    void scoreMarque(int score);
+    /// A refused answer now counts as right: the recorded score becomes this one.
+    void scoreCorrige(int score);
 
 protected:
     /// Builds the page; the subclass then calls chargerFichier().

@@ -11,13 +11,18 @@
 
 #include <pugixml.hpp>
 
-void ResultatEcrit::lireAdmises()
+ReponsesAdmises ResultatEcrit::admisesStockees()
 {
-    m_admises = ReponsesAdmises::lireOctets(DocumentStocke::lire(
+    return ReponsesAdmises::lireOctets(DocumentStocke::lire(
         QString::fromLatin1(ReponsesAdmises::nomFichier), [](const QByteArray &octets) {
             pugi::xml_document document;
             return XmlTexte::lireData(document, octets);
         }));
+}
+
+void ResultatEcrit::lireAdmises()
+{
+    m_admises = admisesStockees();
 }
 
 bool ResultatEcrit::estJuste(StringEgalite &egalite, const QString &tapee, const QString &attendue,
@@ -27,28 +32,46 @@ bool ResultatEcrit::estJuste(StringEgalite &egalite, const QString &tapee, const
            m_admises.estAdmise(question, tapee);
 }
 
-void ResultatEcrit::admettre(const QString &question, const QString &tapee)
+QString ResultatEcrit::admettre(const QString &question, const QString &tapee)
 {
     const QString nomAdmises = QString::fromLatin1(ReponsesAdmises::nomFichier);
-    if (m_admises.ajouter(question, tapee) && DocumentStocke::peutEcrire(nomAdmises))
-        m_fichier.saveOctets(nomAdmises, m_admises.octets());
+    QString raison;
+    if (!DocumentStocke::peutEcrire(nomAdmises))
+        raison = QStringLiteral("le fichier des réponses comptées justes est illisible");
+    else if (!m_admises.ajouter(question, tapee))
+        raison = QStringLiteral("elle est trop longue pour être retenue");
+    else if (!m_fichier.saveOctets(nomAdmises, m_admises.octets()))
+        raison = m_fichier.raisonEchec();
+    // Not stored: the claims in hand go back to what is.
+    if (!raison.isEmpty())
+        lireAdmises();
+    return raison;
 }
 
-bool ResultatEcrit::retirerErreur(const QString &id)
+std::pair<bool, QString> ResultatEcrit::retirerErreur(const QString &id)
 {
     const QString nomSuivi = QString::fromLatin1(SuiviErreurs::nomFichier);
     if (!m_fichier.existeFichier(fichierErreurs))
-        return false;
-    FichierErreurs erreurs =
-        FichierErreurs::lireOctets(m_fichier.loadOctets(fichierErreurs).value_or(QByteArray()));
+        return {false, {}};
+    const std::optional<QByteArray> lu = m_fichier.loadOctets(fichierErreurs);
+    FichierErreurs erreurs = FichierErreurs::lireOctets(lu.value_or(QByteArray()));
+    if (!lu || !erreurs.estLisible())
+        return {false, messageEchecErreurs(QStringLiteral("le fichier des erreurs est illisible"))};
     if (!erreurs.contient(id))
-        return false;
+        return {false, {}};
     SuiviErreurs suivi = SuiviErreurs::lireOctets(PageErreurs::lireSuivi());
     suivi.retirer(erreurs, id);
-    m_fichier.saveOctets(fichierErreurs, erreurs.octets());
-    if (DocumentStocke::peutEcrire(nomSuivi))
-        m_fichier.saveOctets(nomSuivi, suivi.octets());
-    return true;
+    if (!m_fichier.saveOctets(fichierErreurs, erreurs.octets()))
+        return {false, messageEchecErreurs(m_fichier.raisonEchec())};
+    if (DocumentStocke::peutEcrire(nomSuivi) && !m_fichier.saveOctets(nomSuivi, suivi.octets()))
+        return {true, messageEchecErreurs(m_fichier.raisonEchec())};
+    return {true, {}};
+}
+
+QString ResultatEcrit::messageAdmissionImpossible(const QString &raison)
+{
+    return QStringLiteral("La réponse n'a pas pu être comptée comme juste : ") + raison +
+           QLatin1Char('.');
 }
 
 QString ResultatEcrit::messageEchecErreurs(const QString &raison)

@@ -22,14 +22,18 @@ public:
 
     /// Reads the answers kept as right.
     void lireAdmises();
+    /// The stored claims; a damaged file is kept aside and reads as none.
+    static ReponsesAdmises admisesStockees();
     /// Whether the typed answer is right, or was once claimed as right for this question.
     bool estJuste(StringEgalite &egalite, const QString &tapee, const QString &attendue,
                   const QString &solution, bool nan, const QString &question) const;
-    /// Keeps the typed form as right for this question from now on.
-    void admettre(const QString &question, const QString &tapee);
+    /// Keeps the typed form as right for this question from now on. Gives why it could not
+    /// be stored, empty when it was; then nothing changed.
+    QString admettre(const QString &question, const QString &tapee);
     /// The row `id` was not a mistake after all: it leaves the mistakes file and the
-    /// follow-up. Whether the mistakes changed.
-    bool retirerErreur(const QString &id);
+    /// follow-up. Gives whether the mistakes changed and what the user must be told (a save
+    /// that failed), empty when all went well.
+    std::pair<bool, QString> retirerErreur(const QString &id);
 
     /// Starts writing the marked rows to the mistakes file and its follow-up, on a thread of
     /// its own; gives whether either file changed and what the user must be told (a failed
@@ -46,6 +50,8 @@ public:
 
     static QString messageEchecErreurs(const QString &raison);
     static QString messageErreursMisesDeCote();
+    /// The message when a claim ("Compter comme juste") could not be kept.
+    static QString messageAdmissionImpossible(const QString &raison);
 
 private:
     LoadSaveFichierUTF m_fichier;

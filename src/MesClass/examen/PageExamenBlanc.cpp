@@ -164,6 +164,12 @@ void PageExamenBlanc::continuer()
     case Etape::Ecrit: {
         auto *test = new PageTest2(QString::number(examen.fiche()));
         test->compterARebours(ExamenBlanc::dureeEcrit);
+        // Only the exam's own written test gives its mark: a test opened from elsewhere in
+        // between (its "Mes erreurs", then the written tests) is not the exam's.
+        connect(test, &PageTest::scoreMarque, this,
+                [this](int score) { suivreEtape([this, score] { examen.ecritTermine(score); }); });
+        connect(test, &PageTest::scoreCorrige, this,
+                [this](int score) { suivreEtape([this, score] { examen.ecritCorrige(score); }); });
         singleton->dispatchChangerPage.dispatch(test);
         return;
     }
@@ -200,17 +206,18 @@ void PageExamenBlanc::continuer()
 
 void PageExamenBlanc::gestionEvenement(const QString &nom, const QString &valeur)
 {
+    if (nom == EventNames::phaseExamenTerminee && valeur == PagePhaseExamen::phaseTheme)
+        suivreEtape([this] { examen.themeTermine(); });
+    else if (nom == EventNames::phaseExamenTerminee && valeur == PagePhaseExamen::phaseOral)
+        suivreEtape([this] { examen.oralTermine(); });
+}
+
+void PageExamenBlanc::suivreEtape(const std::function<void()> &changement)
+{
     using Etape = ExamenBlanc::Etape;
     const Etape avant = examen.etape();
     const int scoreAvant = examen.scoreEcrit();
-    if (nom == EventNames::sauvegardeScoreEcrit)
-        examen.ecritTermine(EventNames::toInt(valeur));
-    else if (nom == EventNames::corrigerScoreEcrit)
-        examen.ecritCorrige(EventNames::toInt(valeur));
-    else if (nom == EventNames::phaseExamenTerminee && valeur == PagePhaseExamen::phaseTheme)
-        examen.themeTermine();
-    else if (nom == EventNames::phaseExamenTerminee && valeur == PagePhaseExamen::phaseOral)
-        examen.oralTermine();
+    changement();
     if (examen.etape() != avant || examen.scoreEcrit() != scoreAvant) {
         vider();
         construire();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class BoutonCouleur;
@@ -43,6 +44,8 @@ private:
     void construire();
     void vider();
     void gestionEvenement(const QString &nom, const QString &valeur);
+    /// Applies a change to the run and lays the page out again when its step or mark moved.
+    void suivreEtape(const std::function<void()> &changement);
     TextBox *ajouterTexte(const QString &markup, int &y, qreal taille);
     BoutonCouleur *ajouterBouton(const QString &texte, int &y);
     void recommencer();

@@ -25,6 +25,7 @@
 #include "MesClass/apprendre/PageErreurs.h"
 #include "MesClass/examen/PageExamenBlanc.h"
 #include "MesClass/apprendre/PageProgres.h"
+#include "MesClass/apprendre/ReponsesAdmises.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -347,6 +348,12 @@ void PagePhase::boutonCliquer(QObject *cible)
     case 31:
         TransfertDonnees::pour(this)->importer();
         return;
+    case 32:
+        TransfertDonnees::pour(this)->revenirAvantImport();
+        return;
+    case 33:
+        TransfertDonnees::pour(this)->effacerAvantImport();
+        return;
     case 20:
         ouvrirRepetition(nomFichier);
         return;
@@ -399,14 +406,17 @@ void PagePhase::gestionEvenement(const QString &evenement, const QString &valeur
         if (q.nom == evenement && fichier->existeFichier(q.fichier))
             fichier->deleteFichier(q.fichier);
         // What only makes sense beside that file goes with it: the dated journal of the
-        // tests and the memory of each question, the mistakes' follow-up.
+        // tests and the memory of each question; the mistakes' follow-up and the answers counted
+        // as right.
         if (q.nom == evenement && numero == 1) {
             fichier->deleteFichier(QString::fromLatin1(JournalProgres::nomFichier));
             fichier->deleteFichier(QString::fromLatin1(CarnetRevisions::nomFichier));
             singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
         }
-        if (q.nom == evenement && numero == 2)
+        if (q.nom == evenement && numero == 2) {
             fichier->deleteFichier(QString::fromLatin1(SuiviErreurs::nomFichier));
+            fichier->deleteFichier(QString::fromLatin1(ReponsesAdmises::nomFichier));
+        }
     }
 }
 

@@ -51,8 +51,15 @@ QString EditeurNote::lireBrouillon()
     return m_brouillon;
 }
 
+void EditeurNote::signalerLimite()
+{
+    m_message->setText2(PagePlus::messageLimite());
+    m_message->setVisible(true);
+}
+
 void EditeurNote::refuser(const QString &texte)
 {
+    m_message->setText2(PagePlus::messageTropLong());
     m_message->setVisible(true);
     m_refusEnAttente = true;
     m_texteRefuse = texte;

@@ -35,6 +35,8 @@ public:
     /// the shell has hidden it (revenirAuTexteRefuse).
     void refuser(const QString &texte);
     void revenirAuTexteRefuse();
+    /// The field took all a note can hold: the message says so.
+    void signalerLimite();
 
 private:
     GestionStageText *m_editeur = nullptr;

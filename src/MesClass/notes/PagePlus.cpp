@@ -100,6 +100,18 @@ kavel::AireDeTexte *PagePlus::messageTexte() const
     return m_edition->message();
 }
 
+QString PagePlus::messagePhotoSansPlace()
+{
+    return QStringLiteral("La photo n'a pas pu être ajoutée : les notes de cette page sont "
+                          "pleines. Supprimez une autre note pour lui faire de la place, ou "
+                          "touchez « Annuler ».");
+}
+
+QString PagePlus::messageLimite()
+{
+    return QStringLiteral("Une note ne peut pas être plus longue : la suite n'a pas été prise.");
+}
+
 QString PagePlus::messageTropLong()
 {
     return QStringLiteral("Texte trop long : les notes de cette page ne peuvent plus le "
@@ -283,6 +295,9 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
             demanderSuppression(index);
     } else if (nom == EventNames::changerReponse) {
         validerTexte(valeur);
+    } else if (nom == EventNames::longueurMaxAtteinte) {
+        if (m_edition->editeur()->isVisible())
+            m_edition->signalerLimite();
     } else if (nom == EventNames::validerGestionStageText) {
         // Heard after the shell has hidden the field it validated.
         m_edition->revenirAuTexteRefuse();
@@ -461,11 +476,10 @@ void PagePlus::validerImage()
     avecImage.append({true, objet->contenu, objet->id});
     if (!FichierNotes::tient(FichierNotes::ecrire(avecImage))) {
         delete objet;
-        m_editeurImage->setVisible(false);
         DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
                           nomFichier);
-        singleton->dispatcherEvenement.dispatch(
-            EventNames::erreur, QStringLiteral("Les notes de cette page sont pleines."));
+        // The framed photo stays in the editor: room can be made by deleting another note.
+        afficherMessage(messagePhotoSansPlace());
         return;
     }
     // The picture first: a note never names a photo that is not stored.

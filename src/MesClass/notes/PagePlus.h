@@ -62,6 +62,10 @@ public:
 
     /// The message shown when a validated text would make the notes too long to store.
     static QString messageTropLong();
+    /// Shown while writing once the field took all a note can hold.
+    static QString messageLimite();
+    /// Shown when a framed photo cannot join notes that are full.
+    static QString messagePhotoSansPlace();
     /// The message shown when the notes could not be stored, for the reason given.
     static QString messageEchec(const QString &raison);
     /// The message shown once when the notes file was damaged and started afresh.

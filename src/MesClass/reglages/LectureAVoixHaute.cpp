@@ -1,6 +1,8 @@
 #include "MesClass/reglages/LectureAVoixHaute.h"
 
+#include "MesClass/reglages/PaquetsConseilles.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/boutonClass.h"
 #include "platform/BuiltInImages.h"
@@ -16,7 +18,7 @@ const QString arreter = QStringLiteral("\u25A0");
 
 LectureAVoixHaute::LectureAVoixHaute(ExtendsClass *page, std::function<QString()> texte,
                                      qreal decalage)
-    : QObject(page), m_texte(std::move(texte))
+    : QObject(page), m_page(page), m_texte(std::move(texte))
 {
     SpeechEngine &voix = UiServices::speech();
     if (!voix.mayHaveVoice())
@@ -57,8 +59,14 @@ void LectureAVoixHaute::basculer()
     if (texte.isEmpty())
         return;
     if (!voix.say(texte)) {
-        // No French voice after all: the button has nothing to offer.
+        // No French voice after all: the button has nothing to offer, and the user is told
+        // what would bring one.
         m_bouton->setVisible(false);
+        if (m_page)
+            BoiteMessage::afficher(m_page, QStringLiteral("La lecture à voix haute ne peut pas "
+                                                          "démarrer : aucune voix française "
+                                                          "n'est installée.") +
+                                               PaquetsConseilles::pourLireAVoixHaute());
         return;
     }
     m_lecture = true;

@@ -30,6 +30,7 @@ public:
 private:
     void montrerEtat(bool lecture);
 
+    QPointer<ExtendsClass> m_page;
     QPointer<boutonClass> m_bouton;
     std::function<QString()> m_texte;
     bool m_lecture = false;

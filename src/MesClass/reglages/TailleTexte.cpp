@@ -1,10 +1,15 @@
 #include "MesClass/reglages/TailleTexte.h"
 
+#include "MesClass/ecrit/AvisMiseDeCote.h"
+
 #include "MesClass/revision/ReglageRevisions.h"
+#include "kavel/ExtendsClass/ExtendsClass.h"
 #include "kavel/GestionPage/MainPages.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "kavel/texte/BoiteMessage.h"
 #include "platform/DebugTrace.h"
 
 #include <QKeyEvent>
@@ -26,14 +31,32 @@ void TailleTexte::lire()
         const std::optional<QString> texte = fichier.loadFichier(ReglageTexte::nomFichier);
         const std::optional<ReglageTexte> lu =
             texte ? ReglageTexte::lire(*texte) : std::optional<ReglageTexte>();
-        if (lu)
+        pugi::xml_document document;
+        const bool documentLisible = texte && XmlTexte::lireData(document, texte->toUtf8());
+        if (lu) {
             m_reglage = *lu;
-        else
+        } else {
             DebugTrace::write(
                 QStringLiteral("unreadable settings file, text size left at 100 %: ") +
                 ReglageTexte::nomFichier);
+        }
+        if (!documentLisible) {
+            // Kept aside whole (a folder, a pipe or a link in its place too), so that the next
+            // choice is stored and nothing is written over what it held. A readable file
+            // without a text size (the review's settings alone) stays.
+            m_bloque = !fichier.mettreDeCote(ReglageTexte::nomFichier);
+            if (!m_bloque)
+                AvisMiseDeCote::signaler(ReglageTexte::nomFichier);
+        }
     }
     MonSingleton::getInstance()->echelleTexte = m_reglage.facteur();
+}
+
+void TailleTexte::relire()
+{
+    m_reglage = ReglageTexte();
+    m_bloque = false;
+    lire();
 }
 
 void TailleTexte::enregistrer()
@@ -46,8 +69,23 @@ void TailleTexte::enregistrer()
     const ReglageRevisions revisions = ReglageRevisions::lire(ancien);
     const QString texte =
         revisions.estParDefaut() ? m_reglage.texte() : revisions.dansTexte(m_reglage.texte());
-    if (!fichier.saveFichier(ReglageTexte::nomFichier, texte))
-        DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
+    const bool garde = !m_bloque && fichier.saveFichier(ReglageTexte::nomFichier, texte);
+    if (garde) {
+        m_echecDit = false;
+        return;
+    }
+    DebugTrace::write(QStringLiteral("text size not kept: ") + ReglageTexte::nomFichier);
+    // Told once, on the page shown: the size applies now, the next start will not have it.
+    if (m_echecDit || !m_shell)
+        return;
+    m_echecDit = true;
+    const QString raison =
+        m_bloque ? QStringLiteral("le fichier des réglages est illisible") : fichier.raisonEchec();
+    if (ExtendsClass *page = m_shell->pageCourante())
+        BoiteMessage::afficher(page,
+                               QStringLiteral("La taille du texte n'a pas pu être gardée pour le "
+                                              "prochain démarrage : %1.")
+                                   .arg(raison));
 }
 
 bool TailleTexte::changer(const QString &sens)
@@ -62,9 +100,10 @@ bool TailleTexte::changer(const QString &sens)
     if (m_reglage.facteur() == avant)
         return false;
     MonSingleton::getInstance()->echelleTexte = m_reglage.facteur();
-    enregistrer();
     if (m_shell)
         m_shell->reconstruirePages();
+    // Once the pages are laid out again: a failure is told on the new one.
+    enregistrer();
     return true;
 }
 

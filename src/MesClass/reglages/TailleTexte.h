@@ -20,6 +20,8 @@ public:
     /// text).
     bool changer(const QString &sens);
     qreal facteur() const { return m_reglage.facteur(); }
+    /// Reads the stored choice again (the folder was replaced); 100 % when there is none.
+    void relire();
 
     /// Takes Ctrl with +, =, − or 0 (main keyboard or keypad); every other event goes on.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,4 +32,8 @@ private:
 
     MainPages *m_shell;
     ReglageTexte m_reglage;
+    /// An unreadable settings file that could not be kept aside: nothing is written over it.
+    bool m_bloque = false;
+    /// A failed save was told; told again only after one succeeded.
+    bool m_echecDit = false;
 };

@@ -2,7 +2,10 @@
 
 #include "MesClass/reglages/ChargeurSauvegarde.h"
 #include "kavel/sauvegarde/ArchiveSauvegarde.h"
+#include "kavel/sauvegarde/CopieAvantImport.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
+#include "kavel/singleton/EventNames.h"
+#include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "platform/BackupFileChooser.h"
@@ -131,6 +134,74 @@ void TransfertDonnees::appliquerImport()
     if (!import)
         return;
     const std::optional<QString> erreur = import->appliquer();
-    BoiteMessage::afficher(m_page,
-                           erreur ? *erreur : QStringLiteral("Vos données ont été importées."));
+    if (erreur) {
+        BoiteMessage::afficher(m_page, *erreur);
+        return;
+    }
+    dansLeNouveauDossier(QStringLiteral("Vos données ont été importées. Celles d'avant sont "
+                                        "gardées : « Revenir aux données d'avant l'import » "
+                                        "les remet."));
+}
+
+void TransfertDonnees::dansLeNouveauDossier(const QString &message)
+{
+    // The pages hold what they read before: they all leave (this one with them) for the home
+    // grid, which says what happened.
+    MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::donneesRemplacees,
+                                                              message);
+}
+
+namespace {
+QString dateCopie(const CopieAvantImport &copie)
+{
+    return copie.date().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+const QString aucuneCopie = QStringLiteral("Aucune donnée d'avant un import n'est gardée.");
+} // namespace
+
+void TransfertDonnees::revenirAvantImport()
+{
+    if (occupe())
+        return;
+    const CopieAvantImport copie(CoreServices::storage().path());
+    if (!copie.existe()) {
+        BoiteMessage::afficher(m_page, aucuneCopie);
+        return;
+    }
+    m_confirmation->demander(
+        QStringLiteral("Revenir aux données d'avant l'import du %1 ? Vos données actuelles "
+                       "seront gardées à part à leur tour.")
+            .arg(dateCopie(copie)),
+        [this] {
+            CopieAvantImport copie(CoreServices::storage().path());
+            if (const std::optional<QString> erreur =
+                    copie.revenir(CoreServices::clock().localDateTime())) {
+                BoiteMessage::afficher(m_page, *erreur);
+                return;
+            }
+            dansLeNouveauDossier(
+                QStringLiteral("Les données d'avant l'import sont revenues. Celles que vous "
+                               "quittez sont gardées à leur tour."));
+        });
+}
+
+void TransfertDonnees::effacerAvantImport()
+{
+    if (occupe())
+        return;
+    const CopieAvantImport copie(CoreServices::storage().path());
+    if (!copie.existe()) {
+        BoiteMessage::afficher(m_page, aucuneCopie);
+        return;
+    }
+    m_confirmation->demander(
+        QStringLiteral("Effacer les données d'avant l'import du %1 ? Elles ne pourront plus "
+                       "revenir.")
+            .arg(dateCopie(copie)),
+        [this] {
+            CopieAvantImport(CoreServices::storage().path()).effacer();
+            BoiteMessage::afficher(m_page,
+                                   QStringLiteral("Les données d'avant l'import sont effacées."));
+        });
 }

@@ -27,6 +27,11 @@ public:
 
     void exporter();
     void importer();
+    /// "Revenir aux données d'avant l'import": asks, then puts the copy kept by the last
+    /// import in place of the current data (kept aside in turn).
+    void revenirAvantImport();
+    /// Removes that copy, once the user agrees.
+    void effacerAvantImport();
 
     /// The question before an import, while it shows.
     BoiteDeDialogue *question() const;
@@ -37,6 +42,7 @@ private:
     void fichierExportChoisi(const QString &chemin);
     void fichierImportChoisi(const QString &chemin);
     void appliquerImport();
+    void dansLeNouveauDossier(const QString &message);
     void ecouterChoix(void (TransfertDonnees::*suite)(const QString &));
     bool occupe() const;
 

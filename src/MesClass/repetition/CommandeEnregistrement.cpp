@@ -1,5 +1,7 @@
 #include "MesClass/repetition/CommandeEnregistrement.h"
 
+#include "MesClass/reglages/PaquetsConseilles.h"
+
 #include "MesClass/repetition/CompteRebours.h"
 
 #include <QFileInfo>
@@ -56,7 +58,7 @@ void CommandeEnregistrement::verifierMicro()
     case VoiceRecorder::Availability::Unsupported:
         raison = u"Enregistrement impossible : cet appareil ne sait pas enregistrer le son au "
                  u"format de l'application."_s +
-                 toutefois;
+                 PaquetsConseilles::pourEnregistrer() + toutefois;
         break;
     }
     if (raison == m_raisonSansMicro && !raison.isEmpty())

@@ -50,6 +50,14 @@ void CompteRebours::demarrer(int secondes)
     m_tic->start(intervalleTic, true);
 }
 
+void CompteRebours::demarrerJusqua(qint64 finMs)
+{
+    m_finMs = finMs;
+    m_enCours = true;
+    m_fini = false;
+    m_tic->start(intervalleTic, true);
+}
+
 void CompteRebours::arreter()
 {
     m_enCours = false;

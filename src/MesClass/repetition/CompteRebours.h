@@ -25,6 +25,8 @@ public:
     int secondesRestantes(int duree) const;
 
     void demarrer(int secondes);
+    /// Runs until `finMs` on the injected clock (another countdown's end).
+    void demarrerJusqua(qint64 finMs);
     void arreter();
     /// Stops the ticking alone: the page is leaving.
     void arreterMinuterie();

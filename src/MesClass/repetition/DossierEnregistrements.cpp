@@ -32,18 +32,49 @@ std::optional<QString> DossierEnregistrements::dossier() const
     return chemin;
 }
 
+namespace {
+// Whatever stands under the path, looked at without following a link: only a regular file
+// is ever written, read or renamed.
+bool estFichierOrdinaire(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return !info.isSymLink() && info.isFile();
+}
+
+// Removes a file or a link (never what it points to) left under the path; false when
+// something else stands there and stays.
+bool liberer(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.isSymLink() && !info.exists())
+        return true;
+    if (!info.isSymLink() && info.isDir()) {
+        DebugTrace::write(u"enregistrement refusé (un dossier occupe sa place): "_s + chemin);
+        return false;
+    }
+    if (QFile::remove(chemin))
+        return true;
+    DebugTrace::write(u"enregistrement refusé (place occupée): "_s + chemin);
+    return false;
+}
+} // namespace
+
 std::optional<QString> DossierEnregistrements::cheminEnCours() const
 {
     const std::optional<QString> ici = dossier();
     if (!ici)
         return std::nullopt;
-    return QDir(*ici).filePath(nomEnCours);
+    // A link left there (even one pointing nowhere) would carry the recording outside.
+    const QString chemin = QDir(*ici).filePath(nomEnCours);
+    if (!liberer(chemin))
+        return std::nullopt;
+    return chemin;
 }
 
 void DossierEnregistrements::nettoyer() const
 {
-    if (const std::optional<QString> enCours = cheminEnCours(); enCours && QFile::exists(*enCours))
-        QFile::remove(*enCours);
+    if (const std::optional<QString> ici = dossier())
+        liberer(QDir(*ici).filePath(nomEnCours));
 }
 
 QString DossierEnregistrements::nomFichier(const QString &cle, const QDateTime &moment, int rang)
@@ -97,20 +128,31 @@ DossierEnregistrements::liste(const QString &cle) const
 std::optional<DossierEnregistrements::Enregistrement>
 DossierEnregistrements::garder(const QString &cle, const QDateTime &moment) const
 {
-    const std::optional<QString> enCours = cheminEnCours();
-    if (!enCours || !QFile::exists(*enCours))
+    const std::optional<QString> dossierIci = dossier();
+    if (!dossierIci)
         return std::nullopt;
-    const QDir ici = QFileInfo(*enCours).dir();
+    const QString enCours = QDir(*dossierIci).filePath(nomEnCours);
+    if (!estFichierOrdinaire(enCours)) {
+        DebugTrace::write(u"enregistrement refusé (pas un fichier ordinaire): "_s + enCours);
+        liberer(enCours);
+        return std::nullopt;
+    }
+    const QDir ici(*dossierIci);
     QString nom = nomFichier(cle, moment);
-    for (int rang = 2; ici.exists(nom) && rang <= 9; ++rang)
+    const auto occupe = [&ici](const QString &n) {
+        const QFileInfo info(ici.filePath(n));
+        return info.exists() || info.isSymLink();
+    };
+    for (int rang = 2; occupe(nom) && rang <= 9; ++rang)
         nom = nomFichier(cle, moment, rang);
-    if (ici.exists(nom) || !QFile::rename(*enCours, ici.filePath(nom))) {
+    if (occupe(nom) || !QFile::rename(enCours, ici.filePath(nom))) {
         DebugTrace::write(u"enregistrement impossible à nommer: "_s + nom);
         return std::nullopt;
     }
 
     // The card's files by name (card, then moment): the oldest come first.
-    QStringList tous = ici.entryList({cle + u"_*"_s + suffixe}, QDir::Files, QDir::Name);
+    QStringList tous =
+        ici.entryList({cle + u"_*"_s + suffixe}, QDir::Files | QDir::NoSymLinks, QDir::Name);
     tous.erase(std::remove_if(tous.begin(), tous.end(),
                               [&cle](const QString &n) {
                                   const std::optional<Enregistrement> lu = lireNom(n);

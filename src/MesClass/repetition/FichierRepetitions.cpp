@@ -1,5 +1,7 @@
 #include "MesClass/repetition/FichierRepetitions.h"
 
+#include "MesClass/ecrit/AvisMiseDeCote.h"
+
 #include <pugixml.hpp>
 
 #include "MesClass/repetition/PhaseRepetition.h"
@@ -94,6 +96,19 @@ FichierRepetitions FichierRepetitions::charger(StorageFolder &stockage)
         return *lu;
 
     FichierRepetitions neuf;
+    if (!brut) {
+        // A folder, a pipe or a link in its place: moved aside whole, never followed.
+        if (stockage.keepAside(nomFichier)) {
+            DebugTrace::write(u"répétitions: ce qui occupait la place est mis de côté: "_s +
+                              nomFichier);
+            AvisMiseDeCote::signaler(nomFichier);
+        } else {
+            neuf.m_inscriptible = false;
+            DebugTrace::write(u"répétitions illisibles laissées en place, rien ne sera écrit: "_s +
+                              nomFichier);
+        }
+        return neuf;
+    }
     QString nomDeCote = u"sauvRepetitions-illisible.xml"_s;
     for (int n = 2; stockage.exists(nomDeCote) && n < 1000; ++n)
         nomDeCote = u"sauvRepetitions-illisible"_s + QString::number(n) + u".xml"_s;
@@ -103,6 +118,7 @@ FichierRepetitions FichierRepetitions::charger(StorageFolder &stockage)
         stockage.remove(nomFichier);
         DebugTrace::write(u"répétitions illisibles mises de côté: "_s + nomFichier + u" -> "_s +
                           nomDeCote);
+        AvisMiseDeCote::signaler(nomFichier);
     } else {
         neuf.m_inscriptible = false;
         DebugTrace::write(u"répétitions illisibles laissées en place, rien ne sera écrit: "_s +

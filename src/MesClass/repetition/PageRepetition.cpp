@@ -144,6 +144,9 @@ void PageRepetition::construire()
     m_texteMicro = texte(int(T * 0.85), u"left"_s);
     m_texteMicro->couleur(QString::number(rouge));
     m_texteEtat = texte(int(T * 0.85), u"left"_s);
+    // Nothing to say yet: no placeholder shows before a card is drawn or a recording made.
+    m_texteMicro->setText(QString());
+    m_texteEtat->setText(QString());
 
     m_bareme = new BaremeRepetition(m_phase.bareme(), W, rapportX);
     conteneur->addChild(m_bareme);
@@ -207,7 +210,13 @@ void PageRepetition::disposer()
         y += element->height() + ecart * k;
     };
 
-    centrer(boutonTirer, 15);
+    // Within a mock exam the card is the exam's and so is the time.
+    boutonTirer->setVisible(!m_finEpreuve);
+    boutonMoins->setVisible(!m_finEpreuve);
+    boutonPlus->setVisible(!m_finEpreuve);
+    m_texteDuree->setVisible(!m_finEpreuve);
+    if (!m_finEpreuve)
+        centrer(boutonTirer, 15);
     centrer(m_texteFiche, 2);
     centrer(m_texteQuestion, 4);
     centrer(m_texteConsigne, 4);
@@ -215,12 +224,14 @@ void PageRepetition::disposer()
     compteur->setPos(W / 2.0, y);
     y += compteur->height() + 4 * k;
 
-    const qreal hauteurLigne = boutonMoins->height();
-    // At the edges: the longest duration text ("Durée : 14 min 30 s") fits between them.
-    boutonMoins->setPos(10 * k, y);
-    boutonPlus->setPos(W - 10 * k - boutonPlus->width(), y);
-    m_texteDuree->setPos(W / 2.0, y + (hauteurLigne - m_texteDuree->height()) / 2);
-    y += hauteurLigne + 12 * k;
+    if (!m_finEpreuve) {
+        const qreal hauteurLigne = boutonMoins->height();
+        // At the edges: the longest duration text ("Durée : 14 min 30 s") fits between them.
+        boutonMoins->setPos(10 * k, y);
+        boutonPlus->setPos(W - 10 * k - boutonPlus->width(), y);
+        m_texteDuree->setPos(W / 2.0, y + (hauteurLigne - m_texteDuree->height()) / 2);
+        y += hauteurLigne + 12 * k;
+    }
 
     boutonEnregistrer->setPos(10 * k, y);
     boutonEcouter->setPos(W - 10 * k - boutonEcouter->width(), y);
@@ -257,6 +268,8 @@ bool PageRepetition::cliquable() const
 
 void PageRepetition::tirerFiche()
 {
+    if (m_finEpreuve)
+        return;
     montrerFiche(m_tirage.tirer(m_phase.nombreFiches()));
 }
 
@@ -327,7 +340,20 @@ void PageRepetition::voirFiche()
 
 int PageRepetition::secondesRestantes() const
 {
+    if (m_finEpreuve) {
+        const qint64 reste = *m_finEpreuve - CoreServices::clock().nowMs();
+        return m_compte->secondesRestantes(int(qMax<qint64>(0, (reste + 999) / 1000)));
+    }
     return m_compte->secondesRestantes(m_fichier.duree(m_phase.nom()));
+}
+
+void PageRepetition::suivreEpreuve(qint64 finMs)
+{
+    m_finEpreuve = finMs;
+    if (m_fiche != 0)
+        m_compte->demarrerJusqua(finMs);
+    disposer();
+    afficherCompte();
 }
 
 bool PageRepetition::compteEnCours() const
@@ -342,7 +368,10 @@ bool PageRepetition::compteEnRouge() const
 
 void PageRepetition::demarrerCompte()
 {
-    m_compte->demarrer(m_fichier.duree(m_phase.nom()));
+    if (m_finEpreuve)
+        m_compte->demarrerJusqua(*m_finEpreuve);
+    else
+        m_compte->demarrer(m_fichier.duree(m_phase.nom()));
     afficherCompte();
 }
 
@@ -373,6 +402,8 @@ void PageRepetition::afficherCompte()
 
 void PageRepetition::changerDuree(int pas)
 {
+    if (m_finEpreuve)
+        return;
     const QString nom = m_phase.nom();
     // Another rehearsal may have written the file since this page read it.
     m_fichier = FichierRepetitions::charger(CoreServices::storage());

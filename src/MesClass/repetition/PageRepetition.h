@@ -62,6 +62,10 @@ public:
     void tirerFiche();
     /// Shows a card (1 to the phase's number of cards) and starts its countdown.
     void montrerFiche(int numero);
+    /// Within a mock exam: the countdown is the exam phase's, ending at `finMs` on the
+    /// injected clock; no other card is drawn and the stored time is neither used nor changed.
+    void suivreEpreuve(qint64 finMs);
+    bool suitEpreuve() const { return m_finEpreuve.has_value(); }
 
     QPointer<BoutonCouleur> boutonTirer;
     QPointer<BoutonCouleur> boutonEnregistrer;
@@ -136,4 +140,6 @@ private:
     BaremeRepetition *m_bareme = nullptr;
     tondra::AireDeTexte *m_titreEnregistrements = nullptr;
     LignesEnregistrements *m_lignesEnregistrements = nullptr;
+    /// The exam phase's end, within a mock exam.
+    std::optional<qint64> m_finEpreuve;
 };

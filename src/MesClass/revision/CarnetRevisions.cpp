@@ -72,9 +72,8 @@ void ecrireJour(pugi::xml_node &noeud, const char *attribut, const QDate &jour)
 void ecrireReel(pugi::xml_node &noeud, const char *attribut, double valeur)
 {
     char texte[32];
-    const auto fin = std::to_chars(texte, texte + sizeof texte - 1, valeur,
-                                   std::chars_format::general, 6)
-                         .ptr;
+    const auto fin =
+        std::to_chars(texte, texte + sizeof texte - 1, valeur, std::chars_format::general, 6).ptr;
     *fin = '\0';
     noeud.append_attribute(attribut).set_value(texte);
 }
@@ -95,9 +94,9 @@ bool CarnetRevisions::identifiantValide(const QString &id)
     if (fiche.front() < u'1' || fiche.front() > u'9' ||
         (fiche.size() == 2 && (fiche.back() < u'0' || fiche.back() > u'9')))
         return false;
-    const int numero = fiche.size() == 1 ? fiche.front().unicode() - '0'
-                                         : 10 * (fiche.front().unicode() - '0') +
-                                               (fiche.back().unicode() - '0');
+    const int numero = fiche.size() == 1
+                           ? fiche.front().unicode() - '0'
+                           : 10 * (fiche.front().unicode() - '0') + (fiche.back().unicode() - '0');
     return numero <= fiches;
 }
 

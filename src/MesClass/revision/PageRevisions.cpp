@@ -74,8 +74,8 @@ void PageRevisions::construire()
                          .arg(RevisionsDuJour::questions(m_plan.aFaire()), detail),
                      f);
         const int serie = int(m_plan.serieSuivante().size());
-        boutonPrincipal = ajouterBouton(QStringLiteral("Commencer (%1)").arg(serie),
-                                        int(0.8 * W), 0.1 * W, true);
+        boutonPrincipal =
+            ajouterBouton(QStringLiteral("Commencer (%1)").arg(serie), int(0.8 * W), 0.1 * W, true);
         if (m_plan.prochainJour().isValid())
             ajouterTexte(QStringLiteral("Ensuite : %1 %2.")
                              .arg(RevisionsDuJour::questions(m_plan.nombreProchainJour()),

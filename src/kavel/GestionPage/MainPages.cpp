@@ -28,6 +28,7 @@ MainPages::MainPages(Stage *stage, const ScreenMetrics &metrics)
     connect(stage, &Stage::resized, this, &MainPages::changerTaille);
     singleton->dispatchChangerPage.add(this, [this](ExtendsClass *page) { chargerPage(page); });
     singleton->dispatchBtRetourPage.add(this, [this] { retourPage(); });
+    singleton->dispatchRevenirA.add(this, [this](ExtendsClass *page) { revenirA(page); });
     // Escape and the mouse's back button close a message shown on the page; otherwise they
     // ask to leave the page as its back zone does.
     // On the home grid with nothing open the key is left untaken: a phone's back key then
@@ -49,6 +50,7 @@ MainPages::~MainPages()
 {
     singleton->dispatchChangerPage.removeAll(this);
     singleton->dispatchBtRetourPage.removeAll(this);
+    singleton->dispatchRevenirA.removeAll(this);
 }
 
 void MainPages::chargerPage(ExtendsClass *maPage, qreal zoom)
@@ -76,6 +78,28 @@ void MainPages::retourPage()
     }
     if (ExtendsClass *top = pageCourante())
         top->setVisible(true);
+}
+
+void MainPages::retourAccueil()
+{
+    while (tabPages.size() > 1)
+        retourPage();
+    reconstruirePages();
+}
+
+void MainPages::revenirA(ExtendsClass *page)
+{
+    if (!page || !tabPages.contains(page))
+        return;
+    // Each page above leaves as its back zone would make it, emptying itself.
+    while (tabPages.size() > 1 && pageCourante() != page) {
+        const qsizetype avant = tabPages.size();
+        ExtendsClass *dessus = pageCourante();
+        if (dessus && !dessus->estQuittee())
+            dessus->cliqueBoutonRetour();
+        if (tabPages.size() == avant)
+            retourPage();
+    }
 }
 
 void MainPages::reconstruirePages()

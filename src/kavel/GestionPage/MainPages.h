@@ -27,6 +27,11 @@ public:
 
     void chargerPage(ExtendsClass *maPage, qreal zoom = 1);
     void retourPage();
+    /// Leaves every page but the bottom one, which is made again: nothing read before can
+    /// be written after.
+    void retourAccueil();
+    /// Pops the pages above `page` until it is on top; does nothing if it is not stacked.
+    void revenirA(ExtendsClass *page);
 
     ExtendsClass *pageCourante() const;
     /// Replaces every page that can be made again (ExtendsClass::recreer) by a new one in the

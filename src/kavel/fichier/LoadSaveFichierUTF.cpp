@@ -62,7 +62,10 @@ std::optional<QByteArray> LoadSaveFichierUTF::loadOctets(const QString &nomFichi
         return std::nullopt;
     }
     const std::optional<QByteArray> utf8 = StoredText::payload(*bytes);
-    if (!utf8) {
+    // An empty text followed by more bytes is a length lost, not an empty file: read as empty,
+    // the document after it would be written over at the next save.
+    const bool longueurPerdue = utf8 && utf8->isEmpty() && bytes->size() > 2;
+    if (!utf8 || longueurPerdue) {
         m_raisonEchec = QStringLiteral("fichier tronqué");
         DebugTrace::write(QStringLiteral("erreur pour fichier tronqué ") + nomFichier);
         return std::nullopt;

@@ -23,6 +23,18 @@ bool estHexSha256(const QByteArray &texte)
     }
     return true;
 }
+// The format number, written in plain digits only ("1abc" or " 1" is no number).
+std::optional<int> formatDe(const pugi::xml_node &data)
+{
+    const QByteArray texte(data.attribute("format").value());
+    if (texte.isEmpty() || texte.size() > 9)
+        return std::nullopt;
+    for (const char c : texte) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    return texte.toInt();
+}
 } // namespace
 
 QString ManifesteSauvegarde::nomPropose(const QDate &jour)
@@ -73,7 +85,7 @@ std::optional<ManifesteSauvegarde> ManifesteSauvegarde::lire(const QByteArray &x
         return std::nullopt;
     const pugi::xml_node data = document.child("data");
     if (QByteArray(data.attribute("application").value()) != application ||
-        data.attribute("format").as_int(-1) != format)
+        formatDe(data) != format)
         return std::nullopt;
 
     ManifesteSauvegarde manifeste;
@@ -96,4 +108,14 @@ std::optional<ManifesteSauvegarde> ManifesteSauvegarde::lire(const QByteArray &x
         manifeste.fichiers.append(fichier);
     }
     return manifeste;
+}
+
+bool ManifesteSauvegarde::formatPlusRecent(const QByteArray &xml)
+{
+    pugi::xml_document document;
+    if (!XmlTexte::lireData(document, xml))
+        return false;
+    const pugi::xml_node data = document.child("data");
+    const std::optional<int> lu = formatDe(data);
+    return QByteArray(data.attribute("application").value()) == application && lu && *lu > format;
 }

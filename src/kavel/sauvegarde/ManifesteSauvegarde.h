@@ -38,6 +38,8 @@ public:
     /// Nothing when the text is not a manifest of this app in a format it reads, or when it
     /// names a file twice or by a path that could lead outside the storage folder.
     static std::optional<ManifesteSauvegarde> lire(const QByteArray &xml);
+    /// Whether the text is a manifest of this app in a later format than this version reads.
+    static bool formatPlusRecent(const QByteArray &xml);
 
     /// A relative path that stays inside the folder it is resolved in: no absolute path, no
     /// "..", no backslash or drive letter, no empty or hidden-control segment, not too deep.

@@ -56,6 +56,14 @@ inline const QString revisionsModifiees = QStringLiteral("revisionsModifiees"); 
 inline const QString corrigerScoreEcrit = QStringLiteral("corrigerScoreEcrit");   // 0 to 10
 inline const QString phaseExamenTerminee = QStringLiteral("phaseExamenTerminee"); // its name
 inline const QString tailleTexte = QStringLiteral("tailleTexte");                 // "+", "-" or "0"
+// The storage folder was replaced (an import, a return to the data before it): every page
+// leaves for the home grid, which shows the message (a French message).
+// A damaged stored file was kept aside and started afresh: the top page tells it (a French
+// message).
+inline const QString fichierMisDeCote = QStringLiteral("fichierMisDeCote");
+inline const QString donneesRemplacees = QStringLiteral("donneesRemplacees");
+// The open field took all it can hold: what was typed over it was not taken (empty).
+inline const QString longueurMaxAtteinte = QStringLiteral("longueurMaxAtteinte");
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).
 int toInt(const QString &value);

@@ -24,6 +24,7 @@ void MonSingleton::reinitialiser()
     dispatcherEvenement.clear();
     dispatchChangerPage.clear();
     dispatchBtRetourPage.clear();
+    dispatchRevenirA.clear();
     dispatcherTranslation.clear();
 }
 

@@ -46,5 +46,8 @@ public:
     EventChannel<const QString &, const QString &> dispatcherEvenement;
     EventChannel<ExtendsClass *> dispatchChangerPage;
     EventChannel<> dispatchBtRetourPage;
+    /// Leaves every page above this one (each through its own leaving routine), so that it
+    /// shows again; nothing happens when it is not on the stack.
+    EventChannel<ExtendsClass *> dispatchRevenirA;
     EventChannel<qreal, bool> dispatcherTranslation;
 };

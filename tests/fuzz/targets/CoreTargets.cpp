@@ -2,6 +2,9 @@
 
 #include "FuzzCheck.h"
 
+#include "MesClass/apprendre/JournalProgres.h"
+#include "MesClass/apprendre/ReponsesAdmises.h"
+#include "MesClass/apprendre/SuiviErreurs.h"
 #include "MesClass/bilan/FeuilleBilan.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/repetition/DossierEnregistrements.h"
@@ -18,6 +21,15 @@
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/fichier/StoredText.h"
+#include "kavel/sauvegarde/FichiersReconnus.h"
+#include "kavel/sauvegarde/LimitesSauvegarde.h"
+#include "kavel/sauvegarde/ManifesteSauvegarde.h"
+#include "kavel/sauvegarde/zip/ImportDonnees.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include "tondra/egalite/BanqueQuestions.h"
 #include "tondra/egalite/LectureReponse.h"
 #include "tondra/egalite/StringEgalite.h"
@@ -434,6 +446,143 @@ void rehearsalsFile(const QByteArray &data)
     }
 }
 
+void followUpFile(const QByteArray &data)
+{
+    const SuiviErreurs lu = SuiviErreurs::lireOctets(data);
+    if (!lu.estLisible())
+        return;
+    const QByteArray ecrit = lu.octets();
+    FUZZ_CHECK(ecrit.size() <= StoredText::maxBytes);
+    const SuiviErreurs relu = SuiviErreurs::lireOctets(ecrit);
+    FUZZ_CHECK(relu.estLisible());
+    FUZZ_CHECK(relu.octets() == ecrit);
+}
+
+void progressJournal(const QByteArray &data)
+{
+    JournalProgres journal = JournalProgres::lireOctets(data);
+    if (!journal.estLisible())
+        return;
+    journal.ajouter(QDateTime(QDate(2026, 12, 25), QTime(18, 0)), 3, 7);
+    const QByteArray ecrit = journal.octets();
+    FUZZ_CHECK(ecrit.size() <= StoredText::maxBytes);
+    const JournalProgres relu = JournalProgres::lireOctets(ecrit);
+    FUZZ_CHECK(relu.estLisible());
+    FUZZ_CHECK(relu.tests().size() <= JournalProgres::nombreMax);
+    FUZZ_CHECK(relu.octets() == ecrit);
+}
+
+void claimsFile(const QByteArray &data)
+{
+    const QList<QByteArray> lignes = data.split('\n');
+    ReponsesAdmises admises = ReponsesAdmises::lireOctets(lignes.mid(2).join('\n'));
+    if (!admises.estLisible())
+        return;
+    const QString question = QString::fromUtf8(lignes.value(0));
+    const QString tapee = QString::fromUtf8(lignes.value(1));
+    const bool ajoutee = admises.ajouter(question, tapee);
+    const QByteArray ecrit = admises.octets();
+    FUZZ_CHECK(ecrit.size() <= StoredText::maxBytes);
+    const ReponsesAdmises relu = ReponsesAdmises::lireOctets(ecrit);
+    FUZZ_CHECK(relu.estLisible());
+    if (ajoutee)
+        FUZZ_CHECK(relu.estAdmise(question, tapee));
+}
+
+void backupManifest(const QByteArray &data)
+{
+    const std::optional<ManifesteSauvegarde> lu = ManifesteSauvegarde::lire(data);
+    if (!lu)
+        return;
+    FUZZ_CHECK(!ManifesteSauvegarde::formatPlusRecent(data));
+    QSet<QString> noms;
+    for (const ManifesteSauvegarde::Fichier &fichier : lu->fichiers) {
+        FUZZ_CHECK(ManifesteSauvegarde::cheminSur(fichier.nom));
+        FUZZ_CHECK(!fichier.nom.contains(QLatin1String("..")) && !fichier.nom.startsWith(u'/'));
+        FUZZ_CHECK(fichier.taille >= 0 && fichier.taille <= LimitesSauvegarde::tailleFichierMax);
+        FUZZ_CHECK(fichier.sha256.size() == 64);
+        FUZZ_CHECK(!noms.contains(fichier.nom));
+        noms.insert(fichier.nom);
+    }
+    const std::optional<ManifesteSauvegarde> relu = ManifesteSauvegarde::lire(lu->ecrire());
+    FUZZ_CHECK(relu.has_value());
+    FUZZ_CHECK(relu->fichiers.size() == lu->fichiers.size());
+    for (int i = 0; i < relu->fichiers.size(); ++i) {
+        FUZZ_CHECK(relu->fichiers.at(i).nom == lu->fichiers.at(i).nom);
+        FUZZ_CHECK(relu->fichiers.at(i).taille == lu->fichiers.at(i).taille);
+        FUZZ_CHECK(relu->fichiers.at(i).sha256 == lu->fichiers.at(i).sha256);
+    }
+}
+
+void backupChecks(const QByteArray &data)
+{
+    // A name the import takes is one the app stores: safe, and bounded by its kind.
+    const QString nom = QString::fromUtf8(data.left(300));
+    if (const std::optional<FichiersReconnus::Fichier> reconnu =
+            FichiersReconnus::reconnaitre(nom)) {
+        FUZZ_CHECK(ManifesteSauvegarde::cheminSur(nom));
+        FUZZ_CHECK(reconnu->tailleMax > 0 &&
+                   reconnu->tailleMax <= LimitesSauvegarde::tailleFichierMax);
+        FUZZ_CHECK(!reconnu->deCote || nom.contains(QLatin1String("-illisible")));
+    }
+    // A text the import reads as readable is one the app reads whole.
+    if (FichiersReconnus::texteLisible(data)) {
+        const std::optional<QByteArray> texte = StoredText::payload(data);
+        FUZZ_CHECK(texte.has_value());
+        FUZZ_CHECK(QByteArrayView(*texte).isValidUtf8());
+        FUZZ_CHECK(FichiersReconnus::texteLisible(*StoredText::encodeUtf8(*texte)));
+    }
+}
+
+void backupArchive(const QByteArray &data)
+{
+    QTemporaryDir racine;
+    FUZZ_CHECK(racine.isValid());
+    const QString zip = racine.filePath(QStringLiteral("s.zip"));
+    {
+        QFile fichier(zip);
+        FUZZ_CHECK(fichier.open(QIODevice::WriteOnly));
+        FUZZ_CHECK(fichier.write(data) == data.size());
+    }
+    const QString dossier = racine.filePath(QStringLiteral("permisd"));
+    FUZZ_CHECK(QDir().mkpath(dossier));
+    ImportDonnees import(dossier);
+    const QDateTime moment(QDate(2026, 12, 25), QTime(18, 30));
+    const bool accepte = !import.preparer(zip, moment) && !import.appliquer();
+    QStringList voisins =
+        QDir(racine.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    voisins.removeAll(QStringLiteral("s.zip"));
+    voisins.removeAll(QStringLiteral("permisd"));
+    if (!accepte) {
+        FUZZ_CHECK(voisins.isEmpty());
+        FUZZ_CHECK(QDir(dossier).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot));
+        return;
+    }
+    FUZZ_CHECK(voisins.size() == 1 &&
+               voisins.first().startsWith(QStringLiteral("permisd-avant-import-")));
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        FUZZ_CHECK(!info.isSymLink());
+        if (info.isDir())
+            continue;
+        FUZZ_CHECK(info.isFile());
+        const QString relatif = QDir(dossier).relativeFilePath(info.filePath());
+        const std::optional<FichiersReconnus::Fichier> reconnu =
+            FichiersReconnus::reconnaitre(relatif);
+        FUZZ_CHECK(reconnu.has_value());
+        FUZZ_CHECK(info.size() <= reconnu->tailleMax);
+        if (reconnu->genre == FichiersReconnus::Genre::Texte && !reconnu->deCote) {
+            QFile texte(info.filePath());
+            FUZZ_CHECK(texte.open(QIODevice::ReadOnly));
+            FUZZ_CHECK(FichiersReconnus::texteLisible(texte.readAll()));
+        }
+    }
+}
+
 void reviewRecord(const QByteArray &data)
 {
     CarnetRevisions carnet = CarnetRevisions::lireOctets(data);
@@ -477,6 +626,13 @@ QList<Entry> all()
             {"page_reader", pageReader},
             {"notes_file", notesFile},
             {"rehearsals_file", rehearsalsFile},
+            {"follow_up_file", followUpFile},
+            {"progress_journal", progressJournal},
+            {"claims_file", claimsFile},
+            {"backup_manifest", backupManifest},
+            {"backup_checks", backupChecks},
+            {"backup_archive", backupArchive},
+
             {"review_record", reviewRecord}};
 }
 } // namespace CoreTargets

@@ -34,6 +34,19 @@ void pageReader(const QByteArray &data);
 void notesFile(const QByteArray &data);
 /// The rehearsals file and the recordings' names.
 void rehearsalsFile(const QByteArray &data);
+/// The mistakes' follow-up file: read, written, read back the same.
+void followUpFile(const QByteArray &data);
+/// The progress journal: read, one test added, written within a stored text, read back.
+void progressJournal(const QByteArray &data);
+/// The accepted answers: read, one claim from the input's first two lines added, read back.
+void claimsFile(const QByteArray &data);
+/// A backup's manifest: what it accepts names safe paths within the bounds, and writes back.
+void backupManifest(const QByteArray &data);
+/// The import's checks on a file's name and a stored text's bytes.
+void backupChecks(const QByteArray &data);
+/// A whole archive imported into an empty folder: refused, or only the app's own files, every
+/// text readable, and nothing beside the folder but the copy of the data before.
+void backupArchive(const QByteArray &data);
 /// The review record: read, one answer graded, written, read back; the plan and the estimate.
 void reviewRecord(const QByteArray &data);
 

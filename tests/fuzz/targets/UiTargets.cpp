@@ -154,10 +154,7 @@ void writtenMenuPage(const QByteArray &data)
 {
     banc().stocker(QStringLiteral("sauvEcrit.xml"), data);
     auto *page = new PageEcrit(PageEcrit::modeTest);
-    banc().montrer(page, [] {
-        MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::sauvegardeScoreEcrit,
-                                                                  QStringLiteral("9"));
-    });
+    banc().montrer(page, [page] { page->sauvegarderScore(0, 9); });
 }
 
 void notesPage(const QByteArray &data)

@@ -28,3 +28,11 @@ bool ecrireDossier(const QString &dossier, const ContenuDossier &contenu)
     }
     return true;
 }
+
+QByteArray texteStocke(const QByteArray &xml)
+{
+    QByteArray octets;
+    octets.append(char((xml.size() >> 8) & 0xFF));
+    octets.append(char(xml.size() & 0xFF));
+    return octets + xml;
+}

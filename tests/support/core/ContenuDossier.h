@@ -11,3 +11,6 @@ using ContenuDossier = QMap<QString, QByteArray>;
 ContenuDossier lireDossier(const QString &dossier);
 /// Writes each file, making the folders on its path; false when one cannot be written.
 bool ecrireDossier(const QString &dossier, const ContenuDossier &contenu);
+/// The bytes of a stored text holding that XML document (a 2-byte length, then the text), as
+/// the app writes one.
+QByteArray texteStocke(const QByteArray &xml);

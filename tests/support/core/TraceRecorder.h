@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QMutex>
 #include <QStringList>
 
-/// Collects what the app writes to its debug trace while it lives.
+/// Collects what the app writes to its debug trace while it lives. The app's worker threads
+/// trace too, so every access to the collected lines goes through one lock.
 class TraceRecorder final
 {
 public:
     TraceRecorder();
     ~TraceRecorder();
-    const QStringList &lines() const { return m_lines; }
+    QStringList lines() const;
     bool contains(const QString &start) const;
-    void clear() { m_lines.clear(); }
+    void clear();
+    void append(const QString &line);
 
 private:
+    mutable QMutex m_mutex;
     QStringList m_lines;
 };

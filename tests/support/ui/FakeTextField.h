@@ -37,7 +37,12 @@ public:
     void setFocus() override { focused = true; }
 
     // What the user does.
-    void type(const QString &text) { setText(text); }
+    void type(const QString &text)
+    {
+        setText(text);
+        if (maxLength > 0 && text.size() > maxLength)
+            emit maxLengthReached();
+    }
     void releaseKey(int code) { emit keyReleased(code); }
     void loseFocus()
     {

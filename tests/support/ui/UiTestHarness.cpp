@@ -1,5 +1,8 @@
 #include "UiTestHarness.h"
 
+#include "MesClass/ecrit/AvisMiseDeCote.h"
+#include "MesClass/ecrit/DocumentStocke.h"
+
 #include "FakeTextField.h"
 
 #include "Main.h"
@@ -19,6 +22,9 @@ UiTestHarness::UiTestHarness(int width, int height, bool tablette)
 {
     MonSingleton *s = MonSingleton::getInstance();
     s->reinitialiser();
+    // Each test's app tells its own damaged files.
+    AvisMiseDeCote::oublier();
+    DocumentStocke::oublierBlocages();
     s->largeurEcran = width;
     s->hauteurEcran = height;
     s->rapportX = qMin(width / 320.0, height / 480.0);

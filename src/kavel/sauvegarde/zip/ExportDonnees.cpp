@@ -1,8 +1,10 @@
 #include "kavel/sauvegarde/zip/ExportDonnees.h"
 
+#include "kavel/sauvegarde/FichiersReconnus.h"
 #include "kavel/sauvegarde/LimitesSauvegarde.h"
 #include "kavel/sauvegarde/ManifesteSauvegarde.h"
 #include "kavel/sauvegarde/RaisonEchec.h"
+#include "kavel/sauvegarde/RestesSauvegarde.h"
 #include "platform/DebugTrace.h"
 #include "platform/StorageFolder.h"
 
@@ -37,8 +39,11 @@ QList<Source> lister(const QString &dossier)
         if (info.isSymLink() || !info.isFile() || StorageFolder::isTemporaryName(info.fileName()))
             continue;
         const QString relatif = racine.relativeFilePath(info.filePath());
-        if (!ManifesteSauvegarde::cheminSur(relatif) ||
-            info.size() > LimitesSauvegarde::tailleFichierMax) {
+        // Only what the app itself stores goes out, as an import would take it back.
+        const std::optional<FichiersReconnus::Fichier> reconnu =
+            FichiersReconnus::reconnaitre(relatif);
+        if (!ManifesteSauvegarde::cheminSur(relatif) || !reconnu ||
+            info.size() > reconnu->tailleMax) {
             DebugTrace::write(QStringLiteral("sauvegarde : fichier laissé de côté ") + relatif);
             continue;
         }
@@ -66,12 +71,34 @@ bool empreinte(Source &source)
     return true;
 }
 
-QString raison(zip_t *archive)
+// libzip's own descriptions are in English: the user reads French.
+QString raisonZip(zip_error_t *erreur)
 {
-    zip_error_t *erreur = zip_get_error(archive);
     if (zip_error_system_type(erreur) == ZIP_ET_SYS)
         return RaisonEchec::depuisErrno(zip_error_code_system(erreur));
-    return QString::fromUtf8(zip_error_strerror(erreur));
+    switch (zip_error_code_zip(erreur)) {
+    case ZIP_ER_MEMORY:
+        return QStringLiteral("mémoire insuffisante");
+    case ZIP_ER_READ:
+    case ZIP_ER_WRITE:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_CLOSE:
+        return QStringLiteral("erreur de lecture ou d'écriture du disque");
+    case ZIP_ER_EXISTS:
+        return QStringLiteral("un fichier de ce nom existe déjà");
+    case ZIP_ER_OPEN:
+    case ZIP_ER_TMPOPEN:
+        return QStringLiteral("le fichier ne peut pas être créé à cet endroit");
+    case ZIP_ER_CHANGED:
+        return QStringLiteral("un fichier a changé pendant la sauvegarde");
+    default:
+        return QStringLiteral("erreur de l'archive numéro %1").arg(zip_error_code_zip(erreur));
+    }
+}
+
+QString raison(zip_t *archive)
+{
+    return raisonZip(zip_get_error(archive));
 }
 
 bool dejaCompresse(const QString &nom)
@@ -96,11 +123,27 @@ void marquerFichier(zip_t *archive, zip_int64_t index, qint64 modifie)
     if (modifie > 0)
         zip_file_set_mtime(archive, zip_uint64_t(index), time_t(modifie), 0);
 }
+// Whether the path lies in the folder or under it, links resolved: the archive would replace
+// a stored file, or be carried into the next backup.
+bool dansLeDossier(const QString &dossier, const QString &chemin)
+{
+    const QString racine = QFileInfo(dossier).canonicalFilePath();
+    if (racine.isEmpty())
+        return false;
+    QFileInfo parent(QFileInfo(chemin).absolutePath());
+    const QString lieu = parent.canonicalFilePath();
+    if (lieu.isEmpty())
+        return false;
+    return lieu == racine || lieu.startsWith(racine + QLatin1Char('/'));
+}
 } // namespace
 
 std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QString &fichierZip,
                                                const QString &version, const QDateTime &date)
 {
+    if (dansLeDossier(dossier, fichierZip))
+        return QStringLiteral("La sauvegarde ne peut pas être rangée dans le dossier des données "
+                              "de l'application : choisissez un autre dossier.");
     QList<Source> sources = lister(dossier);
     ManifesteSauvegarde manifeste;
     manifeste.version = version;
@@ -117,6 +160,13 @@ std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QSt
         sources.size() >= LimitesSauvegarde::entreesMax)
         return QStringLiteral("Vos données sont trop volumineuses pour une sauvegarde.");
 
+    // Should the app be stopped before the end, the next start removes libzip's copy.
+    RestesSauvegarde::debutExport(dossier, fichierZip);
+    const struct Fin
+    {
+        QString dossier;
+        ~Fin() { RestesSauvegarde::finExport(dossier); }
+    } fin{dossier};
     int code = 0;
     // libzip writes into a temporary file beside the target and renames it at the end, so an
     // earlier archive of that name is replaced only by a complete one.
@@ -125,9 +175,7 @@ std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QSt
     if (!archive) {
         zip_error_t erreur;
         zip_error_init_with_code(&erreur, code);
-        const QString texte = zip_error_system_type(&erreur) == ZIP_ET_SYS
-                                  ? RaisonEchec::depuisErrno(zip_error_code_system(&erreur))
-                                  : QString::fromUtf8(zip_error_strerror(&erreur));
+        const QString texte = raisonZip(&erreur);
         zip_error_fini(&erreur);
         return QStringLiteral("La sauvegarde n'a pas pu être écrite : %1.").arg(texte);
     }

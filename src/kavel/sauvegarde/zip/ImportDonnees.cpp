@@ -1,7 +1,9 @@
 #include "kavel/sauvegarde/zip/ImportDonnees.h"
 
+#include "kavel/sauvegarde/FichiersReconnus.h"
 #include "kavel/sauvegarde/LimitesSauvegarde.h"
 #include "kavel/sauvegarde/RaisonEchec.h"
+#include "kavel/sauvegarde/RestesSauvegarde.h"
 #include "kavel/sauvegarde/ResumeSauvegarde.h"
 #include "platform/DebugTrace.h"
 #include "platform/FolderSwap.h"
@@ -40,6 +42,48 @@ QString cheminInterdit(const QString &nom)
     return QStringLiteral("Cette sauvegarde contient un lien ou un chemin interdit (« %1 ») : "
                           "elle ne peut pas être importée.")
                .arg(nom.left(80)) +
+           rienChange;
+}
+
+QString plusRecente()
+{
+    return QStringLiteral("Cette sauvegarde vient d'une version plus récente de Permis D : "
+                          "mettez l'application à jour pour l'importer.") +
+           rienChange;
+}
+
+// At most a few names, each cut short: the message must fit on the page.
+QString listeNoms(const QStringList &noms)
+{
+    QStringList cites;
+    for (const QString &nom : noms.mid(0, 3))
+        cites << QStringLiteral("« %1 »").arg(nom.left(60));
+    if (noms.size() > 3)
+        cites << QStringLiteral("et %1 autres").arg(noms.size() - 3);
+    return cites.join(QStringLiteral(", "));
+}
+
+QString fichierEtranger(const QString &nom)
+{
+    return QStringLiteral("Cette sauvegarde contient un fichier que Permis D n'enregistre pas "
+                          "(%1) : elle ne peut pas être importée.")
+               .arg(listeNoms({nom})) +
+           rienChange;
+}
+
+QString fichierTropGros(const QString &nom)
+{
+    return QStringLiteral("Cette sauvegarde contient un fichier trop volumineux pour son genre "
+                          "(%1) : elle ne peut pas être importée.")
+               .arg(listeNoms({nom})) +
+           rienChange;
+}
+
+QString textesIllisibles(const QStringList &noms)
+{
+    return QStringLiteral("Cette sauvegarde contient des fichiers illisibles (%1) : elle ne "
+                          "peut pas être importée.")
+               .arg(listeNoms(noms)) +
            rienChange;
 }
 
@@ -146,6 +190,12 @@ std::optional<QString> ImportDonnees::verifierEntrees(zip_t *archive, QList<qint
             return cheminInterdit(nom);
         if (!nom.startsWith(ManifesteSauvegarde::prefixeFichiers))
             return pasUneSauvegarde();
+        const std::optional<FichiersReconnus::Fichier> reconnu =
+            FichiersReconnus::reconnaitre(relatif);
+        if (!reconnu)
+            return fichierEtranger(relatif);
+        if (qint64(info.size) > reconnu->tailleMax)
+            return fichierTropGros(relatif);
         if (tailles.contains(relatif))
             return abimee();
         tailles.insert(relatif, qint64(info.size));
@@ -169,7 +219,7 @@ std::optional<QString> ImportDonnees::verifierEntrees(zip_t *archive, QList<qint
         return abimee();
     const std::optional<ManifesteSauvegarde> manifeste = ManifesteSauvegarde::lire(texte);
     if (!manifeste)
-        return pasUneSauvegarde();
+        return ManifesteSauvegarde::formatPlusRecent(texte) ? plusRecente() : pasUneSauvegarde();
 
     // The manifest and the archive name the same files with the same sizes.
     if (manifeste->fichiers.size() != tailles.size())
@@ -195,11 +245,18 @@ std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint6
 
     const QDir nouveau(m_nouveau);
     QByteArray tampon(64 * 1024, Qt::Uninitialized);
+    QStringList illisibles;
     for (const qint64 index : entrees) {
         const QString relatif = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), 0))
                                     .mid(ManifesteSauvegarde::prefixeFichiers.size());
         const ManifesteSauvegarde::Fichier *attendu = attendus.value(relatif);
         signaler(QStringLiteral("fichier ") + relatif);
+        const std::optional<FichiersReconnus::Fichier> reconnu =
+            FichiersReconnus::reconnaitre(relatif);
+        // Each stored text is read as the app will read it, before the question.
+        const bool aLire =
+            reconnu && reconnu->genre == FichiersReconnus::Genre::Texte && !reconnu->deCote;
+        QByteArray texte;
 
         const QString chemin = nouveau.filePath(relatif);
         if (!QDir().mkpath(QFileInfo(chemin).path()))
@@ -222,6 +279,8 @@ std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint6
                 return abimee();
             }
             hash.addData(QByteArrayView(tampon.constData(), qsizetype(lus)));
+            if (aLire)
+                texte.append(tampon.constData(), qsizetype(lus));
             if (sortie.write(tampon.constData(), lus) != lus) {
                 const int code = errno;
                 zip_fclose(entree);
@@ -233,7 +292,11 @@ std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint6
             return abimee();
         if (!synchroniserFichier(sortie))
             return echecEcriture(errno);
+        if (aLire && !FichiersReconnus::texteLisible(texte))
+            illisibles << relatif;
     }
+    if (!illisibles.isEmpty())
+        return textesIllisibles(illisibles);
     return std::nullopt;
 }
 
@@ -264,13 +327,18 @@ std::optional<QString> ImportDonnees::preparer(const QString &fichierZip,
             refus = echecEcriture(ENOSPC);
     }
     if (!refus) {
-        const QString horodatage = maintenant.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        m_nouveau = m_dossier + QStringLiteral("-import-") + horodatage;
-        m_ancien = m_dossier + QStringLiteral("-avant-import-") + horodatage;
-        if (!QDir().mkpath(m_nouveau))
+        const QString horodatage = RestesSauvegarde::horodatage(maintenant);
+        m_nouveau = RestesSauvegarde::prefixeImport(m_dossier) + horodatage;
+        m_ancien = RestesSauvegarde::prefixeAvantImport(m_dossier) + horodatage;
+        // The mark says, should the app be stopped before the swap, that this folder is an
+        // unpacking the next start may remove.
+        QFile marque(QDir(m_nouveau).filePath(RestesSauvegarde::marqueImport));
+        if (!QDir().mkpath(m_nouveau) || !marque.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+            !synchroniserFichier(marque))
             refus = echecEcriture(errno);
         else
             refus = deballer(archive, entrees);
+        marque.close();
     }
     zip_discard(archive);
     if (refus) {
@@ -297,6 +365,7 @@ std::optional<QString> ImportDonnees::appliquer()
     m_pret = false;
     const QString parent = QFileInfo(m_dossier).path();
     FolderSwap::synchroniser(parent);
+    QFile::remove(QDir(m_dossier).filePath(RestesSauvegarde::marqueImport));
     signaler(QStringLiteral("rangement"));
     // The previous data now sit under the new folder's name; they keep a name that says what
     // they are. Should this rename fail, they stay where they are, still whole.
@@ -306,6 +375,8 @@ std::optional<QString> ImportDonnees::appliquer()
     }
     m_nouveau.clear();
     FolderSwap::synchroniser(parent);
+    // One copy of the data before an import is kept: the one just made.
+    RestesSauvegarde::garderUneCopie(m_dossier);
     signaler(QStringLiteral("fin"));
     return std::nullopt;
 }
