@@ -43,7 +43,7 @@ private:
         bool isRect = false;
         /// Set for a filled circle (see blitCachedDot).
         bool isCircle = false;
-        QPointF centre;
+        QPointF centre = {};
         qreal radius = 0;
     };
     static bool fillWholePixels(QPainter *painter, const Shape &shape);
