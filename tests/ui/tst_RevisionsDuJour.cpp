@@ -5,6 +5,7 @@
 
 #include "Main.h"
 #include "MesClass/apprendre/PageProgres.h"
+#include "MesClass/apprendre/PageTestErreurs.h"
 #include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "MesClass/ecrit/PageEcrit.h"
@@ -197,6 +198,24 @@ void tst_RevisionsDuJour::toutesLesReponsesComptent()
     harness.clickOn(fiche->actionsResultat->boutonRefaire());
     fiche->cliqueBtValider();
     QCOMPARE(SuiviRevisions::lire().journal().size(), 10);
+
+    // The test of mistakes, a day later: the mistake answered right grades "good". (The blank
+    // attempt put the whole fiche in the mistakes; the test takes the first wrong one.)
+    harness.clock().advance(unJour);
+    const FichierErreurs erreurs =
+        FichierErreurs::lireOctets(lireStocke(u"sauvQuestMauv.xml"_s).toUtf8());
+    QList<EntreeErreur> premiere;
+    for (const EntreeErreur &entree : erreurs.entrees())
+        if (entree.id == u"0-3"_s)
+            premiere.append(entree);
+    QCOMPARE(premiere.size(), 1);
+    auto *test = ouvrir(harness, new PageTestErreurs(premiere));
+    repondre(harness, test, reponses(test, {}));
+    const CarnetRevisions apres = SuiviRevisions::lire();
+    QCOMPARE(apres.journal().size(), 11);
+    QCOMPARE(apres.journal().last().id, u"0-3"_s);
+    QCOMPARE(apres.journal().last().note, ModeleFsrs::Bien);
+    QCOMPARE(apres.etats().value(u"0-3"_s).revues, 2);
     QVERIFY(app->estCoherent());
 }
 
@@ -220,6 +239,7 @@ void tst_RevisionsDuJour::dateDeLExamen()
     QVERIFY2(dit.contains(u"Objectif : %1 %"_s.arg(std::lround(100 * revisions->plan().cible()))),
              qPrintable(dit));
     QVERIFY(dit.contains(u"par jour."_s));
+    QVERIFY2(dit.contains(u"le dimanche 7 mars"_s), qPrintable(dit));
 
     // Kept in the settings file beside the text size, which a change of size keeps too.
     QVERIFY(lireStocke(u"reglages.xml"_s).contains(u"examen=\"2027-03-07\""_s));

@@ -165,7 +165,7 @@ void PageProgres::banqueChargee(const QByteArray &data)
 
     titreDeSection(TextePreparation::titre());
     QString message;
-    const CarnetRevisions carnet = SuiviRevisions::lire(&message);
+    const CarnetRevisions carnet = SuiviRevisions::lireEtats(&message);
     if (!message.isEmpty())
         afficherMessage(message);
     const QStringList paragraphes = TextePreparation::paragraphes(

@@ -112,7 +112,7 @@ void PageIndex::afficherRevisions()
         return;
     QString message;
     const PlanRevisions plan =
-        RevisionsDuJour::plan(SuiviRevisions::lire(&message), RevisionsDuJour::lireReglage());
+        RevisionsDuJour::plan(SuiviRevisions::lireEtats(&message), RevisionsDuJour::lireReglage());
     m_tuileRevisions->setSujet(RevisionsDuJour::texteTuile(plan));
     if (!message.isEmpty())
         afficherMessage(message);

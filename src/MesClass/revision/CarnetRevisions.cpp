@@ -108,6 +108,16 @@ bool CarnetRevisions::estValide(const QByteArray &utf8)
 
 CarnetRevisions CarnetRevisions::lireOctets(const QByteArray &utf8)
 {
+    return lire(utf8, true);
+}
+
+CarnetRevisions CarnetRevisions::lireEtats(const QByteArray &utf8)
+{
+    return lire(utf8, false);
+}
+
+CarnetRevisions CarnetRevisions::lire(const QByteArray &utf8, bool avecJournal)
+{
     CarnetRevisions carnet;
     if (utf8.isEmpty())
         return carnet;
@@ -141,6 +151,8 @@ CarnetRevisions CarnetRevisions::lireOctets(const QByteArray &utf8)
             etat.derniereAvant = QDate();
         carnet.m_etats.insert(id, etat);
     }
+    if (!avecJournal)
+        return carnet;
     for (const pugi::xml_node &r : data.child("journal").children("r")) {
         Reponse reponse;
         reponse.id = QString::fromUtf8(r.attribute("q").value());

@@ -31,6 +31,8 @@ public:
     /// Reads the file's UTF-8 text; an empty text gives an empty record, an unreadable one too
     /// (estLisible() then tells).
     static CarnetRevisions lireOctets(const QByteArray &utf8);
+    /// The states alone, for the pages that show the day's plan: never to be written back.
+    static CarnetRevisions lireEtats(const QByteArray &utf8);
     bool estLisible() const { return m_lisible; }
     /// Whether the text is a review record this app can read (for the damaged-file check).
     static bool estValide(const QByteArray &utf8);
@@ -55,6 +57,7 @@ public:
     QByteArray octets() const;
 
 private:
+    static CarnetRevisions lire(const QByteArray &utf8, bool avecJournal);
     QByteArray octetsDepuis(qsizetype debutJournal) const;
 
     QHash<QString, EtatQuestion> m_etats;

@@ -47,9 +47,11 @@ ModeleFsrs::Etat ModeleFsrs::premier(Note note)
 double ModeleFsrs::difficulteSuivante(double difficulte, Note note)
 {
     // The step shrinks near the top, then the difficulty drifts back towards an easy start.
+    // The easy start, worked out once: the model asks for it at every answer.
+    static const double departFacile = difficulteInitiale(Facile);
     const double pas = -w[6] * (note - 3);
     const double amortie = difficulte + (10.0 - difficulte) * pas / 9.0;
-    return bornerDifficulte(w[7] * difficulteInitiale(Facile) + (1.0 - w[7]) * amortie);
+    return bornerDifficulte(w[7] * departFacile + (1.0 - w[7]) * amortie);
 }
 
 double ModeleFsrs::stabiliteMemeJour(double stabilite, Note note)
@@ -62,10 +64,11 @@ double ModeleFsrs::stabiliteMemeJour(double stabilite, Note note)
 
 double ModeleFsrs::stabiliteApresRappel(const Etat &etat, double rappel, Note note)
 {
+    static const double expW8 = std::exp(w[8]);
     const double penalite = note == Difficile ? w[15] : 1.0;
     const double bonus = note == Facile ? w[16] : 1.0;
     return etat.stabilite *
-           (1.0 + std::exp(w[8]) * (11.0 - etat.difficulte) * std::pow(etat.stabilite, -w[9]) *
+           (1.0 + expW8 * (11.0 - etat.difficulte) * std::pow(etat.stabilite, -w[9]) *
                       (std::exp((1.0 - rappel) * w[10]) - 1.0) * penalite * bonus);
 }
 

@@ -23,7 +23,7 @@ PageRevisions::PageRevisions()
     const int haut = hauteurTitre();
     m_scrollView = creerScrollView(haut, hauteurEcran - haut);
     QString message;
-    m_carnet = SuiviRevisions::lire(&message);
+    m_carnet = SuiviRevisions::lireEtats(&message);
     m_reglage = RevisionsDuJour::lireReglage();
     construire();
     if (!message.isEmpty())
@@ -31,7 +31,7 @@ PageRevisions::PageRevisions()
     // Back from a series, the page shows what is left.
     singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &) {
         if (nom == EventNames::revisionsModifiees && !estQuittee()) {
-            m_carnet = SuiviRevisions::lire();
+            m_carnet = SuiviRevisions::lireEtats();
             construire();
         }
     });
@@ -106,8 +106,7 @@ void PageRevisions::construire()
     } else if (m_reglage.examen().isValid()) {
         ajouterTexte(QStringLiteral("La date saisie (%1) est passée : objectif de %2 % de "
                                     "chances de se souvenir de chaque question.")
-                         .arg(QLocale(QLocale::French)
-                                  .toString(m_reglage.examen(), QStringLiteral("d/MM/yyyy")))
+                         .arg(RevisionsDuJour::date(m_reglage.examen(), true))
                          .arg(std::lround(100 * PlanRevisions::cibleParDefaut)),
                      0.85 * f);
     } else {

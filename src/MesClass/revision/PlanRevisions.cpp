@@ -5,27 +5,28 @@
 #include <utility>
 
 namespace {
-/// Days from one answer to the first day its chance of recall is under the target.
-int joursAvantEcheance(double stabilite, double cible)
+/// Days from one answer to the first day its chance of recall is under the target, from the
+/// days recall takes to fall to the target for a stability of one day (the interval grows in
+/// proportion to the stability).
+int joursAvantEcheance(double stabilite, double joursParStabilite)
 {
-    const double jours = ModeleFsrs::intervalle(stabilite, cible);
+    const double jours = stabilite * joursParStabilite;
     return std::isfinite(jours) ? int(std::clamp(std::floor(jours) + 1, 1.0, 36500.0)) : 1;
 }
 
-/// Answers given before `examen` to keep one question at `cible`, starting from `etat`
-/// answered on `jour`, each answer right and given on its due day (today at the earliest).
-int reponsesJusquA(ModeleFsrs::Etat etat, QDate jour, const QDate &aujourdhui, const QDate &examen,
-                   double cible)
+/// Answers given before the exam, `examen` days from today, to keep one question at the
+/// target, starting from `etat` answered `jour` days from today (0 or before), each answer
+/// right and given on its due day (today at the earliest).
+int reponsesJusquA(ModeleFsrs::Etat etat, qint64 jour, qint64 examen, double joursParStabilite)
 {
     int reponses = 0;
     while (true) {
-        QDate suivante = jour.addDays(joursAvantEcheance(etat.stabilite, cible));
-        if (suivante < aujourdhui)
-            suivante = aujourdhui;
+        const qint64 suivante =
+            qMax<qint64>(0, jour + joursAvantEcheance(etat.stabilite, joursParStabilite));
         if (suivante >= examen)
             return reponses;
         ++reponses;
-        etat = ModeleFsrs::suivant(etat, int(jour.daysTo(suivante)), ModeleFsrs::Bien);
+        etat = ModeleFsrs::suivant(etat, int(suivante - jour), ModeleFsrs::Bien);
         jour = suivante;
     }
 }
@@ -43,9 +44,20 @@ int rythmeNouvelles(int nonVues, const QDate &aujourdhui, const QDate &examen, i
 
 QString PlanRevisions::identifiant(int position)
 {
-    const int ligne = (position - 1) / CarnetRevisions::fiches;
-    const int fiche = (position - 1) % CarnetRevisions::fiches + 1;
-    return QStringLiteral("%1-%2").arg(ligne).arg(fiche);
+    // Made once: the plan walks the whole bank each time it is worked out.
+    static const QStringList ids = [] {
+        QStringList tous;
+        for (int p = 1; p <= nombreQuestions; ++p)
+            tous.append(QStringLiteral("%1-%2")
+                            .arg((p - 1) / CarnetRevisions::fiches)
+                            .arg((p - 1) % CarnetRevisions::fiches + 1));
+        return tous;
+    }();
+    if (position >= 1 && position <= nombreQuestions)
+        return ids.at(position - 1);
+    return QStringLiteral("%1-%2")
+        .arg((position - 1) / CarnetRevisions::fiches)
+        .arg((position - 1) % CarnetRevisions::fiches + 1);
 }
 
 int PlanRevisions::position(const QString &id)
@@ -56,7 +68,8 @@ int PlanRevisions::position(const QString &id)
 
 QDate PlanRevisions::echeance(const EtatQuestion &etat, double cible)
 {
-    return etat.derniere.addDays(joursAvantEcheance(etat.memoire.stabilite, cible));
+    return etat.derniere.addDays(
+        joursAvantEcheance(etat.memoire.stabilite, ModeleFsrs::intervalle(1, cible)));
 }
 
 double PlanRevisions::chargeMoyenne(const CarnetRevisions &carnet, const QDate &aujourdhui,
@@ -65,19 +78,21 @@ double PlanRevisions::chargeMoyenne(const CarnetRevisions &carnet, const QDate &
     const qint64 jours = aujourdhui.daysTo(examen);
     if (jours < 1)
         return 0;
+    const double joursParStabilite = ModeleFsrs::intervalle(1, cible);
     qint64 reponses = 0;
     for (const EtatQuestion &etat : carnet.etats())
-        reponses += reponsesJusquA(etat.memoire, etat.derniere, aujourdhui, examen, cible);
+        reponses += reponsesJusquA(etat.memoire, aujourdhui.daysTo(etat.derniere), jours,
+                                   joursParStabilite);
     const int nonVues = nombreQuestions - int(carnet.etats().size());
     const int rythme = rythmeNouvelles(nonVues, aujourdhui, examen, nouvellesParJour);
     // The new questions enter day after day; all that enter on the same day go alike.
     for (int entree = 0; entree < nonVues; entree += rythme) {
-        const QDate jour = aujourdhui.addDays(entree / rythme);
-        if (jour >= examen)
+        const qint64 jour = entree / rythme;
+        if (jour >= jours)
             break;
         const int ensemble = qMin(rythme, nonVues - entree);
         reponses += qint64(ensemble) * (1 + reponsesJusquA(ModeleFsrs::premier(ModeleFsrs::Bien),
-                                                           jour, aujourdhui, examen, cible));
+                                                           jour, jours, joursParStabilite));
     }
     return double(reponses) / double(jours);
 }

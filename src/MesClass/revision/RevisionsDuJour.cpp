@@ -2,11 +2,14 @@
 
 #include "MesClass/reglages/ReglageTexte.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "kavel/fichier/XmlTexte.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 
 #include <QLocale>
+
+#include <pugixml.hpp>
 
 QDate RevisionsDuJour::aujourdhui()
 {
@@ -25,10 +28,13 @@ ReglageRevisions RevisionsDuJour::lireReglage()
 bool RevisionsDuJour::enregistrerReglage(const ReglageRevisions &reglage)
 {
     LoadSaveFichierUTF fichier;
-    const QString ancien = fichier.existeFichier(ReglageTexte::nomFichier)
-                               ? fichier.loadFichier(ReglageTexte::nomFichier).value_or(QString())
-                               : QString();
-    if (fichier.saveFichier(ReglageTexte::nomFichier, reglage.dansTexte(ancien)))
+    const bool existe = fichier.existeFichier(ReglageTexte::nomFichier);
+    const std::optional<QString> lu =
+        existe ? fichier.loadFichier(ReglageTexte::nomFichier) : std::optional<QString>(QString());
+    // A settings file still there unreadable could not be kept aside: nothing goes over it.
+    pugi::xml_document document;
+    const bool lisible = lu && (!existe || XmlTexte::lireData(document, lu->toUtf8()));
+    if (lisible && fichier.saveFichier(ReglageTexte::nomFichier, reglage.dansTexte(*lu)))
         return true;
     DebugTrace::write(QStringLiteral("review settings not kept: ") + ReglageTexte::nomFichier);
     return false;
@@ -52,9 +58,17 @@ QString RevisionsDuJour::texteJour(const QDate &jour)
     const QLocale francais(QLocale::French, QLocale::France);
     if (jour == aujourdhui().addDays(1))
         return QStringLiteral("demain");
-    const QString format = jour.year() == aujourdhui().year() ? QStringLiteral("dddd d MMMM")
-                                                              : QStringLiteral("dddd d MMMM yyyy");
-    return QStringLiteral("le ") + francais.toString(jour, format);
+    return QStringLiteral("le ") + francais.toString(jour, QStringLiteral("dddd ")) +
+           date(jour, jour.year() != aujourdhui().year());
+}
+
+QString RevisionsDuJour::date(const QDate &jour, bool avecAnnee)
+{
+    // The first of the month is written "1er".
+    const QLocale francais(QLocale::French, QLocale::France);
+    const QString numero = jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day());
+    return numero + u' ' + francais.toString(jour, QStringLiteral("MMMM")) +
+           (avecAnnee ? u' ' + QString::number(jour.year()) : QString());
 }
 
 QString RevisionsDuJour::questions(int nombre)

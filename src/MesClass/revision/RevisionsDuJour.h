@@ -21,6 +21,8 @@ public:
     static QString texteTuile(const PlanRevisions &plan);
     /// "le lundi 4 janvier" (with the year when it is not this one).
     static QString texteJour(const QDate &jour);
+    /// "1er mars", "15 février 2027".
+    static QString date(const QDate &jour, bool avecAnnee);
     /// "1 question", "12 questions".
     static QString questions(int nombre);
 };

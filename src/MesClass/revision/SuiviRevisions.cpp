@@ -18,7 +18,7 @@ QString nom()
     return QString::fromLatin1(CarnetRevisions::nomFichier);
 }
 
-CarnetRevisions lireSansVerrou(QString *message)
+QByteArray lireOctetsSansVerrou(QString *message)
 {
     LoadSaveFichierUTF fichier;
     const bool existait = fichier.existeFichier(nom());
@@ -26,7 +26,12 @@ CarnetRevisions lireSansVerrou(QString *message)
     // Read but no longer there: it was damaged and kept aside.
     if (message && existait && octets.isEmpty() && !fichier.existeFichier(nom()))
         *message = SuiviRevisions::messageMisDeCote();
-    return CarnetRevisions::lireOctets(octets);
+    return octets;
+}
+
+CarnetRevisions lireSansVerrou(QString *message)
+{
+    return CarnetRevisions::lireOctets(lireOctetsSansVerrou(message));
 }
 
 QString ecrire(const CarnetRevisions &carnet, QString message)
@@ -45,6 +50,12 @@ CarnetRevisions SuiviRevisions::lire(QString *message)
 {
     const std::lock_guard<std::mutex> garde(verrou());
     return lireSansVerrou(message);
+}
+
+CarnetRevisions SuiviRevisions::lireEtats(QString *message)
+{
+    const std::lock_guard<std::mutex> garde(verrou());
+    return CarnetRevisions::lireEtats(lireOctetsSansVerrou(message));
 }
 
 QString SuiviRevisions::enregistrer(const QList<Reponse> &reponses, const QDate &jour)

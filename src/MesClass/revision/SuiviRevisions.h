@@ -23,6 +23,8 @@ public:
 
     /// The record as stored; `message` (may be null) gets what the user must be told.
     static CarnetRevisions lire(QString *message = nullptr);
+    /// The memory states alone (no journal), for a page that shows them.
+    static CarnetRevisions lireEtats(QString *message = nullptr);
     /// Grades the answers of one marked test given on `jour` and writes the record. Gives what
     /// the user must be told, empty when all went well.
     static QString enregistrer(const QList<Reponse> &reponses, const QDate &jour);

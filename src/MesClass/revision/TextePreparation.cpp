@@ -1,6 +1,7 @@
 #include "MesClass/revision/TextePreparation.h"
 
 #include "MesClass/revision/EstimationExamen.h"
+#include "MesClass/revision/RevisionsDuJour.h"
 
 #include <QLocale>
 
@@ -30,10 +31,9 @@ QStringList TextePreparation::paragraphes(const CarnetRevisions &carnet, const Q
     const QDate jour = avecExamen ? examen : aujourdhui;
     const EstimationExamen estimation =
         EstimationExamen::calculer(EstimationExamen::rappelsPrevus(carnet, jour), themes);
-    const QLocale francais(QLocale::French, QLocale::France);
     const QString quand =
         avecExamen ? QStringLiteral("le jour de l'examen (%1), sans autre révision d'ici là")
-                         .arg(francais.toString(examen, QStringLiteral("d MMMM yyyy")))
+                         .arg(RevisionsDuJour::date(examen, true))
                    : QStringLiteral("aujourd'hui");
     QStringList lignes;
     lignes << QStringLiteral("Sur une fiche tirée au hasard parmi les vingt, %1, d'après vos "
