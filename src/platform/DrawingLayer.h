@@ -41,7 +41,12 @@ private:
         bool hasFill = true;
         /// Set for a plain rectangle (see fillWholePixels).
         bool isRect = false;
+        /// Set for a filled circle (see blitCachedDot).
+        bool isCircle = false;
+        QPointF centre = {};
+        qreal radius = 0;
     };
     static bool fillWholePixels(QPainter *painter, const Shape &shape);
+    static bool blitCachedDot(QPainter *painter, const Shape &shape);
     std::vector<Shape> m_shapes;
 };

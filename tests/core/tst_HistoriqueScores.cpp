@@ -18,6 +18,8 @@ private slots:
     void fichierAbime_data();
     void fichierAbime();
     void scoresSansFin();
+    void derniersScores_data();
+    void derniersScores();
 };
 
 void tst_HistoriqueScores::creerXml()
@@ -129,6 +131,45 @@ void tst_HistoriqueScores::scoresSansFin()
     // Scores are dropped from the fiches that hold the most: the three keep about as many.
     QVERIFY(relu.scores(0).size() > 500);
     QVERIFY(qAbs(relu.scores(0).size() - relu.scores(2).size()) <= 1);
+}
+
+void tst_HistoriqueScores::derniersScores_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("fiche");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QList<int>>("derniers");
+    const QString debut = u"<?xml version=\"1.0\"?>\n<data>\n<fiche/>\n"_s;
+    const QString sept = debut + u"<fiche><score>1</score><score>2</score><score>3</score>"
+                                 "<score>4</score><score>5</score><score>6</score>"
+                                 "<score> 7 </score></fiche></data>"_s;
+    QTest::newRow("no score") << Utile::creerXml(20) << 3 << 5 << QList<int>{};
+    QTest::newRow("the newest five of seven") << sept << 1 << 5 << QList<int>{3, 4, 5, 6, 7};
+    QTest::newRow("the newest one") << sept << 1 << 1 << QList<int>{7};
+    QTest::newRow("fewer than asked")
+        << debut + u"<fiche><score>4</score><score>10</score></fiche></data>"_s << 1 << 5
+        << QList<int>{4, 10};
+    QTest::newRow("points edited by hand after a score")
+        << debut + u"<fiche><score>8</score><point valeur='1'/></fiche></data>"_s << 1 << 5
+        << QList<int>{8};
+    QTest::newRow("scores of the next fiche not taken")
+        << debut + u"<fiche/><fiche><score>9</score></fiche></data>"_s << 1 << 5 << QList<int>{};
+    QTest::newRow("past the last fiche") << Utile::creerXml(20) << 20 << 5 << QList<int>{};
+    QTest::newRow("negative index") << sept << -1 << 5 << QList<int>{};
+    QTest::newRow("none asked") << sept << 1 << 0 << QList<int>{};
+}
+
+void tst_HistoriqueScores::derniersScores()
+{
+    // The menu shows these under each tile: they must be what the list of scores ends with.
+    QFETCH(QString, texte);
+    QFETCH(int, fiche);
+    QFETCH(int, nombre);
+    QFETCH(QList<int>, derniers);
+    const HistoriqueScores historique = HistoriqueScores::lire(texte, 2);
+    QCOMPARE(historique.derniersScores(fiche, nombre), derniers);
+    const QList<int> scores = historique.scores(fiche);
+    QCOMPARE(derniers, scores.mid(qMax<qsizetype>(0, scores.size() - qMax(0, nombre))));
 }
 
 QTEST_GUILESS_MAIN(tst_HistoriqueScores)

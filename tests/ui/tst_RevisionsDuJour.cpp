@@ -166,12 +166,14 @@ void tst_RevisionsDuJour::uneJourneeDeRevisions()
     QVERIFY2(dit.contains(u"Rien à revoir aujourd'hui."_s), qPrintable(dit));
     QVERIFY2(dit.contains(u"Prochaines révisions : "_s), qPrintable(dit));
     QVERIFY(revisions->boutonPrincipal->getText().startsWith(u"Faire une fiche"_s));
+    // Back on the home grid, its tile says so.
+    retour(harness, app);
+    retour(harness, app);
+    QCOMPARE(app->pageCourante(), accueil);
     QCOMPARE(accueil->tuileRevisions()->sujet()->plainText(), u"Révisions\u202F: à jour"_s);
 
     // The next day the wrong one comes back first, then ten new.
     harness.clock().advance(unJour);
-    retour(harness, app);
-    retour(harness, app);
     revisions = ouvrirRevisions(harness, app);
     QVERIFY(revisions);
     QCOMPARE(revisions->plan().dues().value(0), u"0-8"_s);

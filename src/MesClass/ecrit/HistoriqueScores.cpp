@@ -85,6 +85,26 @@ QList<int> HistoriqueScores::scores(int indexFiche) const
     return valeurs;
 }
 
+QList<int> HistoriqueScores::derniersScores(int indexFiche, int nombre) const
+{
+    // The menu shows each tile's newest scores after every result: reading all fifty scores
+    // of each of the twenty fiches was a quarter of the marking's own work.
+    QList<int> valeurs;
+    if (indexFiche < 0 || nombre <= 0)
+        return valeurs;
+    int index = 0;
+    for (const pugi::xml_node &fiche : m_document->child("data").children("fiche")) {
+        if (index++ != indexFiche)
+            continue;
+        for (pugi::xml_node score = fiche.last_child(); score && valeurs.size() < nombre;
+             score = score.previous_sibling())
+            if (std::string_view(score.name()) == "score")
+                valeurs.prepend(XmlTexte::texte(score).toInt());
+        return valeurs;
+    }
+    return valeurs;
+}
+
 int HistoriqueScores::valeurPoint(int score)
 {
     if (score == 10)

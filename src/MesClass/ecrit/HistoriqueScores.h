@@ -38,6 +38,9 @@ public:
     QList<int> points(int indexFiche) const;
     /// Every score recorded for the fiche, in the order taken.
     QList<int> scores(int indexFiche) const;
+    /// The fiche's newest `nombre` scores, in the order taken: the end of scores(indexFiche),
+    /// without reading the others.
+    QList<int> derniersScores(int indexFiche, int nombre) const;
 
     /// The point value of a score: 3 for 10, 2 for 9, 1 otherwise.
     static int valeurPoint(int score);

@@ -161,7 +161,7 @@ void PageEcrit::traiterXml()
 void PageEcrit::dessinerPoints(const HistoriqueScores &historique)
 {
     for (int i = 0; i < bouton2.size(); ++i) {
-        const QList<int> scores = historique.scores(i);
+        const QList<int> scores = historique.derniersScores(i, HistoriqueScores::nombrePoints);
         bouton2.at(i)->dessinerPoint(pointsAMontrer(historique.points(i), scores));
         bouton2.at(i)->afficherDernierScore(scores.isEmpty() ? -1 : scores.last());
     }

@@ -34,11 +34,24 @@ PageIndex::PageIndex(const QString &nomFichier) : m_nomFichier(nomFichier)
             [this, cible](const PointerEvent &) { boutonCliquer(cible); });
 
     chargerPageNommee(nomFichier, [this](const QByteArray &data) { xmlCharger(data); });
-    // The written tile says what is due today, kept up to date under the pages above.
+    // The written tile says what is due today. Under the pages above nobody sees it: each
+    // marked fiche changes what is due, and reading the review record for the tile was a
+    // quarter of the marking's work, so the tile is brought up to date when it shows again.
     singleton->dispatcherEvenement.add(this, [this](const QString &nom, const QString &) {
-        if (nom == EventNames::revisionsModifiees)
+        if (nom != EventNames::revisionsModifiees)
+            return;
+        if (isVisible())
             afficherRevisions();
+        else
+            m_revisionsEnRetard = true;
     });
+}
+
+QVariant PageIndex::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemVisibleHasChanged && value.toBool() && m_revisionsEnRetard)
+        afficherRevisions();
+    return ExtendsClass::itemChange(change, value);
 }
 
 void PageIndex::xmlCharger(const QByteArray &data)
@@ -94,6 +107,7 @@ void PageIndex::xmlCharger(const QByteArray &data)
 
 void PageIndex::afficherRevisions()
 {
+    m_revisionsEnRetard = false;
     if (!m_tuileRevisions)
         return;
     QString message;

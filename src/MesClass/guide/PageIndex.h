@@ -29,6 +29,9 @@ public:
     /// The tile that says what the daily review holds today (the written one), or nullptr.
     BoutonIndexCouleur *tuileRevisions() const { return m_tuileRevisions; }
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     QString m_nomFichier;
     void xmlCharger(const QByteArray &data);
@@ -36,4 +39,6 @@ private:
     void afficherRevisions();
 
     QPointer<BoutonIndexCouleur> m_tuileRevisions;
+    /// The review record changed while the grid was hidden.
+    bool m_revisionsEnRetard = false;
 };

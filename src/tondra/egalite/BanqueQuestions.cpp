@@ -1,5 +1,8 @@
 #include "tondra/egalite/BanqueQuestions.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -12,6 +15,27 @@ QString texte(const pugi::xml_node &element)
 } // namespace
 
 BanqueQuestions BanqueQuestions::lire(const QByteArray &xml)
+{
+    // Parsing the bank was about 3.5 % of a test page's opening; comparing its bytes with the
+    // last ones read costs a hundredth of that. Only a bank that read well is kept.
+    static QMutex verrou;
+    static QByteArray dernierTexte;
+    static BanqueQuestions derniere;
+    {
+        const QMutexLocker garde(&verrou);
+        if (derniere.m_valide && dernierTexte == xml)
+            return derniere;
+    }
+    BanqueQuestions banque = analyser(xml);
+    if (banque.m_valide) {
+        const QMutexLocker garde(&verrou);
+        dernierTexte = xml;
+        derniere = banque;
+    }
+    return banque;
+}
+
+BanqueQuestions BanqueQuestions::analyser(const QByteArray &xml)
 {
     BanqueQuestions banque;
     pugi::xml_document document;

@@ -17,6 +17,8 @@ public:
     /// Number of fiches the bank is laid out for; fiche n takes positions n, n + 20, …
     static constexpr int nombreFiches = 20;
 
+    /// The last text read is kept with its questions: a test page opening again on the same
+    /// bank gets them without parsing it again. Safe from any thread.
     static BanqueQuestions lire(const QByteArray &xml);
 
     /// False when the text is not well-formed XML or its root is not `data`; the reader then
@@ -34,6 +36,8 @@ public:
     QString bouton2() const { return m_bouton2; }
 
 private:
+    static BanqueQuestions analyser(const QByteArray &xml);
+
     bool m_valide = false;
     QList<QuestionEcrite> m_questions;
     QString m_titre;
