@@ -77,12 +77,24 @@ set(PERMISD_CORE_SOURCES
     kavel/sauvegarde/ResumeSauvegarde.h
     platform/FolderSwap.cpp
     platform/FolderSwap.h
+    tondra/egalite/Alternatives.cpp
+    tondra/egalite/Alternatives.h
+    tondra/egalite/AvisEtRejets.cpp
+    tondra/egalite/AvisEtRejets.h
+    tondra/egalite/BornesEtNegation.cpp
+    tondra/egalite/BornesEtNegation.h
+    tondra/egalite/FormesCourtes.cpp
+    tondra/egalite/FormesCourtes.h
     tondra/egalite/LectureReponse.cpp
     tondra/egalite/LectureReponse.h
+    tondra/egalite/MotsAutourDuNombre.cpp
+    tondra/egalite/MotsAutourDuNombre.h
     tondra/egalite/MotsTapes.cpp
     tondra/egalite/MotsTapes.h
     tondra/egalite/NombresEnLettres.cpp
     tondra/egalite/NombresEnLettres.h
+    tondra/egalite/Ponctuation.cpp
+    tondra/egalite/Ponctuation.h
     platform/RegularFile.cpp
     platform/RegularFile.h
     platform/SystemErrorReason.cpp
