@@ -91,6 +91,9 @@ BoiteMessage *BoiteMessage::afficher(Container *hote, const QString &message,
 {
     auto *boite = new BoiteMessage(message, adresse);
     hote->addChild(boite);
+    // Above what the page adds after it: a page made again (after an import) lays out its
+    // content once its file is read, later than the message it was given.
+    boite->setZValue(1e6);
     connect(boite, &BoiteMessage::fermee, boite, [hote, boite] {
         hote->removeChild(boite);
         // "OK" is still delivering the tap that closed it.
