@@ -71,9 +71,11 @@ bool ParcoursGuide::ouvrirEtRevenir(Container *cible, ExtendsClass *depuis)
 
 bool ParcoursGuide::explorerPage(PagePhase *page)
 {
-    // Only the buttons that lead to guide pages: the others act in place or open the written
-    // test, the assessment sheet or the notes.
-    static const std::set<int> autresActions = {5, 6, 10, 11, 12, 13, 14, 15, 16};
+    // Only the buttons that lead to guide pages, as tst_ParcoursDuGuide walks them: the others
+    // act in place (the text size, which would lay every later page out larger, the data's
+    // export and import) or open parts of the app that are not the guide.
+    static const std::set<int> autresActions = {5,  6,  10, 11, 12, 13, 14, 15, 16, 30,
+                                                31, 32, 33, 20, 17, 18, 19, 21, 22, 23};
     QList<Container *> cibles;
     for (BoutonCouleur *bouton : enfants<BoutonCouleur>(page->conteneur)) {
         const std::optional<qreal> code = LecturePage::code(bouton->typePage);
