@@ -9,6 +9,7 @@
 #include "platform/CoreServices.h"
 #include "platform/FrameSource.h"
 #include "platform/Stage.h"
+#include "platform/TextBox.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
 
@@ -216,8 +217,11 @@ void ScrollView::cacheContent(QGraphicsItem *item)
     // frame of a glide then blits the texts instead of laying them out and drawing them again.
     // Containers themselves stay uncached: their drawing is plain fills, and the page's content
     // container spans the whole content, so Qt would cache only its visible part and fill,
-    // redraw and blend a window-sized picture on every frame.
-    if (item->cacheMode() == QGraphicsItem::NoCache && !dynamic_cast<Container *>(item))
+    // redraw and blend a window-sized picture on every frame. Texts choose for themselves: one
+    // of large glyphs draws from the glyphs' own pictures, and a picture of the whole box would
+    // hold megabytes on a 1080p screen for nothing (each press of a glide cached them again).
+    if (item->cacheMode() == QGraphicsItem::NoCache && !dynamic_cast<Container *>(item) &&
+        !dynamic_cast<TextBox *>(item))
         item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     const QList<QGraphicsItem *> children = item->childItems();
     for (QGraphicsItem *child : children)

@@ -5,7 +5,9 @@
 
 #include "platform/Container.h"
 #include "platform/FrameSource.h"
+#include "platform/LargeGlyphs.h"
 #include "platform/Picture.h"
+#include "platform/TextBox.h"
 #include "platform/UiServices.h"
 #include "scroll/ScrollView.h"
 #include "scroll/ScrollViewEvent.h"
@@ -132,6 +134,8 @@ private slots:
     void wheelScrollsWithinRange_data();
     void wheelScrollsWithinRange();
     void scrollingMovesOnlyTheContentLayer();
+    void textsKeepTheCacheModeTheyChose_data();
+    void textsKeepTheCacheModeTheyChose();
     void offScreenAndReleaseStopEverything();
 };
 
@@ -847,6 +851,47 @@ void tst_ScrollView::scrollingMovesOnlyTheContentLayer()
     QCOMPARE(shot.pixel(f.at(160, 5).toPoint()), qRgb(0xE0, 0x2F, 0x35));
     QCOMPARE(shot.pixel(f.at(160, -5).toPoint()), qRgb(0xFF, 0xFF, 0xFF));
     QCOMPARE(shot.pixel(f.at(160, 20).toPoint()), qRgb(0xFF, 0xFF, 0xFF));
+}
+
+void tst_ScrollView::textsKeepTheCacheModeTheyChose_data()
+{
+    QTest::addColumn<qreal>("size");
+    QTest::addColumn<bool>("laidOutFirst");
+    QTest::addColumn<int>("mode");
+    const int cached = QGraphicsItem::DeviceCoordinateCache;
+    const int uncached = QGraphicsItem::NoCache;
+    QTest::newRow("small glyphs keep their picture") << 20.0 << false << cached;
+    QTest::newRow("small glyphs laid out before they went in") << 20.0 << true << cached;
+    // Large glyphs draw from LargeGlyphs' pictures: a picture of the box on top would hold
+    // megabytes on a 1080p screen.
+    QTest::newRow("large glyphs stay uncached")
+        << qreal(LargeGlyphs::tailleLimite) << false << uncached;
+    QTest::newRow("large glyphs laid out before they went in")
+        << qreal(LargeGlyphs::tailleLimite + 10) << true << uncached;
+}
+
+void tst_ScrollView::textsKeepTheCacheModeTheyChose()
+{
+    QFETCH(qreal, size);
+    QFETCH(bool, laidOutFirst);
+    QFETCH(int, mode);
+    Fixture f(QSize(320, 400), QSize(320, 3000));
+    auto *text = new TextBox;
+    TextBox::Format format;
+    format.size = size;
+    text->setTextFormat(format);
+    text->setBoxWidth(300);
+    text->setPlain(QStringLiteral("Contrôle des pneumatiques"));
+    if (laidOutFirst)
+        text->boundingRect();
+    text->setPos(0, 300);
+    f.view->addChild(text);
+    text->boundingRect();
+    QCOMPARE(int(text->cacheMode()), mode);
+    // A press caches what was laid out since the content went in; a text's choice stays.
+    f.flick(0, -90, 50);
+    QVERIFY(f.frames(10));
+    QCOMPARE(int(text->cacheMode()), mode);
 }
 
 void tst_ScrollView::offScreenAndReleaseStopEverything()
