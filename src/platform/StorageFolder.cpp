@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -202,8 +201,17 @@ std::optional<QString> StorageFolder::keepAside(const QString &fileName)
 
 bool StorageFolder::isTemporaryName(const QString &fileName)
 {
-    static const QRegularExpression temporary(QStringLiteral("\\.tmp[0-9a-z]+$"));
-    return temporary.match(fileName).hasMatch();
+    // Read by hand: the start looks at every stored name, and a regular expression there would
+    // load and compile its engine before the first frame. The letters after ".tmp" hold no
+    // dot, so the mark is at the last one.
+    const qsizetype point = fileName.lastIndexOf(QLatin1Char('.'));
+    const QStringView suite = QStringView(fileName).mid(point < 0 ? fileName.size() : point);
+    if (!suite.startsWith(QLatin1String(".tmp")) || suite.size() == 4)
+        return false;
+    for (const QChar c : suite.mid(4))
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
+            return false;
+    return true;
 }
 
 int StorageFolder::removeLeftovers()

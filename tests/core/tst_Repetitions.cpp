@@ -30,6 +30,8 @@ class TestRepetitions : public QObject
 private slots:
     void tirage_data();
     void tirage();
+    void numeroDeLaFicheOrale_data();
+    void numeroDeLaFicheOrale();
     void fichierRelu();
     void fichierBorne();
     void fichierIllisibleMisDeCote();
@@ -75,6 +77,34 @@ void TestRepetitions::tirage()
         QVERIFY(numero >= 1 && numero <= 12 && numero != avant);
         avant = numero;
     }
+}
+
+void TestRepetitions::numeroDeLaFicheOrale_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("numero"); // 0: not an oral card's page
+    QTest::newRow("a card") << QStringLiteral("oral1") << 1;
+    QTest::newRow("its summary") << QStringLiteral("oral9s") << 9;
+    QTest::newRow("the last card") << QStringLiteral("oral12") << 12;
+    QTest::newRow("the last card's summary") << QStringLiteral("oral12s") << 12;
+    QTest::newRow("past the last card") << QStringLiteral("oral13") << 0;
+    QTest::newRow("a card's sub-page") << QStringLiteral("oral9-2") << 0;
+    QTest::newRow("a sub-page's summary") << QStringLiteral("oral2-4s") << 0;
+    QTest::newRow("no number") << QStringLiteral("oral") << 0;
+    QTest::newRow("no number, a summary") << QStringLiteral("orals") << 0;
+    QTest::newRow("a number from 0") << QStringLiteral("oral01") << 0;
+    QTest::newRow("card 0") << QStringLiteral("oral0") << 0;
+    QTest::newRow("three digits") << QStringLiteral("oral100") << 0;
+    QTest::newRow("two summaries") << QStringLiteral("oral1ss") << 0;
+    QTest::newRow("a theme's page") << QStringLiteral("phase51") << 0;
+    QTest::newRow("in capitals") << QStringLiteral("ORAL1") << 0;
+}
+
+void TestRepetitions::numeroDeLaFicheOrale()
+{
+    QFETCH(QString, page);
+    QFETCH(int, numero);
+    QCOMPARE(PhaseRepetition::numeroOralDePage(page).value_or(0), numero);
 }
 
 void TestRepetitions::fichierRelu()

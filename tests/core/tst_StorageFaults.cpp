@@ -171,6 +171,30 @@ private slots:
         QVERIFY(!StorageFolder::isTemporaryName(QStringLiteral("sauvEcrit.xml")));
     }
 
+    void aCopyOfASaveIsToldByItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("temporary");
+        QTest::newRow("a save's copy") << QStringLiteral("sauvEcrit.xml.tmpk3j9a") << true;
+        QTest::newRow("one letter after the mark") << QStringLiteral("perc1.xml.tmp0") << true;
+        QTest::newRow("the mark twice") << QStringLiteral("a.tmpx.tmp1") << true;
+        QTest::newRow("letters that read as the mark") << QStringLiteral("a.tmptmp9") << true;
+        QTest::newRow("a stored file") << QStringLiteral("sauvEcrit.xml") << false;
+        QTest::newRow("the mark alone") << QStringLiteral("sauvEcrit.xml.tmp") << false;
+        QTest::newRow("capitals after the mark") << QStringLiteral("sauvEcrit.xml.tmpAB") << false;
+        QTest::newRow("a dot after the mark") << QStringLiteral("a.tmp1.xml") << false;
+        QTest::newRow("a mark without its dot") << QStringLiteral("sauvEcrittmp12") << false;
+        QTest::newRow("a line end after the mark") << QStringLiteral("a.tmp12\n") << false;
+        QTest::newRow("an empty name") << QString() << false;
+    }
+
+    void aCopyOfASaveIsToldByItsName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, temporary);
+        QCOMPARE(StorageFolder::isTemporaryName(name), temporary);
+    }
+
     void theAppsFolderRemovesThemOnItsFirstUse()
     {
         QTemporaryDir home;

@@ -1,6 +1,6 @@
 #include "MesClass/repetition/PhaseRepetition.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -71,11 +71,20 @@ QString PhaseRepetition::page(int numero, bool resume) const
 
 std::optional<int> PhaseRepetition::numeroOralDePage(const QString &page)
 {
-    static const QRegularExpression forme(u"^oral([1-9][0-9]?)s?$"_s);
-    const QRegularExpressionMatch trouve = forme.match(page);
-    if (!trouve.hasMatch())
+    // "oral", a card's number of one or two digits (never starting with 0), an optional "s".
+    // Read by hand: the oral menu asks for each of its tiles, and a regular expression would
+    // load and compile its engine for that.
+    QStringView reste(page);
+    if (!reste.startsWith(u"oral"_s))
         return std::nullopt;
-    const int numero = trouve.captured(1).toInt();
+    reste = reste.mid(4);
+    if (reste.endsWith(u's'))
+        reste.chop(1);
+    const auto chiffre = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (reste.isEmpty() || reste.size() > 2 || reste.front() == u'0' ||
+        !std::all_of(reste.begin(), reste.end(), chiffre))
+        return std::nullopt;
+    const int numero = reste.toInt();
     if (numero > oral().nombreFiches())
         return std::nullopt;
     return numero;

@@ -15,6 +15,19 @@ QString propre(const QString &dossier)
     return QDir::cleanPath(QDir(dossier).absolutePath());
 }
 
+// Whether the text is a moment as horodatage() writes it: "20250102-030405-006".
+bool estHorodatage(QStringView texte)
+{
+    if (texte.size() != formatHorodatage.size())
+        return false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const bool tiret = formatHorodatage.at(i) == u'-';
+        if (tiret ? texte.at(i) != u'-' : !(texte.at(i) >= u'0' && texte.at(i) <= u'9'))
+            return false;
+    }
+    return true;
+}
+
 // The folders beside `dossier` whose names start with the prefix, as paths, oldest first.
 QStringList voisins(const QString &prefixe)
 {
@@ -22,14 +35,14 @@ QStringList voisins(const QString &prefixe)
     QStringList chemins;
     const QDir parent(info.path());
     const QString debut = info.fileName();
+    // Filtered here by name: a name filter would have the listing compile a regular
+    // expression, at every start (the start looks for leftovers of an import).
     for (const QFileInfo &entree : parent.entryInfoList(
-             {debut + QLatin1Char('*')},
              QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
         // A link in their place is no folder of ours: never followed, never removed.
         if (entree.isSymLink() || !entree.fileName().startsWith(debut))
             continue;
-        static const QRegularExpression moment(QStringLiteral("^[0-9]{8}-[0-9]{6}-[0-9]{3}$"));
-        if (moment.match(entree.fileName().mid(debut.size())).hasMatch())
+        if (estHorodatage(QStringView(entree.fileName()).mid(debut.size())))
             chemins << entree.filePath();
     }
     return chemins;
