@@ -25,6 +25,8 @@ set(PERMISD_CORE_SOURCES
     MesClass/ecrit/Utile.h
     kavel/DateHeure/DateHeure.cpp
     kavel/DateHeure/DateHeure.h
+    kavel/fichier/IndexParId.cpp
+    kavel/fichier/IndexParId.h
     kavel/fichier/XmlTexte.cpp
     kavel/fichier/XmlTexte.h
     kavel/GestionPage/ScreenMetrics.cpp

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "MesClass/apprendre/SuiviErreurs.h"
 #include "MesClass/ecrit/FichierErreurs.h"
 #include "kavel/fichier/StoredText.h"
 
@@ -40,6 +41,9 @@ private slots:
     void ordre_data();
     void ordre();
     void contenuEntree();
+    void recherches_data();
+    void recherches();
+    void suiviDesDoublons();
     void fichierAbime_data();
     void fichierAbime();
     void fichierTropLong();
@@ -82,6 +86,92 @@ void tst_FichierErreurs::ordre()
     QFETCH(QStringList, obtenus);
     QFETCH(QStringList, attendus);
     QCOMPARE(obtenus, attendus);
+}
+
+void tst_FichierErreurs::recherches_data()
+{
+    // Steps: "?id" looks the id up first, "+id" records it wrong, "-id" removes it. The ids
+    // left, in file order, and each one still found.
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("etapes");
+    QTest::addColumn<QStringList>("restants");
+    const QString deux = u"<data><question id='1-1'>A</question><reponse id='1-1'>a</reponse>"
+                         "<question id='2-1'>B</question><reponse id='2-1'>b</reponse></data>"_s;
+    // A file written by hand or by an older version may hold an id twice.
+    const QString doublon = u"<data><question id='1-1'>A</question><reponse id='1-1'>a</reponse>"
+                            "<question id='2-1'>B</question><reponse id='2-1'>b</reponse>"
+                            "<question id='1-1'>C</question><reponse id='1-1'>c</reponse></data>"_s;
+    QTest::newRow("removed after a lookup")
+        << deux << QStringList{u"?1-1"_s, u"-1-1"_s, u"?1-1"_s} << QStringList{u"2-1"_s};
+    QTest::newRow("recorded again after a lookup: one entry, first")
+        << deux << QStringList{u"?2-1"_s, u"+2-1"_s} << QStringList{u"2-1"_s, u"1-1"_s};
+    QTest::newRow("recorded, removed, recorded")
+        << deux << QStringList{u"?1-1"_s, u"+3-1"_s, u"-3-1"_s, u"+3-1"_s}
+        << QStringList{u"3-1"_s, u"1-1"_s, u"2-1"_s};
+    QTest::newRow("an id twice: the first goes, the second stays")
+        << doublon << QStringList{u"?1-1"_s, u"-1-1"_s} << QStringList{u"2-1"_s, u"1-1"_s};
+    QTest::newRow("an id twice, removed twice")
+        << doublon << QStringList{u"-1-1"_s, u"-1-1"_s, u"?1-1"_s} << QStringList{u"2-1"_s};
+    QTest::newRow("an id twice, recorded again")
+        << doublon << QStringList{u"+1-1"_s} << QStringList{u"1-1"_s, u"2-1"_s, u"1-1"_s};
+}
+
+void tst_FichierErreurs::recherches()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, etapes);
+    QFETCH(QStringList, restants);
+    FichierErreurs fichier = FichierErreurs::lire(texte);
+    for (const QString &etape : etapes) {
+        const QString id = etape.mid(1);
+        if (etape.startsWith(u'?'))
+            fichier.contient(id);
+        else if (etape.startsWith(u'+'))
+            fichier.ajouterErreur({id, u"Q "_s + id, {}, u"R "_s + id});
+        else
+            fichier.retirer(id);
+    }
+    QStringList obtenus;
+    for (const EntreeErreur &entree : fichier.entrees())
+        obtenus += entree.id;
+    QCOMPARE(obtenus, restants);
+    for (const QString &id : restants)
+        QVERIFY2(fichier.contient(id), qPrintable(id));
+    for (const QString &etape : etapes)
+        if (!restants.contains(etape.mid(1)))
+            QVERIFY2(!fichier.contient(etape.mid(1)), qPrintable(etape));
+    // Read again from its own text, the file is the same.
+    QCOMPARE(FichierErreurs::lireOctets(fichier.octets()).octets(), fichier.octets());
+}
+
+void tst_FichierErreurs::suiviDesDoublons()
+{
+    // The follow-up of a mistake kept twice counts from its first entry; once that one goes,
+    // from the next.
+    FichierErreurs erreurs = FichierErreurs::lire(
+        u"<data><question id='1-1'>A</question><reponse id='1-1'>a</reponse></data>"_s);
+    SuiviErreurs suivi = SuiviErreurs::lireOctets(
+        "<data><suivi id='1-1' justes='1'>x</suivi><suivi id='2-1' justes='0'>y</suivi>"
+        "<suivi id='1-1' justes='0'>z</suivi></data>");
+    QCOMPARE(suivi.justes(u"1-1"_s), 1);
+    QCOMPARE(suivi.derniereTapee(u"1-1"_s), u"x"_s);
+    suivi.retirer(erreurs, u"1-1"_s);
+    QCOMPARE(suivi.derniereTapee(u"1-1"_s), u"z"_s);
+    suivi.retirer(erreurs, u"1-1"_s);
+    QCOMPARE(suivi.derniereTapee(u"1-1"_s), QString());
+    QCOMPARE(suivi.derniereTapee(u"2-1"_s), u"y"_s);
+
+    // Without a double: a right answer counts on the entry found, and one that goes is gone.
+    SuiviErreurs simple =
+        SuiviErreurs::lireOctets("<data><suivi id='1-1' justes='0'>x</suivi></data>");
+    QCOMPARE(simple.justes(u"1-1"_s), 0);
+    erreurs = FichierErreurs::lire(
+        u"<data><question id='1-1'>A</question><reponse id='1-1'>a</reponse></data>"_s);
+    simple.appliquer(erreurs, {{{u"1-1"_s, u"A"_s, {}, u"a"_s}, true, u"a"_s}}, true);
+    QCOMPARE(simple.justes(u"1-1"_s), 1);
+    simple.retirer(erreurs, u"1-1"_s);
+    QCOMPARE(simple.justes(u"1-1"_s), 0);
+    QCOMPARE(simple.derniereTapee(u"1-1"_s), QString());
 }
 
 void tst_FichierErreurs::contenuEntree()

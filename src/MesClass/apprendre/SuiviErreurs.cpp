@@ -3,20 +3,14 @@
 #include <pugixml.hpp>
 
 #include "MesClass/ecrit/FichierErreurs.h"
+#include "kavel/fichier/IndexParId.h"
 #include "kavel/fichier/XmlTexte.h"
 
-namespace {
-pugi::xml_node trouver(const pugi::xml_document &document, const QString &id)
-{
-    const QByteArray cle = id.toUtf8();
-    for (const pugi::xml_node &suivi : document.child("data").children("suivi"))
-        if (cle == suivi.attribute("id").value())
-            return suivi;
-    return {};
-}
-} // namespace
+#include <string_view>
 
-SuiviErreurs::SuiviErreurs() : m_document(std::make_unique<pugi::xml_document>())
+SuiviErreurs::SuiviErreurs()
+    : m_document(std::make_unique<pugi::xml_document>()),
+      m_suivis(std::make_unique<IndexParId>("suivi"))
 {
     m_document->append_child("data");
 }
@@ -33,15 +27,20 @@ SuiviErreurs SuiviErreurs::lireOctets(const QByteArray &utf8)
     return suivi;
 }
 
+pugi::xml_node SuiviErreurs::trouver(const QString &id) const
+{
+    return m_suivis->trouver(m_document->child("data"), id.toUtf8());
+}
+
 int SuiviErreurs::justes(const QString &id) const
 {
-    const pugi::xml_node suivi = trouver(*m_document, id);
+    const pugi::xml_node suivi = trouver(id);
     return suivi ? qMax(0, XmlTexte::entier(suivi, "justes", 0)) : 0;
 }
 
 QString SuiviErreurs::derniereTapee(const QString &id) const
 {
-    const pugi::xml_node suivi = trouver(*m_document, id);
+    const pugi::xml_node suivi = trouver(id);
     return suivi ? XmlTexte::texte(suivi) : QString();
 }
 
@@ -73,10 +72,11 @@ void SuiviErreurs::retirer(FichierErreurs &erreurs, const QString &id)
 
 void SuiviErreurs::fausse(const QString &id, const QString &tapee)
 {
-    pugi::xml_node suivi = trouver(*m_document, id);
+    pugi::xml_node suivi = trouver(id);
     if (!suivi) {
         suivi = m_document->child("data").append_child("suivi");
         suivi.append_attribute("id").set_value(id.toUtf8().constData());
+        m_suivis->ajoute(id.toUtf8(), suivi);
     }
     if (!suivi.attribute("justes"))
         suivi.append_attribute("justes");
@@ -86,11 +86,12 @@ void SuiviErreurs::fausse(const QString &id, const QString &tapee)
 
 int SuiviErreurs::juste(const QString &id)
 {
-    pugi::xml_node suivi = trouver(*m_document, id);
+    pugi::xml_node suivi = trouver(id);
     if (!suivi) {
         // A mistake recorded before its answers were followed: counted from now on.
         suivi = m_document->child("data").append_child("suivi");
         suivi.append_attribute("id").set_value(id.toUtf8().constData());
+        m_suivis->ajoute(id.toUtf8(), suivi);
     }
     const int n = justes(id) + 1;
     if (!suivi.attribute("justes"))
@@ -101,7 +102,8 @@ int SuiviErreurs::juste(const QString &id)
 
 void SuiviErreurs::oublier(const QString &id)
 {
-    m_document->child("data").remove_child(trouver(*m_document, id));
+    if (m_document->child("data").remove_child(trouver(id)))
+        m_suivis->retire(id.toUtf8());
 }
 
 void SuiviErreurs::garderSeulement(const QSet<QString> &ids)
@@ -109,8 +111,14 @@ void SuiviErreurs::garderSeulement(const QSet<QString> &ids)
     pugi::xml_node data = m_document->child("data");
     for (pugi::xml_node suivi = data.first_child(); suivi;) {
         const pugi::xml_node suivant = suivi.next_sibling();
-        if (!ids.contains(QString::fromUtf8(suivi.attribute("id").value())))
+        const QString id = QString::fromUtf8(suivi.attribute("id").value());
+        if (!ids.contains(id)) {
+            // A child of another name holds no place in the index.
+            const bool indexe = std::string_view(suivi.name()) == "suivi";
             data.remove_child(suivi);
+            if (indexe)
+                m_suivis->retire(id.toUtf8());
+        }
         suivi = suivant;
     }
 }

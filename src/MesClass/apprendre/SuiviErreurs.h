@@ -9,9 +9,11 @@
 
 #include "MesClass/ecrit/EntreeErreur.h"
 
+class IndexParId;
 namespace pugi {
 class xml_document;
-}
+class xml_node;
+} // namespace pugi
 
 class FichierErreurs;
 
@@ -67,6 +69,10 @@ private:
     /// Drops what belongs to no mistake of the list.
     void garderSeulement(const QSet<QString> &ids);
 
+    pugi::xml_node trouver(const QString &id) const;
+
     std::unique_ptr<pugi::xml_document> m_document;
+    // The entries by id: a marked fiche looks each of its rows up.
+    std::unique_ptr<IndexParId> m_suivis;
     bool m_lisible = false;
 };

@@ -4,20 +4,14 @@
 
 #include <pugixml.hpp>
 
+#include "kavel/fichier/IndexParId.h"
 #include "kavel/fichier/StoredText.h"
 #include "kavel/fichier/XmlTexte.h"
 
-namespace {
-pugi::xml_node premierAvecId(const pugi::xml_node &data, const char *nom, const QByteArray &id)
-{
-    for (const pugi::xml_node &enfant : data.children(nom))
-        if (id == enfant.attribute("id").value())
-            return enfant;
-    return {};
-}
-} // namespace
-
-FichierErreurs::FichierErreurs() : m_document(std::make_unique<pugi::xml_document>())
+FichierErreurs::FichierErreurs()
+    : m_document(std::make_unique<pugi::xml_document>()),
+      m_questions(std::make_unique<IndexParId>("question")),
+      m_reponses(std::make_unique<IndexParId>("reponse"))
 {
     m_document->append_child("data");
 }
@@ -49,15 +43,16 @@ void FichierErreurs::ajouterErreur(const EntreeErreur &entree)
 {
     pugi::xml_node data = m_document->child("data");
     const QByteArray id = entree.id.toUtf8();
-    data.remove_child(premierAvecId(data, "question", id));
-    data.remove_child(premierAvecId(data, "reponse", id));
+    retirer(id);
 
     pugi::xml_node reponse = data.prepend_child("reponse");
     reponse.append_attribute("id").set_value(id.constData());
     reponse.text().set(entree.reponse.toUtf8().constData());
+    m_reponses->ajoute(id, reponse);
 
     pugi::xml_node question = data.insert_child_before("question", reponse);
     question.append_attribute("id").set_value(id.constData());
+    m_questions->ajoute(id, question);
     if (!entree.image.isEmpty())
         question.append_attribute("image").set_value(entree.image.toUtf8().constData());
     question.text().set(entree.question.toUtf8().constData());
@@ -65,15 +60,21 @@ void FichierErreurs::ajouterErreur(const EntreeErreur &entree)
 
 bool FichierErreurs::contient(const QString &id) const
 {
-    return bool(premierAvecId(m_document->child("data"), "question", id.toUtf8()));
+    return bool(m_questions->trouver(m_document->child("data"), id.toUtf8()));
 }
 
 void FichierErreurs::retirer(const QString &id)
 {
+    retirer(id.toUtf8());
+}
+
+void FichierErreurs::retirer(const QByteArray &id)
+{
     pugi::xml_node data = m_document->child("data");
-    const QByteArray cle = id.toUtf8();
-    data.remove_child(premierAvecId(data, "question", cle));
-    data.remove_child(premierAvecId(data, "reponse", cle));
+    if (data.remove_child(m_questions->trouver(data, id)))
+        m_questions->retire(id);
+    if (data.remove_child(m_reponses->trouver(data, id)))
+        m_reponses->retire(id);
 }
 
 QSet<QString> FichierErreurs::identifiants() const

@@ -8,6 +8,7 @@
 
 #include "MesClass/ecrit/EntreeErreur.h"
 
+class IndexParId;
 namespace pugi {
 class xml_document;
 }
@@ -58,6 +59,11 @@ public:
     QByteArray octets() const;
 
 private:
+    void retirer(const QByteArray &id);
+
     std::unique_ptr<pugi::xml_document> m_document;
+    // The entries by id, question and answer: a marked fiche looks each row up.
+    std::unique_ptr<IndexParId> m_questions;
+    std::unique_ptr<IndexParId> m_reponses;
     bool m_lisible = false;
 };
