@@ -18,7 +18,6 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/ConfirmationAdmission.h"
-#include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <QRegularExpression>
@@ -209,12 +208,12 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
     if (champ && m_corrige)
         return;
     if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
-        m_champOuvert = false;
+        m_champ.oublierChamp();
     if (nom == EventNames::stageText) {
         const int index = EventNames::toInt(valeur) - 1;
         if (index >= 0 && index < question.size()) {
             numeroQuestion = index;
-            ouvrirChamp(index);
+            m_champ.ouvrirChamp(index);
         }
     } else if (nom == EventNames::changerReponse) {
         if (numeroQuestion >= 0 && numeroQuestion < question.size())
@@ -226,62 +225,12 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
         // A fiche may hold fewer than ten rows: the last one present ends the test.
         if (numeroQuestion < question.size() - 1) {
             ++numeroQuestion;
-            ouvrirChamp(numeroQuestion, true);
+            m_champ.ouvrirChamp(numeroQuestion, true);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
             demanderValidation();
         }
     }
-}
-
-void PageTest::montrerChamp(int index, bool enHaut)
-{
-    // The row from its top when it fits the window; a row taller than the window (large text
-    // on a phone) shows its field at the bottom edge, with the end of its question above.
-    TexteTestTrel *ligne = question.at(index);
-    const int fenetre = scrollView->viewportSize().height;
-    const int marge = int(6 * rapportX);
-    const int hautLigne = int(ligne->y());
-    const int basChamp = hautLigne + ligne->inputReponseY + ligne->champReponse()->hauteur();
-    const int vu = -scrollView->getPosY();
-    int cible = vu;
-    if (ligne->hauteur() <= fenetre) {
-        if (enHaut || hautLigne < vu || hautLigne + ligne->hauteur() > vu + fenetre)
-            cible = hautLigne;
-    } else if (basChamp + marge > vu + fenetre ||
-               basChamp - ligne->champReponse()->hauteur() < vu) {
-        cible = basChamp + marge - fenetre;
-    }
-    if (cible != vu)
-        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -cible), false);
-}
-
-void PageTest::ouvrirChamp(int index, bool enHaut)
-{
-    montrerChamp(index, enHaut);
-    TexteTestTrel *ligne = question.at(index);
-    const int haut = ligne->posiY + scrollView->getPosY();
-    singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
-    // The question is kept in sight above the keyboard with its field; Enter moves on, on the
-    // last row it ends the test.
-    const int hautQuestion = int(ligne->y()) + hautDesLignes() + scrollView->getPosY();
-    singleton->dispatcherEvenement.dispatch(EventNames::hautBlocChamp,
-                                            QString::number(hautQuestion));
-    const bool derniere = index == question.size() - 1;
-    singleton->dispatcherEvenement.dispatch(
-        EventNames::toucheAction, derniere ? QStringLiteral("ok") : QStringLiteral("suivant"));
-    singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
-    ligne->setInputReponse(QString());
-    m_champOuvert = true;
-}
-
-void PageTest::fermerChamp()
-{
-    if (!m_champOuvert)
-        return;
-    // The shell hands the field's text back (changerReponse) and hides the field.
-    singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
-    m_champOuvert = false;
 }
 
 bool PageTest::uneReponseTapee() const
@@ -312,7 +261,7 @@ void PageTest::demanderRetour()
         m_confirmation->repondreNon();
         return;
     }
-    fermerChamp();
+    m_champ.fermerChamp();
     if (!m_corrige && uneReponseTapee()) {
         m_confirmation->demander(texteAbandon(), [this] { cliqueBoutonRetour(); });
         return;
@@ -329,7 +278,7 @@ void PageTest::demanderValidation()
         cliqueBtValider();
         return;
     }
-    fermerChamp();
+    m_champ.fermerChamp();
     int vides = 0;
     for (const TexteTestTrel *ligne : std::as_const(question))
         if (ligne->getReponse().trimmed().isEmpty())
@@ -483,7 +432,7 @@ void PageTest::recommencer()
     m_marquageEnregistre = false;
     // Answering again: the fields open once more.
     m_corrige = false;
-    m_champOuvert = false;
+    m_champ.oublierChamp();
     for (TexteTestTrel *ligne : std::as_const(question)) {
         ligne->setInputReponse(QString());
         ligne->effacerCorrection();
@@ -597,7 +546,7 @@ void PageTest::ouvrirMesErreurs()
 void PageTest::quitterPage()
 {
     m_confirmation->fermer();
-    m_champOuvert = false;
+    m_champ.oublierChamp();
     // The answer field must not stay over the page below.
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     if (boutonResultat)
