@@ -1,6 +1,7 @@
 #include "MesClass/ecrit/PageTest.h"
 
 #include "MesClass/ecrit/FichierErreurs.h"
+#include "MesClass/ecrit/PanneauResultat.h"
 #include "MesClass/apprendre/PageErreurs.h"
 #include "MesClass/reglages/LectureAVoixHaute.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -30,7 +31,6 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     m_lecture = new LectureAVoixHaute(
         this, [this] { return texteALire(); }, 0);
     const int W = largeurEcran;
-    const int H = hauteurEcran;
     const int f = singleton->taillePolice;
 
     boutonValider = new BoutonCouleur(QStringLiteral("Valider"), int(0.8 * W),
@@ -41,42 +41,12 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     addChild(chrono);
     chrono->setPos(0, hauteurTitre());
 
-    // The panel is sized from the window's smaller side, so that it stays whole on a wide
-    // window and grows on a large one; its texts are sized from the panel. It keeps clear of
-    // the time strip, which goes on running above it.
-    boutonResultat = new BoutonResultat;
-    const int sousLaBarre = hautDesLignes();
-    const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
-    boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
-    boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
-    boutonResultat->setVisible(false);
-    // An invisible ground under the title bar, just below the panel and shown with it: a tap
-    // beside the panel closes it as a tap on it does, and reaches nothing below.
-    m_autourResultat = new Container;
-    m_autourResultat->graphics().fillRect(QRectF(0, hauteurTitre(), W, H - hauteurTitre()),
-                                          0xFFFFFF, 0);
-    m_autourResultat->setVisible(false);
-    addChild(m_autourResultat);
-    addChild(boutonResultat);
-    connect(boutonResultat, &QGraphicsObject::visibleChanged, m_autourResultat,
-            [this] { m_autourResultat->setVisible(boutonResultat->isVisible()); });
-    connect(m_autourResultat, &Container::clicked, this, [this](const PointerEvent &) {
-        if (boutonResultat->isVisible())
-            cliqueBoutonResultat();
-    });
-    actionsResultat = new ActionsResultat(singleton->couleurBouton);
-    boutonResultat->addChild(actionsResultat);
-    actionsResultat->setPos(0, ActionsResultat::haut);
-    connect(actionsResultat, &ActionsResultat::corrections, this,
-            [this] { cliqueBoutonResultat(); });
-    connect(actionsResultat, &ActionsResultat::refaire, this, [this] { recommencer(); });
-    connect(actionsResultat, &ActionsResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
-    connect(boutonResultat, &Container::clicked, this, [this](const PointerEvent &evenement) {
-        // A tap on one of the panel's buttons is that button's.
-        if (evenement.target && actionsResultat && actionsResultat->isAncestorOf(evenement.target))
-            return;
-        cliqueBoutonResultat();
-    });
+    m_panneau = new PanneauResultat(*this);
+    boutonResultat = m_panneau->bouton();
+    actionsResultat = m_panneau->actions();
+    connect(m_panneau, &PanneauResultat::fermeture, this, [this] { cliqueBoutonResultat(); });
+    connect(m_panneau, &PanneauResultat::refaire, this, [this] { recommencer(); });
+    connect(m_panneau, &PanneauResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
 
     singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
                                             QString::number(int(f * singleton->echelleTexte) + 10));
@@ -161,8 +131,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         });
     }
     disposerLignes();
-    addChild(m_autourResultat);
-    addChild(boutonResultat);
+    m_panneau->mettreDessus();
     m_resultat.lireAdmises();
     m_charge = true;
 }
@@ -377,9 +346,8 @@ void PageTest::cliqueBtValider()
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
     chrono->afficher(finEpreuve);
-    boutonResultat->setText(
-        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
-    boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
+    m_panneau->afficherScore(compteurBonneReponse, nombreDeQuestions());
+    m_panneau->afficherTemps(finEpreuve);
     boutonResultat->setVisible(true);
 
     if (!afficherReponse && rapporteScore()) {
@@ -499,8 +467,7 @@ void PageTest::admettre(int index)
     ligne->afficherCorrection(true);
     disposerLignes();
     ++compteurBonneReponse;
-    boutonResultat->setText(
-        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    m_panneau->afficherScore(compteurBonneReponse, nombreDeQuestions());
     // The new score shows where the candidate looks: on the result panel, open again.
     boutonResultat->setVisible(true);
     afficherReponse = false;
@@ -549,14 +516,11 @@ void PageTest::quitterPage()
     m_champ.oublierChamp();
     // The answer field must not stay over the page below.
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-    if (boutonResultat)
-        QObject::disconnect(boutonResultat, nullptr, this, nullptr);
+    QObject::disconnect(m_panneau, nullptr, this, nullptr);
     if (boutonValider)
         QObject::disconnect(boutonValider, nullptr, this, nullptr);
     if (bouton2)
         QObject::disconnect(bouton2, nullptr, this, nullptr);
-    if (actionsResultat)
-        QObject::disconnect(actionsResultat, nullptr, this, nullptr);
     fermerConfirmation();
     m_tickChrono->stop();
     for (TexteTestTrel *ligne : std::as_const(question))

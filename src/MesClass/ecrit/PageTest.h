@@ -22,6 +22,7 @@ class ChronoEpreuve;
 class ConfirmationAdmission;
 class DemandeConfirmation;
 class LectureAVoixHaute;
+class PanneauResultat;
 class ScrollView;
 class TexteTestTrel;
 class Timer;
@@ -157,6 +158,6 @@ private:
     DeplacementChamp m_champ{*this};
     bool m_corrige = false;
     DemandeConfirmation *m_confirmation = nullptr;
-    /// The invisible ground around the result panel, shown with it.
-    Container *m_autourResultat = nullptr;
+    /// The result panel; `boutonResultat` and `actionsResultat` are its parts.
+    PanneauResultat *m_panneau = nullptr;
 };
