@@ -35,7 +35,7 @@
 /// items laid out later are caught at the next press) gets QGraphicsItem::DeviceCoordinateCache,
 /// so a scroll step repaints them from cached pixmaps: a pure translation keeps them valid. On
 /// a 1080 x 1920 screen this takes a glide frame over a long text page from about 2.3 ms to
-/// about 1.7 ms (bench/bench_ScrollView.cpp). The content layer itself, whose drawing is the
+/// about 1.7 ms when it was measured (bench/bench_scroll.cpp). The content layer itself, whose drawing is the
 /// scroll bar redrawn every frame, is not cached.
 ///
 /// Time and frames: velocities are in pixels per frame of the display's frame rate F
