@@ -3,6 +3,7 @@
 #include "MesClass/notes/ChargeurPhotosNotes.h"
 #include "MesClass/notes/EditeurNote.h"
 #include "MesClass/notes/ObjetAjout.h"
+#include "MesClass/notes/StockageNotes.h"
 #include "kavel/ExtendsClass/NomPage.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/boutonClass.h"
@@ -29,6 +30,9 @@ PagePlus::PagePlus(const QString &nomPage)
 
     m_fichier = new LoadSaveFichierUTF(this);
     m_confirmation = new DemandeConfirmation(this);
+    m_stockage = new StockageNotes(m_fichier, nomFichier, this);
+    connect(m_stockage, &StockageNotes::message, this,
+            [this](const QString &texte) { afficherMessage(texte); });
     m_photos = new ChargeurPhotosNotes(m_fichier, largeurEcran, this);
     connect(m_photos, &ChargeurPhotosNotes::photoLue, this,
             [this](int position, const QImage &image) {
@@ -122,13 +126,9 @@ void PagePlus::creerBtPlus()
 
 bool PagePlus::loadFichierXml()
 {
-    const std::optional<QString> texte = m_fichier->loadFichier(nomFichier);
-    const std::optional<QList<FichierNotes::Note>> lues =
-        texte ? FichierNotes::lire(*texte) : std::nullopt;
-    if (!lues) {
-        mettreDeCote();
+    const std::optional<QList<FichierNotes::Note>> lues = m_stockage->lire();
+    if (!lues)
         return false;
-    }
     int i = 0;
     for (const FichierNotes::Note &note : *lues) {
         if (!note.image) {
@@ -151,18 +151,6 @@ bool PagePlus::loadFichierXml()
         m_photos->chargerSuivante();
     dessinerElements();
     return true;
-}
-
-void PagePlus::mettreDeCote()
-{
-    // The user's texts are never lost to the next save: the unreadable file moves aside whole.
-    if (m_fichier->mettreDeCote(nomFichier)) {
-        afficherMessage(messageMisDeCote());
-        return;
-    }
-    m_stockageBloque = true;
-    DebugTrace::write(QStringLiteral("notes illisibles laissées en place, rien ne sera écrit: ") +
-                      nomFichier);
 }
 
 void PagePlus::dessinerElements()
@@ -214,39 +202,17 @@ bool PagePlus::sauvegardeElements()
 {
     if (!m_nomValide)
         return false;
-    if (m_stockageBloque) {
-        afficherMessage(messageEchec(QStringLiteral("le fichier des notes est illisible")));
-        return false;
-    }
-    if (tabObjet.isEmpty()) {
-        if (m_fichier->existeFichier(nomFichier))
-            m_fichier->deleteFichier(nomFichier);
-        return true;
-    }
-    const QString document = FichierNotes::ecrire(notes());
-    if (!FichierNotes::tient(document)) {
-        DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
-                          nomFichier);
-        afficherMessage(messageEchec(QStringLiteral("les notes de cette page sont pleines")));
-        return false;
-    }
-    if (!m_fichier->saveFichier(nomFichier, document)) {
-        // The notes stay on screen as they are: the next change saves them all again.
-        afficherMessage(messageEchec(m_fichier->raisonEchec()));
-        return false;
-    }
-    return true;
+    return m_stockage->enregistrer(notes());
 }
 
 QString PagePlus::messageEchec(const QString &raison)
 {
-    return QStringLiteral("La note n'a pas pu être enregistrée : ") + raison + QLatin1Char('.');
+    return StockageNotes::messageEchec(raison);
 }
 
 QString PagePlus::messageMisDeCote()
 {
-    return QStringLiteral("Le fichier des notes était abîmé ; il a été mis de côté et "
-                          "recommencé.");
+    return StockageNotes::messageMisDeCote();
 }
 
 void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)

@@ -21,6 +21,7 @@ class ImageGesture;
 class LoadSaveFichierUTF;
 class ObjetAjout;
 class ScrollView;
+class StockageNotes;
 namespace kavel {
 class AireDeTexte;
 }
@@ -89,7 +90,6 @@ protected:
 private:
     void creerBtPlus();
     bool loadFichierXml();
-    void mettreDeCote();
 
     void dessinerElements();
     QList<FichierNotes::Note> notes() const;
@@ -115,14 +115,13 @@ private:
     void supprimerObjet(int index);
 
     bool m_nomValide = false;
-    /// A notes file that could not be read nor kept aside: never overwritten.
-    bool m_stockageBloque = false;
     /// The text note just added, kept out of the list on screen until its text is validated.
     QPointer<ObjetAjout> m_noteNouvelle;
     DemandeConfirmation *m_confirmation = nullptr;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     ChargeurPhotosNotes *m_photos = nullptr;
+    StockageNotes *m_stockage = nullptr;
     ScrollView *m_scroll = nullptr;
     AjoutObjet *m_menu = nullptr;
     std::unique_ptr<EditeurNote> m_edition;
