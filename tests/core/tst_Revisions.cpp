@@ -46,6 +46,8 @@ class TestRevisions : public QObject
     Q_OBJECT
 
 private slots:
+    void identifiantDeLaQuestion_data();
+    void identifiantDeLaQuestion();
     void modeleReference_data();
     void modeleReference();
     void rappelEtIntervalle();
@@ -67,6 +69,26 @@ private slots:
     void reglageDansLeFichier();
     void nommeDansLaSauvegarde();
 };
+
+void TestRevisions::identifiantDeLaQuestion_data()
+{
+    // The bank's questions in order, named as the test page names its rows: row-fiche.
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("the first question") << 1 << QStringLiteral("0-1");
+    QTest::newRow("the first row of the last fiche") << 20 << QStringLiteral("0-20");
+    QTest::newRow("the second row of the first fiche") << 21 << QStringLiteral("1-1");
+    QTest::newRow("the last question") << PlanRevisions::nombreQuestions << QStringLiteral("9-20");
+    QTest::newRow("past the bank") << PlanRevisions::nombreQuestions + 1 << QStringLiteral("10-1");
+    QTest::newRow("before the bank") << 0 << QStringLiteral("0-0");
+}
+
+void TestRevisions::identifiantDeLaQuestion()
+{
+    QFETCH(int, position);
+    QFETCH(QString, id);
+    QCOMPARE(PlanRevisions::identifiant(position), id);
+}
 
 void TestRevisions::modeleReference_data()
 {

@@ -44,20 +44,23 @@ int rythmeNouvelles(int nonVues, const QDate &aujourdhui, const QDate &examen, i
 
 QString PlanRevisions::identifiant(int position)
 {
-    // Made once: the plan walks the whole bank each time it is worked out.
-    static const QStringList ids = [] {
+    // Made once: the plan walks the whole bank each time it is worked out. Numbers joined by
+    // hand: two QString::arg a question made the home grid's first plan cost half a million
+    // instructions before the first frame.
+    const auto ecrire = [](int p) {
+        return QString::number((p - 1) / CarnetRevisions::fiches) + u'-' +
+               QString::number((p - 1) % CarnetRevisions::fiches + 1);
+    };
+    static const QStringList ids = [&ecrire] {
         QStringList tous;
+        tous.reserve(nombreQuestions);
         for (int p = 1; p <= nombreQuestions; ++p)
-            tous.append(QStringLiteral("%1-%2")
-                            .arg((p - 1) / CarnetRevisions::fiches)
-                            .arg((p - 1) % CarnetRevisions::fiches + 1));
+            tous.append(ecrire(p));
         return tous;
     }();
     if (position >= 1 && position <= nombreQuestions)
         return ids.at(position - 1);
-    return QStringLiteral("%1-%2")
-        .arg((position - 1) / CarnetRevisions::fiches)
-        .arg((position - 1) % CarnetRevisions::fiches + 1);
+    return ecrire(position);
 }
 
 int PlanRevisions::position(const QString &id)
