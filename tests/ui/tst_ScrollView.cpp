@@ -875,6 +875,7 @@ void tst_ScrollView::textsKeepTheCacheModeTheyChose()
     QFETCH(qreal, size);
     QFETCH(bool, laidOutFirst);
     QFETCH(int, mode);
+    const int cached = QGraphicsItem::DeviceCoordinateCache;
     Fixture f(QSize(320, 400), QSize(320, 3000));
     auto *text = new TextBox;
     TextBox::Format format;
@@ -890,8 +891,16 @@ void tst_ScrollView::textsKeepTheCacheModeTheyChose()
     QCOMPARE(int(text->cacheMode()), mode);
     // A press caches what was laid out since the content went in; a text's choice stays.
     f.flick(0, -90, 50);
-    QVERIFY(f.frames(10));
+    QVERIFY(f.frames(200));
     QCOMPARE(int(text->cacheMode()), mode);
+    // Drawn from a picture of its box or straight, the text looks the same.
+    f.jumpTo(0, -250);
+    const QImage vu = f.harness.stage().grab();
+    text->setCacheMode(mode == cached ? QGraphicsItem::NoCache
+                                      : QGraphicsItem::DeviceCoordinateCache);
+    QCOMPARE(f.harness.stage().grab(), vu);
+    text->setVisible(false);
+    QVERIFY(f.harness.stage().grab() != vu);
 }
 
 void tst_ScrollView::offScreenAndReleaseStopEverything()
