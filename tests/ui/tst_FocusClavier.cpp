@@ -228,12 +228,18 @@ void tst_FocusClavier::lesLiensDuTexte_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<QString>("ouverte");
-    // A paragraph that is a link (its near-invisible hit area) and a link inside a sentence.
-    QTest::newRow("carte orale, sous-page") << u"oral1"_s << u"oral1-2"_s << u"oral1-2"_s;
-    QTest::newRow("informations, paragraphe lien")
-        << u"information"_s << u"epreuve"_s << u"epreuve"_s;
-    QTest::newRow("informations, adresse des auteurs")
-        << u"information"_s << u"mailto:contact@permisd-revision.fr"_s << QString();
+    QTest::addColumn<QSize>("ecran");
+    // A paragraph that is a link (its near-invisible hit area) and a link inside a sentence,
+    // on a phone and on a large screen.
+    for (const QSize ecran : {QSize(320, 480), QSize(1080, 1920)}) {
+        const QByteArray taille = QByteArray::number(ecran.width());
+        QTest::newRow("carte orale, sous-page " + taille)
+            << u"oral1"_s << u"oral1-2"_s << u"oral1-2"_s << ecran;
+        QTest::newRow("informations, paragraphe lien " + taille)
+            << u"information"_s << u"epreuve"_s << u"epreuve"_s << ecran;
+        QTest::newRow("informations, adresse des auteurs " + taille)
+            << u"information"_s << u"mailto:contact@permisd-revision.fr"_s << QString() << ecran;
+    }
 }
 
 // The blue links of a page's text are reached by Tab in reading order, wear a ring that shows,
@@ -243,7 +249,8 @@ void tst_FocusClavier::lesLiensDuTexte()
     QFETCH(QString, page);
     QFETCH(QString, adresse);
     QFETCH(QString, ouverte);
-    UiTestHarness harness(320, 480);
+    QFETCH(QSize, ecran);
+    UiTestHarness harness(ecran.width(), ecran.height());
     Main *app = harness.startApp();
     harness.waitForLoads();
     auto *phase = OutilsEcrit::ouvrir(harness, new PagePhase(page));
@@ -280,8 +287,11 @@ void tst_FocusClavier::lesLiensDuTexte()
     // The ring is brought on screen and drawn at full strength round the link's words (not
     // through the hit area's near-invisible paint).
     const QRectF vu = vuDuLien(lien);
-    QVERIFY2(vu.top() >= phase->hauteurTitre() && vu.bottom() <= 480, "brought into view");
+    QVERIFY2(vu.top() >= phase->hauteurTitre() && vu.bottom() <= ecran.height(),
+             "brought into view");
     const QImage image = harness.stage().grab();
+    harness.saveRender(u"focus-lien-"_s +
+                       QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
     // A dark line a few pixels out from the words, across their middle column.
     auto trait = [&](qreal depuis, int sens) {
         for (int d = 1; d <= 5; ++d) {
