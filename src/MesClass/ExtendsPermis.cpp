@@ -172,10 +172,10 @@ void ExtendsPermis::gestionFocus()
 
 bool ExtendsPermis::toucherEnCours()
 {
-    // The window takes the focus from the field as a button goes down (before the press
-    // reaches the stage), or right after a finger's press.
+    // The window takes the focus from the field as the button that taps goes down (before
+    // the press reaches the stage), or right after a finger's press.
     const Stage *stage = Stage::instance();
-    return stage && (stage->isPressed() || QGuiApplication::mouseButtons() != Qt::NoButton);
+    return stage && (stage->isPressed() || (QGuiApplication::mouseButtons() & Qt::LeftButton));
 }
 
 void ExtendsPermis::attendreFinDuToucher()
