@@ -12,6 +12,7 @@
 #include "platform/UrlOpener.h"
 #include "tondra/egalite/StringEgalite.h"
 
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
@@ -105,6 +106,13 @@ void ExtendsPermis::suivreClavier()
     const bool ouvert = m_champ && m_champ->isVisible() && !m_masquage;
     const QRectF clavier = ouvert ? UiServices::softKeyboard().area() : QRectF();
     if (clavier.isEmpty()) {
+        // The field closed under a finger or a pressed button (or the keyboard went down with
+        // it): the page stays pushed up until that tap is over, so that it lands on what the
+        // candidate saw, not on what the page coming down would bring under it.
+        if (m_decalage > 0 && toucherEnCours()) {
+            attendreFinDuToucher();
+            return;
+        }
         poserDecalage(0);
         return;
     }
@@ -137,7 +145,7 @@ void ExtendsPermis::cacherStageText()
     m_champ->setVisible(false);
     m_masquage = false;
     m_champ->setText(QString());
-    poserDecalage(0);
+    suivreClavier();
 }
 
 void ExtendsPermis::gestionClavier(int keyCode)
@@ -158,8 +166,37 @@ void ExtendsPermis::gestionFocus()
     m_masquage = true;
     m_champ->setVisible(false);
     m_masquage = false;
-    poserDecalage(0);
+    suivreClavier();
     singleton->dispatcherEvenement.dispatch(EventNames::changerReponse, texte);
+}
+
+bool ExtendsPermis::toucherEnCours()
+{
+    // The window takes the focus from the field as the button that taps goes down (before
+    // the press reaches the stage), or right after a finger's press.
+    const Stage *stage = Stage::instance();
+    return stage && (stage->isPressed() || (QGuiApplication::mouseButtons() & Qt::LeftButton));
+}
+
+void ExtendsPermis::attendreFinDuToucher()
+{
+    Stage *stage = Stage::instance();
+    if (m_attenteToucher || !stage)
+        return;
+    m_attenteToucher = true;
+    // After the whole release (its click included): the stage's watchers hear it first.
+    connect(
+        stage, &Stage::stageReleased, this,
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_attenteToucher = false;
+                    suivreClavier();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
 }
 
 QString ExtendsPermis::texteAdresseNonOuverte(const QUrl &adresse)

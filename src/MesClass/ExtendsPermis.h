@@ -54,6 +54,10 @@ private:
     QRect rectangleEcran(const QRect &surLaPage) const;
     void suivreClavier();
     void poserDecalage(int decalage);
+    /// A finger or a pressed button is down: a tap is under way.
+    static bool toucherEnCours();
+    /// Follows the keyboard again once the tap under way is over.
+    void attendreFinDuToucher();
 
     QPointer<NativeTextField> m_champ;
     bool m_masquage = false;
@@ -63,4 +67,6 @@ private:
     int m_hautBlocChamp = 0;
     QString m_toucheAction;
     int m_decalage = 0;
+    /// A tap under way waits to bring the page down.
+    bool m_attenteToucher = false;
 };

@@ -5,10 +5,27 @@
 
 #include <QGraphicsItem>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
+
+// Every tap's way through the stage, for finding why one did nothing (off by default:
+// QT_LOGGING_RULES="permisd.taps.debug=true").
+Q_LOGGING_CATEGORY(lcPermisdTaps, "permisd.taps", QtWarningMsg)
 
 namespace {
 Stage *g_stage = nullptr;
+
+QString nomDe(const QObject *objet)
+{
+    if (!objet)
+        return QStringLiteral("nothing");
+    return QString::fromLatin1(objet->metaObject()->className());
+}
+
+QString ou(const QPointF &p)
+{
+    return QStringLiteral("(%1, %2)").arg(qRound(p.x())).arg(qRound(p.y()));
+}
 
 Container *containerOf(QGraphicsItem *item)
 {
@@ -105,6 +122,7 @@ void Stage::press(const QPointF &scenePos, bool touch)
     emit stagePressed(scenePos);
     Container *target = targetAt(scenePos);
     m_pressTarget = target;
+    qCDebug(lcPermisdTaps).noquote() << "press" << ou(scenePos) << "on" << nomDe(target);
     if (target)
         bubble(target, {scenePos, target, touch},
                [](Container *c, const PointerEvent &e) { c->deliverPress(e); });
@@ -115,6 +133,8 @@ void Stage::pressAgain(const QPointF &scenePos, bool touch)
     if (m_tapEnded) {
         m_tapEnded = false;
         m_ignoring = true;
+        qCDebug(lcPermisdTaps).noquote()
+            << "press" << ou(scenePos) << "dropped: second tap of a double tap that ended";
         return;
     }
     press(scenePos, touch);
@@ -139,13 +159,19 @@ void Stage::release(const QPointF &scenePos, bool touch)
     Container *target = targetAt(scenePos);
     const QPointer<Container> pressTarget = m_pressTarget;
     m_pressTarget = nullptr;
-    if (!target)
+    if (!target) {
+        qCDebug(lcPermisdTaps).noquote() << "release" << ou(scenePos) << "on nothing";
         return;
+    }
     const PointerEvent event{scenePos, target, touch};
     QPointer<Container> guard(target);
     bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverRelease(e); });
-    if (!guard || guard != pressTarget)
+    if (!guard || guard != pressTarget) {
+        qCDebug(lcPermisdTaps).noquote() << "release" << ou(scenePos) << "on" << nomDe(guard)
+                                         << "pressed on" << nomDe(pressTarget) << ": no click";
         return;
+    }
+    qCDebug(lcPermisdTaps).noquote() << "click" << ou(scenePos) << "on" << nomDe(target);
     bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverClick(e); });
     if (touch && guard)
         bubble(target, event, [](Container *c, const PointerEvent &e) { c->deliverTap(e); });

@@ -4,10 +4,14 @@
 #include "platform/PointerEvent.h"
 
 #include <QGraphicsScene>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 
 class QGraphicsItem;
+
+/// Each tap's way through the stage and the gates after it (debug messages, off by default).
+Q_DECLARE_LOGGING_CATEGORY(lcPermisdTaps)
 
 /// @brief The app's display tree and pointer input: a scene of the logical screen's size whose
 /// root container holds everything. Pointer events enter through press/move/release (from the

@@ -97,12 +97,6 @@ bool StageView::viewportEvent(QEvent *event)
 void StageView::touch(QTouchEvent *event)
 {
     m_touchSeen = true;
-    // Touching the page while a text field is open hands the field's text back, as a click
-    // beside it does.
-    if (event->type() == QEvent::TouchBegin)
-        if (QWidget *focused = QApplication::focusWidget();
-            focused && focused != this && isAncestorOf(focused))
-            setFocus(Qt::MouseFocusReason);
     const QList<QEventPoint> &points = event->points();
     const bool cancelled = event->type() == QEvent::TouchCancel;
     for (const QEventPoint &point : points) {
@@ -130,6 +124,13 @@ void StageView::touch(QTouchEvent *event)
             startTwoFingers(points);
         }
     }
+    // Touching the page while a text field is open hands the field's text back, as a click
+    // beside it does; only once the press has found what the finger landed on, as it was on
+    // screen (closing the field may move the page).
+    if (event->type() == QEvent::TouchBegin)
+        if (QWidget *focused = QApplication::focusWidget();
+            focused && focused != this && isAncestorOf(focused))
+            setFocus(Qt::MouseFocusReason);
     if (m_second >= 0) {
         const QEventPoint *first = nullptr;
         const QEventPoint *second = nullptr;

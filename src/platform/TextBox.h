@@ -67,6 +67,14 @@ public:
     qreal textWidth() const;
     /// The link address under a point of the box (local coordinates), or empty.
     QString anchorAt(const QPointF &localPos) const;
+    /// A link of the text: its address and the part of each line its words take.
+    struct Anchor
+    {
+        QString href;
+        QList<QRectF> lineRects; // local coordinates, top line first
+    };
+    /// The links of the text in reading order; a plain text has none.
+    QList<Anchor> anchors() const;
     /// The box drawn into a transparent picture at its size.
     QImage render(qreal devicePixelRatio = 1.0) const;
 

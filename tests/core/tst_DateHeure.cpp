@@ -13,6 +13,8 @@ private slots:
     void texte_data();
     void texte();
     void horlogeLueAChaqueAppel();
+    void heureLisible_data();
+    void heureLisible();
 };
 
 void tst_DateHeure::texte_data()
@@ -47,6 +49,29 @@ void tst_DateHeure::horlogeLueAChaqueAppel()
     horloge.advance(40 * 1000);
     QCOMPARE(DateHeure::heure(), u"0h00"_s);
     QCOMPARE(DateHeure::date(), u"1/7/2026"_s);
+}
+
+void tst_DateHeure::heureLisible_data()
+{
+    QTest::addColumn<QString>("stockee");
+    QTest::addColumn<QString>("montree");
+    QTest::newRow("one-digit hour") << u"9h05"_s << u"9\u202Fh\u202F05"_s;
+    QTest::newRow("two-digit hour") << u"14h30"_s << u"14\u202Fh\u202F30"_s;
+    QTest::newRow("midnight") << u"0h07"_s << u"0\u202Fh\u202F07"_s;
+    QTest::newRow("already spaced") << u"9 h 05"_s << u"9\u202Fh\u202F05"_s;
+    // What is not a stored time is shown as it is.
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("not a time") << u"midi"_s << u"midi"_s;
+    QTest::newRow("minutes on one digit") << u"9h5"_s << u"9h5"_s;
+}
+
+// A stored time ("9h05", as the saved sheets' list keeps it) is shown spaced the French way;
+// the stored form itself does not change.
+void tst_DateHeure::heureLisible()
+{
+    QFETCH(QString, stockee);
+    QFETCH(QString, montree);
+    QCOMPARE(DateHeure::heureLisible(stockee), montree);
 }
 
 QTEST_GUILESS_MAIN(tst_DateHeure)

@@ -52,6 +52,8 @@ private slots:
     void verdict();
     void feuilleAbimee_data();
     void feuilleAbimee();
+    void texteMontre_data();
+    void texteMontre();
 };
 
 void tst_FeuilleBilan::lireModele()
@@ -179,6 +181,32 @@ void tst_FeuilleBilan::feuilleAbimee()
     QCOMPARE(feuille.verdict(), u"INSUFFISANT"_s);
     QVERIFY(
         FeuilleBilan::lire(feuille.texteSauvegarde(u"1/1/2026"_s, u"0h00"_s).toUtf8()).estValide());
+}
+
+void tst_FeuilleBilan::texteMontre_data()
+{
+    QTest::addColumn<QString>("paragraphe");
+    QTest::addColumn<QString>("montre");
+    const QString f(QChar(0x202F));
+    QTest::newRow("a save paragraph")
+        << u"Sauvegarde du 5/3/2014 à 9h05 :"_s
+        << u"Sauvegarde du 5/3/2014 à 9"_s + f + u"h"_s + f + u"05 :"_s;
+    QTest::newRow("two-digit hour")
+        << u"Sauvegarde du 6/3/2014 à 14h30 :"_s
+        << u"Sauvegarde du 6/3/2014 à 14"_s + f + u"h"_s + f + u"30 :"_s;
+    QTest::newRow("another paragraph")
+        << u"Le rendez-vous est à 9h05 :"_s << u"Le rendez-vous est à 9h05 :"_s;
+    QTest::newRow("a save paragraph with more after it")
+        << u"Sauvegarde du 5/3/2014 à 9h05 : suite"_s << u"Sauvegarde du 5/3/2014 à 9h05 : suite"_s;
+}
+
+// A reopened sheet shows its save line's time spaced, while the file keeps "9h05" (the list is
+// rebuilt from it).
+void tst_FeuilleBilan::texteMontre()
+{
+    QFETCH(QString, paragraphe);
+    QFETCH(QString, montre);
+    QCOMPARE(FeuilleBilan::texteMontre(paragraphe), montre);
 }
 
 QTEST_GUILESS_MAIN(tst_FeuilleBilan)

@@ -105,6 +105,9 @@ void tst_Lisibilite::espacement_data()
     QTest::newRow("quotes without spaces")
         << u"«tour»"_s << false << u"«"_s + f + "tour" + f + u"»"_s;
     QTest::newRow("already right") << "a" + f + ";" << false << "a" + f + ";";
+    QTest::newRow("percent and euro after their figure")
+        << u"5 % de surcharge, 90 €"_s << false << "5" + f + "% de surcharge, 90" + f + u"€"_s;
+    QTest::newRow("a percent written close stays") << "5%" << false << "5%";
     // In markup the narrow space is wrapped so that the rich-text reader keeps it.
     const QString g = TypographieFrancaise::espaceGardee();
     QVERIFY(g.contains(f));

@@ -109,7 +109,7 @@ void tst_ListeBilans::resume_data()
     QTest::addColumn<int>("m1");
     QTest::addColumn<QString>("ligne");
     QTest::newRow("unmarked manoeuvre shows nothing") << -2 << u"Manoe. 1 : "_s;
-    QTest::newRow("failed manoeuvre") << -1 << u"Manoe. 1 : ECHEC"_s;
+    QTest::newRow("failed manoeuvre") << -1 << u"Manoe. 1 : ÉCHEC"_s;
     QTest::newRow("passed manoeuvre") << 0 << u"Manoe. 1 : BON"_s;
 }
 
@@ -120,8 +120,8 @@ void tst_ListeBilans::resume()
     EntreeBilan e = entree(14);
     e.m1 = m1;
     QCOMPARE(ListeBilans::resume(e),
-             (QStringList{u"Le 5/3/2014 à 9h05"_s, u"Nb points : 14"_s, ligne, u"Manoe. 2 : BON"_s,
-                          u"Bilan Final : INSUFFISANT"_s}));
+             (QStringList{u"Le 5/3/2014 à 9\u202Fh\u202F05"_s, u"Nb points : 14"_s, ligne,
+                          u"Manoe. 2 : BON"_s, u"Bilan Final : INSUFFISANT"_s}));
 }
 
 QTEST_GUILESS_MAIN(tst_ListeBilans)

@@ -63,6 +63,7 @@ private slots:
     void leChampEtSaQuestionRestentAuDessus();
     void unClavierTresHautLaisseLaQuestion();
     void unChampDejaHautNeBougePas();
+    void leToucherQuiFermeLeChampVaOuIlEstVu();
     void lEditeurDeNoteResteAuDessus();
     void toucheAction();
     void toucheActionSurLeVraiChamp_data();
@@ -107,6 +108,42 @@ void tst_ClavierEcran::leChampEtSaQuestionRestentAuDessus()
     QCOMPARE(o.f.shell->decalageClavier(), 0);
     QCOMPARE(o.f.shell->pos(), QPointF(0, 0));
     QCOMPARE(o.page->question.at(i)->getReponse(), u"18 ans"_s);
+}
+
+// With the keyboard up and the page pushed above it, a finger on another row's answer line
+// (where the window shows it) closes the open field and opens that row's: the page comes down
+// only once the tap is over. It came down as the field closed, between the press and the
+// release, and the tap reached what then lay under the finger: the tap was lost.
+void tst_ClavierEcran::leToucherQuiFermeLeChampVaOuIlEstVu()
+{
+    FicheOuverte o;
+    const int i = o.ligneBasse(330);
+    QVERIFY(i > 0);
+    o.f.toucher(o.page->question.at(i)->champReponse());
+    o.f.harness.keyboard().show(clavierDuBas);
+    const int decalage = o.f.shell->decalageClavier();
+    QVERIFY(decalage > 0);
+    o.champ()->type(u"18 ans"_s);
+
+    InputTexteTrel *audessus = o.page->question.at(i - 1)->champReponse();
+    const QPointF vu = o.f.centre(audessus);
+    QVERIFY2(vu.y() > 0 && vu.y() < clavierDuBas.top(), "the row above shows above the keyboard");
+    // The finger lands; the window takes the focus from the field (as the real field hears
+    // it), then the finger lifts.
+    o.f.poser(0, vu);
+    o.champ()->loseFocus();
+    QCOMPARE(o.f.shell->decalageClavier(), decalage);
+    o.f.lever(0, vu);
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(o.page->question.at(i)->getReponse(), u"18 ans"_s);
+    QCOMPARE(o.page->numeroQuestion, i - 1);
+    QVERIFY(o.champ() && o.champ()->isVisible());
+    // The page now follows the new field: above the keyboard too.
+    QVERIFY(o.champ()->geometry().bottom() < clavierDuBas.top());
+    // Down with the keyboard, the page comes back.
+    o.f.harness.keyboard().hide();
+    QCOMPARE(o.f.shell->decalageClavier(), 0);
 }
 
 void tst_ClavierEcran::unClavierTresHautLaisseLaQuestion()

@@ -100,7 +100,7 @@ void tst_EcritParcours::uneEpreuve()
 
     QVERIFY(!harness.textFields().current()->isVisible());
     QCOMPARE(page->boutonResultat->texteScore(), u"7/10"_s);
-    QCOMPARE(page->boutonResultat->texteTemps(), u"Temps : 2min 5sec"_s);
+    QCOMPARE(page->boutonResultat->texteTemps(), u"Temps\u202F: 2\u202Fmin 5\u202Fs"_s);
     QCOMPARE(ecoute.valeurs(EventNames::sauvegardeScoreEcrit), QStringList{u"7"_s});
     for (int i = 0; i < 10; ++i)
         QCOMPARE(page->question.at(i)->getCouleurCarre(), !fausses.contains(i));

@@ -14,6 +14,8 @@
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "platform/StageView.h"
 #include "tondra/question/InputTexteTrel.h"
+#include "tondra/texte/AireDeTexte.h"
+#include "tondra/texte/LienDansTexte.h"
 
 #include <QGraphicsRectItem>
 #include <QKeyEvent>
@@ -32,6 +34,8 @@ private slots:
     void tabEntreLesReponses();
     void laPageDefilePourMontrerLeFocus();
     void laReponseVaOuEtaitLAnneau();
+    void lesLiensDuTexte_data();
+    void lesLiensDuTexte();
 };
 
 namespace {
@@ -209,6 +213,109 @@ void tst_FocusClavier::laReponseVaOuEtaitLAnneau()
     QCOMPARE(page->numeroQuestion, 4);
     clavier.suivreChamp(geometrie());
     QCOMPARE(clavier.focus(), champDe(4));
+}
+
+// What a link shows on the page, in the scene: round its words.
+QRectF vuDuLien(Container *lien)
+{
+    if (auto *l = qobject_cast<tondra::LienDansTexte *>(lien))
+        return l->mapRectToScene(l->cadre());
+    return lien->mapRectToScene(lien->boundingRect().united(lien->childrenBoundingRect()));
+}
+
+void tst_FocusClavier::lesLiensDuTexte_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<QString>("ouverte");
+    QTest::addColumn<QSize>("ecran");
+    // A paragraph that is a link (its near-invisible hit area) and a link inside a sentence,
+    // on a phone and on a large screen.
+    for (const QSize ecran : {QSize(320, 480), QSize(1080, 1920)}) {
+        const QByteArray taille = QByteArray::number(ecran.width());
+        QTest::newRow("carte orale, sous-page " + taille)
+            << u"oral1"_s << u"oral1-2"_s << u"oral1-2"_s << ecran;
+        QTest::newRow("informations, paragraphe lien " + taille)
+            << u"information"_s << u"epreuve"_s << u"epreuve"_s << ecran;
+        QTest::newRow("informations, adresse des auteurs " + taille)
+            << u"information"_s << u"mailto:contact@permisd-revision.fr"_s << QString() << ecran;
+    }
+}
+
+// The blue links of a page's text are reached by Tab in reading order, wear a ring that shows,
+// and Enter opens them.
+void tst_FocusClavier::lesLiensDuTexte()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, adresse);
+    QFETCH(QString, ouverte);
+    QFETCH(QSize, ecran);
+    UiTestHarness harness(ecran.width(), ecran.height());
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    auto *phase = OutilsEcrit::ouvrir(harness, new PagePhase(page));
+    FocusClavier clavier(&harness.stage());
+    const QList<Container *> cibles = clavier.cibles();
+
+    auto adresseDe = [](Container *c) {
+        if (auto *l = qobject_cast<tondra::LienDansTexte *>(c))
+            return l->adresse();
+        if (auto *b = qobject_cast<boutonClass *>(c); b && b->opacity() < 0.05)
+            return b->nomFichier;
+        return QString();
+    };
+    Container *lien = nullptr;
+    for (Container *c : cibles)
+        if (adresseDe(c) == adresse)
+            lien = c;
+    QVERIFY2(lien, "the link is one of the controls Tab goes through");
+    // Reading order: what lies in the page above the link comes before it, what lies below
+    // after it.
+    const qsizetype rang = cibles.indexOf(lien);
+    for (qsizetype i = 0; i < cibles.size(); ++i) {
+        Container *autre = cibles.at(i);
+        if (!phase->conteneur->isAncestorOf(autre) || autre == lien)
+            continue;
+        const qreal haut = autre->mapToItem(phase->conteneur, QPointF()).y();
+        const qreal hautLien = lien->mapToItem(phase->conteneur, QPointF()).y();
+        if (std::abs(haut - hautLien) > 2)
+            QCOMPARE(i < rang, haut < hautLien);
+    }
+
+    while (clavier.focus() != lien)
+        QVERIFY(clavier.touche(Qt::Key_Tab, Qt::NoModifier));
+    // The ring is brought on screen and drawn at full strength round the link's words (not
+    // through the hit area's near-invisible paint).
+    const QRectF vu = vuDuLien(lien);
+    QVERIFY2(vu.top() >= phase->hauteurTitre() && vu.bottom() <= ecran.height(),
+             "brought into view");
+    const QImage image = harness.stage().grab();
+    harness.saveRender(u"focus-lien-"_s +
+                       QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    // A dark line a few pixels out from the words, across their middle column.
+    auto trait = [&](qreal depuis, int sens) {
+        for (int d = 1; d <= 5; ++d) {
+            const QPoint p(int(vu.center().x()), int(std::round(depuis)) + sens * d);
+            if (image.rect().contains(p) && qGray(image.pixel(p)) < 60)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(trait(vu.top(), -1), "the ring shows above the link");
+    QVERIFY2(trait(vu.bottom(), 1), "the ring shows below the link");
+
+    QVERIFY(clavier.touche(Qt::Key_Return, Qt::NoModifier));
+    harness.waitForLoads();
+    if (ouverte.isEmpty()) {
+        QCOMPARE(harness.urls().opened, QList<QUrl>{QUrl(adresse)});
+        QCOMPARE(app->pageCourante(), phase);
+    } else {
+        auto *suivante = qobject_cast<PagePhase *>(app->pageCourante());
+        QVERIFY(suivante && suivante != phase);
+        QCOMPARE(suivante->racine, ouverte);
+        QVERIFY(harness.urls().opened.isEmpty());
+    }
+    QVERIFY(app->estCoherent());
 }
 
 QTEST_MAIN(tst_FocusClavier)

@@ -20,6 +20,7 @@
 #include "kavel/texte/BoiteMessage.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
+#include "tondra/texte/AireDeTexte.h"
 
 #include <QTest>
 
@@ -498,6 +499,14 @@ private slots:
         QVERIFY(rouverte->tabItemManoe[1]->bouton(0)->estCercleVisible());
         QCOMPARE(rouverte->itemTotal->getTotal(), QStringLiteral("5"));
         QCOMPARE(rouverte->itemFinal->getText(), QStringLiteral("INSUFFISANT"));
+        // Its save line shows the time spaced; the file keeps "9h05".
+        QStringList lignes;
+        for (QGraphicsItem *enfant : rouverte->conteneur->childItems())
+            if (auto *aire = dynamic_cast<tondra::AireDeTexte *>(enfant))
+                lignes.append(aire->getText());
+        QVERIFY2(
+            lignes.contains(QStringLiteral("Sauvegarde du 5/3/2014 à 9\u202Fh\u202F05\u202F:")),
+            qPrintable(lignes.join(QLatin1Char('|'))));
 
         sauver(h, rouverte);
         QCOMPARE(idsListe(), (QList<int>{0, 1}));

@@ -555,9 +555,9 @@ void TestPagePhase::questionsDeReinitialisation_data()
     const QString q1 = QStringLiteral(
         "Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats écrits\u202F?");
     const QString q2 = QStringLiteral(
-        "Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs écrites\u202F?");
+        "Voulez-vous vraiment supprimer le fichier de sauvegarde de mes erreurs écrites\u202F?");
     const QString q3 =
-        QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans\u202F?");
+        QStringLiteral("Voulez-vous vraiment supprimer le fichier de sauvegarde des bilans\u202F?");
     QTest::newRow("14 Oui deletes the score history and the dated journal")
         << 0 << "Oui" << q1 << "EveSupSauvEcrits"
         << "sauvEcrit.xml" << QStringList{"sauvProgres.xml"};

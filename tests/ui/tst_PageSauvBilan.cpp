@@ -108,7 +108,7 @@ private slots:
         PageSauvBilan *page = ouvrir(h);
         QCOMPARE(ids(page), (QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
         ItemSauvegarde *premiere = page->tabItem.first();
-        QCOMPARE(premiere->getText(), QStringLiteral("Le 10/3/2014 à 9h05\nNb points\u202F: 1\n"
+        QCOMPARE(premiere->getText(), QStringLiteral("Le 10/3/2014 à 9\u202Fh\u202F05\nNb points\u202F: 1\n"
                                                      "Manoe. 1\u202F: \nManoe. 2\u202F: BON\n"
                                                      "Bilan Final\u202F: INSUFFISANT"));
         for (int i = 0; i < page->tabItem.size(); ++i) {
@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<int>("m1");
         QTest::addColumn<QString>("ligne");
         QTest::newRow("unmarked manoeuvre shows nothing") << -2 << "Manoe. 1\u202F: ";
-        QTest::newRow("failed manoeuvre") << -1 << "Manoe. 1\u202F: ECHEC";
+        QTest::newRow("failed manoeuvre") << -1 << "Manoe. 1\u202F: ÉCHEC";
         QTest::newRow("passed manoeuvre") << 0 << "Manoe. 1\u202F: BON";
         QTest::newRow("a mark that means nothing shows nothing") << 7 << "Manoe. 1\u202F: ";
     }
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(page->tabItem.size(), 1);
         const QStringList lignes = page->tabItem.first()->getText().split(u'\n');
         QCOMPARE(lignes.value(2), ligne);
-        QCOMPARE(lignes.value(3), QStringLiteral("Manoe. 2\u202F: ECHEC"));
+        QCOMPARE(lignes.value(3), QStringLiteral("Manoe. 2\u202F: ÉCHEC"));
         QCOMPARE(lignes.value(4), QStringLiteral("Bilan Final\u202F: FAVORABLE & <b>"));
     }
 

@@ -301,10 +301,10 @@ void tst_PageTest::temps_data()
     QTest::addColumn<int>("secondes");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<quint32>("couleur");
-    QTest::newRow("125 s") << 125 << u"Temps : 2min 5sec"_s << 0x000000u;
-    QTest::newRow("exactly 360 s: black") << 360 << u"Temps : 6min 0sec"_s << 0x000000u;
-    QTest::newRow("361 s: red") << 361 << u"Temps : 6min 1sec"_s << 0xC00000u;
-    QTest::newRow("under a minute") << 59 << u"Temps : 0min 59sec"_s << 0x000000u;
+    QTest::newRow("125 s") << 125 << u"Temps\u202F: 2\u202Fmin 5\u202Fs"_s << 0x000000u;
+    QTest::newRow("exactly 360 s: black") << 360 << u"Temps\u202F: 6\u202Fmin 0\u202Fs"_s << 0x000000u;
+    QTest::newRow("361 s: red") << 361 << u"Temps\u202F: 6\u202Fmin 1\u202Fs"_s << 0xC00000u;
+    QTest::newRow("under a minute") << 59 << u"Temps\u202F: 0\u202Fmin 59\u202Fs"_s << 0x000000u;
 }
 
 void tst_PageTest::temps()

@@ -7,7 +7,7 @@
 class Label;
 class QGraphicsPathItem;
 
-/// @brief One choice of an assessment line ("E", "0" to "3", "ECHEC", "BON"): a black caption on
+/// @brief One choice of an assessment line ("E", "0" to "3", "ÉCHEC", "BON"): a black caption on
 /// a white ground and the red circle that shows the chosen one. The line it belongs to reacts to
 /// its taps.
 class BoutonItem final : public Container

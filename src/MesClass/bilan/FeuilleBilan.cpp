@@ -2,7 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include "kavel/DateHeure/DateHeure.h"
 #include "kavel/fichier/XmlTexte.h"
+
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -171,4 +174,14 @@ QString FeuilleBilan::texteSauvegarde(const QString &date, const QString &heure)
                  echapperTexte(element.contenu) + u"</"_s + element.balise + u">\n"_s;
     }
     return texte + u"</data>"_s;
+}
+
+QString FeuilleBilan::texteMontre(const QString &paragraphe)
+{
+    static const QRegularExpression sauvegarde(
+        QStringLiteral("^(Sauvegarde du [^<]* à )([0-9]{1,2}h[0-9]{2})( ?:)$"));
+    const QRegularExpressionMatch lu = sauvegarde.match(paragraphe);
+    if (!lu.hasMatch())
+        return paragraphe;
+    return lu.captured(1) + DateHeure::heureLisible(lu.captured(2)) + lu.captured(3);
 }

@@ -59,6 +59,10 @@ public:
     EntreeBilan entreeListe(const QString &date, const QString &heure) const;
     /// The saved sheet's text: the save paragraph first, then every element with its marks.
     QString texteSauvegarde(const QString &date, const QString &heure) const;
+    /// A paragraph's text as the sheet shows it: in a save paragraph ("Sauvegarde du 5/3/2014
+    /// à 9h05 :", as the file keeps it), the time is spaced the French way; any other text is
+    /// shown as it is.
+    static QString texteMontre(const QString &paragraphe);
 
 private:
     bool m_valide = false;

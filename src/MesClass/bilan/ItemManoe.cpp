@@ -9,7 +9,7 @@ ItemManoe::ItemManoe(const QString &nom, const QString &valeurDefaut, QGraphicsI
     MonSingleton *s = MonSingleton::getInstance();
     const qreal r = s->rapportX;
 
-    auto *echec = new BoutonItem(QStringLiteral("ECHEC"), r, -1);
+    auto *echec = new BoutonItem(QStringLiteral("ÉCHEC"), r, -1);
     auto *bon = new BoutonItem(QStringLiteral("BON"), r, 0);
     const qreal w = echec->largeur();
     const int largeurLabel = int(s->largeurEcran - 2 * w - 4 * r);

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "kavel/DateHeure/DateHeure.h"
 #include "kavel/fichier/XmlTexte.h"
 
 using namespace Qt::StringLiterals;
@@ -106,7 +107,7 @@ QString ListeBilans::nomFeuille(const QString &prefixe, int id)
 QString ListeBilans::manoeuvre(int valeur)
 {
     if (valeur == -1)
-        return u"ECHEC"_s;
+        return u"ÉCHEC"_s;
     if (valeur == 0)
         return u"BON"_s;
     return {};
@@ -114,7 +115,7 @@ QString ListeBilans::manoeuvre(int valeur)
 
 QStringList ListeBilans::resume(const EntreeBilan &entree)
 {
-    return {u"Le "_s + entree.date + u" à "_s + entree.heure,
+    return {u"Le "_s + entree.date + u" à "_s + DateHeure::heureLisible(entree.heure),
             u"Nb points : "_s + QString::number(entree.points),
             u"Manoe. 1 : "_s + manoeuvre(entree.m1), u"Manoe. 2 : "_s + manoeuvre(entree.m2),
             u"Bilan Final : "_s + entree.bilan};

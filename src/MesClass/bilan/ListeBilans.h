@@ -50,7 +50,7 @@ public:
     /// A sheet file's name: "perc" and 3 give "perc3.xml".
     static QString nomFeuille(const QString &prefixe, int id);
 
-    /// The word for a manoeuvre mark: "ECHEC" for -1, "BON" for 0, empty otherwise.
+    /// The word for a manoeuvre mark: "ÉCHEC" for -1, "BON" for 0, empty otherwise.
     static QString manoeuvre(int valeur);
     /// The five summary lines of a row of the saved-sheets page.
     static QStringList resume(const EntreeBilan &entree);

@@ -239,7 +239,7 @@ void PageBilan::placerTexte(const ElementBilan &element, int &y)
     texte->align(attribut(element, u"align"_s));
     if (balise == u"a")
         y += int(entier(attribut(element, u"ecartY"_s)) * rapportX);
-    texte->setText(element.contenu.toHtmlEscaped());
+    texte->setText(FeuilleBilan::texteMontre(element.contenu).toHtmlEscaped());
     texte->setPosition(W / 2.0 - largeurTexte / 2.0, y);
     conteneur->addChild(texte);
     const qreal hauteur = texte->textBox()->boxHeight();

@@ -280,7 +280,11 @@ void PageTest::mouseClique(TexteTestTrel *ligne)
 QString PageTest::texteTemps(int secondes)
 {
     const int minutes = secondes / 60;
-    return QStringLiteral("Temps : %1min %2sec").arg(minutes).arg(secondes - 60 * minutes);
+    // "Temps : 2 min 5 s": narrow no-break spaces before the colon and between
+    // each figure and its unit.
+    return QStringLiteral("Temps\u202F: %1\u202Fmin %2\u202Fs")
+        .arg(minutes)
+        .arg(secondes - 60 * minutes);
 }
 
 QString PageTest::identifiantLigne(int index) const

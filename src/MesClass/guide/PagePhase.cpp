@@ -48,10 +48,10 @@ const QuestionReinit &question(int numero)
         {QStringLiteral("Voulez-vous vraiment supprimer le fichier de sauvegarde des résultats "
                         "écrits ?"),
          EventNames::eveSupSauvEcrits, QStringLiteral("sauvEcrit.xml")},
-        {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde de mes erreurs "
+        {QStringLiteral("Voulez-vous vraiment supprimer le fichier de sauvegarde de mes erreurs "
                         "écrites ?"),
          EventNames::eveSupSauvErreurs, QStringLiteral("sauvQuestMauv.xml")},
-        {QStringLiteral("Voulez-vous-vraiment supprimer le fichier de sauvegarde des bilans ?"),
+        {QStringLiteral("Voulez-vous vraiment supprimer le fichier de sauvegarde des bilans ?"),
          EventNames::eveSupSauvBilans, QStringLiteral("percliste.xml")},
     };
     return questions[qBound(1, numero, 3) - 1];

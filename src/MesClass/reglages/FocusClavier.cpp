@@ -8,6 +8,7 @@
 #include "scroll/SizeInt.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "tondra/question/InputTexteTrel.h"
+#include "tondra/texte/LienDansTexte.h"
 
 #include <QApplication>
 #include <QGraphicsRectItem>
@@ -30,7 +31,17 @@ QRectF zone(const Container *cible)
         return QRectF(0, 0, t->largeurBouton(), t->largeurBouton());
     if (auto *c = qobject_cast<const BoutonItem *>(cible))
         return QRectF(0, 0, c->largeur(), c->hauteur());
+    if (auto *l = qobject_cast<const tondra::LienDansTexte *>(cible))
+        return l->cadre();
     return cible->boundingRect().united(cible->childrenBoundingRect());
+}
+
+/// Where Enter taps the control, in its own coordinates.
+QPointF pointAppui(const Container *cible)
+{
+    if (auto *l = qobject_cast<const tondra::LienDansTexte *>(cible))
+        return l->pointAppui();
+    return zone(cible).center();
 }
 
 bool estCible(const Container *item)
@@ -38,7 +49,17 @@ bool estCible(const Container *item)
     return qobject_cast<const BoutonCouleur *>(item) ||
            qobject_cast<const BoutonIndexCouleur *>(item) ||
            qobject_cast<const BoutonItem *>(item) || qobject_cast<const InputTexteTrel *>(item) ||
-           qobject_cast<const boutonClass *>(item);
+           qobject_cast<const boutonClass *>(item) ||
+           qobject_cast<const tondra::LienDansTexte *>(item);
+}
+
+/// The near-invisible button a page lays over a paragraph that is a link: it is not seen,
+/// but its text is, and it takes the text's taps.
+bool estZoneDeLien(const Container *item)
+{
+    const QGraphicsItem *parent = item->parentItem();
+    return qobject_cast<const boutonClass *>(item) && item->opacity() > 0 &&
+           item->opacity() < 0.05 && (!parent || parent->effectiveOpacity() >= 0.05);
 }
 
 const ScrollView *vueDe(const QGraphicsItem *item)
@@ -64,9 +85,9 @@ QList<Container *> FocusClavier::cibles() const
         return liste;
     for (QGraphicsItem *item : m_stage->scene()->items()) {
         auto *cible = dynamic_cast<Container *>(item);
-        // Shown, tappable, and not a near-invisible hit area over a text link: those are
-        // reached through the text they cover, by the reading order of their neighbours.
-        if (!cible || !estCible(cible) || !cible->isVisible() || cible->effectiveOpacity() < 0.05)
+        // Shown and tappable; a near-invisible hit area counts when it lies over a link's text.
+        if (!cible || !estCible(cible) || !cible->isVisible() ||
+            (cible->effectiveOpacity() < 0.05 && !estZoneDeLien(cible)))
             continue;
         liste.append(cible);
     }
@@ -88,7 +109,7 @@ bool FocusClavier::touche(int key, Qt::KeyboardModifiers modifiers)
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!m_focus || !m_focus->isVisible())
             return false;
-        m_stage->clickAt(m_focus->mapToScene(zone(m_focus).center()));
+        m_stage->clickAt(m_focus->mapToScene(pointAppui(m_focus)));
         return true;
     }
     const bool arriere = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
@@ -154,8 +175,11 @@ void FocusClavier::donnerFocus(Container *cible, bool defiler)
         return;
     // A dark ring with a white edge: seen on the red tiles, the blue bar and the white page.
     const qreal epaisseur = 3;
+    // The ring hangs on the parent of a control that would hide it (one that clips what it
+    // holds) or change it (a link's hit area: nearly transparent, and stretched).
     QGraphicsItem *porteur = cible;
-    if ((cible->flags() & QGraphicsItem::ItemClipsChildrenToShape) && cible->parentItem())
+    if (((cible->flags() & QGraphicsItem::ItemClipsChildrenToShape) || estZoneDeLien(cible)) &&
+        cible->parentItem())
         porteur = cible->parentItem();
     const QRectF cadre = cible->mapRectToItem(porteur, zone(cible));
     m_anneau = new Container(porteur);

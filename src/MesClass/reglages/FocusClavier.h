@@ -9,11 +9,11 @@ class QGraphicsRectItem;
 class Stage;
 
 /// @brief Moving between the controls of the page on screen from the keyboard, on the desktop:
-/// Tab and Shift+Tab go forward and back through its buttons, tiles, choices and answer lines
-/// (in reading order: the title bar, then the page from top to bottom), Enter or Return on
-/// the one that has the focus taps it. The focused control wears a ring, and a page that
-/// scrolls brings it into view. Keys typed into a text field never reach it, but for Tab: in an
-/// answer field it hands the answer back and moves the ring to the next control. The ring
+/// Tab and Shift+Tab go forward and back through its buttons, tiles, choices, answer lines and
+/// the links in its texts (in reading order: the title bar, then the page from top to bottom),
+/// Enter or Return on the one that has the focus taps it. The focused control wears a ring, and a
+/// page that scrolls brings it into view. Keys typed into a text field never reach it, but for Tab:
+/// in an answer field it hands the answer back and moves the ring to the next control. The ring
 /// follows the answer field wherever it opens, so that the row typed in is the row ringed.
 /// It is installed on the application, to see the field's events as well as the window's.
 class FocusClavier final : public QObject
@@ -51,6 +51,7 @@ private:
     Stage *m_stage;
     QPointer<Container> m_focus;
     /// The ring: a child of the focused control (it goes with it), or of its parent when the
-    /// control clips its children (an answer line), where it would not show.
+    /// control would not show it as drawn: it clips its children (an answer line), or it is a
+    /// link's near-invisible, stretched hit area.
     QPointer<Container> m_anneau;
 };

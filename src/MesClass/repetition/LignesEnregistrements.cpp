@@ -42,7 +42,7 @@ void LignesEnregistrements::afficher(const QList<DossierEnregistrements::Enregis
     for (int i = 0; i < liste.size(); ++i) {
         const DossierEnregistrements::Enregistrement &e = liste.at(i);
         auto *date = new tondra::AireDeTexte(taille, int(W * 0.36));
-        date->setText(DateHeure::date(e.moment) + u"<br/>"_s + DateHeure::heure(e.moment));
+        date->setText(DateHeure::date(e.moment) + u"<br/>"_s + DateHeure::heureLisible(e.moment));
         auto *ecoute = new BoutonCouleur(u"Écouter"_s, int(W * 0.28), singleton->couleurBouton,
                                          0xFFFFFF, taille);
         auto *suppression =

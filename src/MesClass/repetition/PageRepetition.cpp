@@ -432,7 +432,7 @@ void PageRepetition::demanderSuppression(int index)
         return;
     const DossierEnregistrements::Enregistrement e = m_liste.at(index);
     m_confirmation->demander(u"Supprimer l'enregistrement du "_s + DateHeure::date(e.moment) +
-                                 u" à "_s + DateHeure::heure(e.moment) + u" ?"_s,
+                                 u" à "_s + DateHeure::heureLisible(e.moment) + u" ?"_s,
                              [this, e] { m_commande->supprimer(e); });
 }
 

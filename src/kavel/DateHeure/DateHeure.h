@@ -15,4 +15,9 @@ public:
 
     static QString date(const QDateTime &moment);
     static QString heure(const QDateTime &moment);
+
+    /// A time as it is shown, spaced as French writes it: "9h05" (as heure() gives and the
+    /// files store it) becomes "9 h 05", with narrow no-break spaces. Any other text is left as it is.
+    static QString heureLisible(const QString &heure);
+    static QString heureLisible(const QDateTime &moment) { return heureLisible(heure(moment)); }
 };

@@ -66,6 +66,7 @@ void MainPages::chargerPage(ExtendsClass *maPage, qreal zoom)
     if (ExtendsClass *top = pageCourante())
         top->setVisible(false);
     tabPages.append(maPage);
+    qCDebug(lcPermisdTaps) << "page opened:" << maPage->metaObject()->className();
     // A double tap on what opened the page: its second tap is not for the new page.
     m_stage->endTap();
     maPage->setScaleXY(zoom, zoom);
@@ -78,6 +79,7 @@ void MainPages::retourPage()
     if (tabPages.size() < 2)
         return;
     QPointer<ExtendsClass> page = tabPages.takeLast();
+    qCDebug(lcPermisdTaps) << "page closed:" << (page ? page->metaObject()->className() : "");
     if (page) {
         // The page is usually still on the call stack (its back zone called us): take it off
         // the screen now and destroy it once the event loop is back.

@@ -40,6 +40,8 @@ void ScrollMain::onRelease(const QPointF &)
     debutTranslation = false;
     if (!m_glisse || CoreServices::clock().nowMs() <= _lastMouseEvent + MIN_DRAG_TIME)
         singleton->cliquePossible = true;
-    else
+    else {
+        qCDebug(lcPermisdTaps) << "release after a glide: the tap opens nothing";
         singleton->setTranslation(0, false);
+    }
 }

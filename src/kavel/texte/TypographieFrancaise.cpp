@@ -6,9 +6,12 @@ bool estEspace(QChar c)
     return c == u' ' || c == QChar(0x00A0) || c == QChar(TypographieFrancaise::espaceFine);
 }
 
+/// A sign the space before which must not break: the double punctuation, the closing
+/// guillemet, and the percent and euro signs after their figure ("5 %", "90 €").
 bool signeDouble(QChar c)
 {
-    return c == u';' || c == u':' || c == u'!' || c == u'?' || c == QChar(0x00BB);
+    return c == u';' || c == u':' || c == u'!' || c == u'?' || c == QChar(0x00BB) || c == u'%' ||
+           c == QChar(0x20AC);
 }
 
 /// Spaces one run of plain text (no tag inside).

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-/// @brief French spacing, applied where a text is laid out: the space written before « ; : ! ? »
-/// and inside « » becomes a narrow no-break space (U+202F), so that a sign never starts or ends
-/// a line alone. Only a space the author wrote is changed (a colon in "9:30" or an address
-/// stays as it is), except inside « », which always gets its spaces. In markup, tags are left
-/// untouched.
+/// @brief French spacing, applied where a text is laid out: the space written before « ; : ! ? »,
+/// before « % » and « € », and inside « » becomes a narrow no-break space (U+202F), so that a
+/// sign never starts or ends a line alone. Only a space the author wrote is changed (a colon in
+/// "9:30" or an address stays as it is), except inside « », which always gets its spaces. In
+/// markup, tags are left untouched.
 class TypographieFrancaise final
 {
 public:

@@ -43,7 +43,7 @@ BoutonResultat::BoutonResultat(QGraphicsItem *parent) : Container(parent)
 
     m_temps = texteCentre(tailleTemps, bandeLargeur);
     addChild(m_temps);
-    m_temps->setPlain(QStringLiteral("Temps : 99min 99s"));
+    m_temps->setPlain(QStringLiteral("Temps\u202F: 99\u202Fmin 99\u202Fs"));
     placerTextes();
 }
 

@@ -4,6 +4,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/TexteFormat.h"
+#include "tondra/texte/LienDansTexte.h"
 
 #include <QUrl>
 
@@ -30,6 +31,27 @@ void AireDeTexte::setText(const QString &monTexte)
     format.fitLongWords = true;
     m_texte->setTextFormat(format);
     m_texte->setMarkup(TypographieFrancaise::espacerMarkup(monTexte));
+    placerLiens(monTexte);
+}
+
+void AireDeTexte::placerLiens(const QString &monTexte)
+{
+    for (LienDansTexte *ancien : std::as_const(m_liens))
+        delete ancien;
+    m_liens.clear();
+    // Only a text that holds a link is laid out now to find it.
+    if (!monTexte.contains(QLatin1String("href"), Qt::CaseInsensitive))
+        return;
+    for (const TextBox::Anchor &lien : m_texte->anchors()) {
+        QList<QRectF> lignes;
+        for (const QRectF &ligne : lien.lineRects)
+            lignes.append(m_texte->mapRectToParent(ligne));
+        if (lignes.isEmpty())
+            continue;
+        auto *repere = new LienDansTexte(lien.href, lignes);
+        addChild(repere);
+        m_liens.append(repere);
+    }
 }
 
 QString AireDeTexte::getText() const

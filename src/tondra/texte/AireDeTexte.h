@@ -3,14 +3,18 @@
 #include "platform/Container.h"
 #include "platform/TextBox.h"
 
+#include <QList>
 #include <QString>
 
 namespace tondra {
 
+class LienDansTexte;
+
 /// @brief The text of a content page or of the assessment sheet: a box of fixed width whose
 /// height follows the wrapped text, formatted from the attribute strings of the page files.
 /// Format settings apply to the next setText(), never to the text already shown. A tap on a
-/// link hands its address to the system.
+/// link hands its address to the system; from the keyboard, Tab reaches each link (liens())
+/// and Enter opens it.
 class AireDeTexte : public Container
 {
     Q_OBJECT
@@ -37,15 +41,20 @@ public:
     void align(const QString &monTexte);
 
     TextBox *textBox() const { return m_texte; }
+    /// The links of the text shown, in reading order, each where its words are.
+    const QList<LienDansTexte *> &liens() const { return m_liens; }
     const TextBox::Format &format() const { return m_format; }
 
     int taillePolice;
 
 private:
     void ouvrirLien(const PointerEvent &event);
+    /// One LienDansTexte over each link of the text just set, for the keyboard.
+    void placerLiens(const QString &monTexte);
 
     TextBox::Format m_format;
     TextBox *m_texte = nullptr;
+    QList<LienDansTexte *> m_liens;
 };
 
 } // namespace tondra
