@@ -73,11 +73,12 @@ void ExtendsPermis::placerStageText(const QString &texte)
     const bool multiligne = modeStageText == 1;
     m_champ = UiServices::textFields().create(multiligne, this);
     m_champ->setAutoCorrect(true);
+    // Notes and answers alike are typed at the chosen text size.
+    const int taille = int(singleton->taillePolice * singleton->echelleTexte);
     if (multiligne)
-        m_champ->setTextStyle(singleton->taillePolice, 0x000000, false, Qt::AlignLeft);
+        m_champ->setTextStyle(taille, 0x000000, false, Qt::AlignLeft);
     else
-        m_champ->setTextStyle(int(singleton->taillePolice * singleton->echelleTexte), 0xFF0000,
-                              true, Qt::AlignHCenter);
+        m_champ->setTextStyle(taille, 0xFF0000, true, Qt::AlignHCenter);
     // Answers: the action key moves on ("Suivant"), on the last row it ends the test ("OK").
     m_champ->setReturnKeyLabel(multiligne                 ? QString()
                                : m_toucheAction.isEmpty() ? QStringLiteral("suivant")

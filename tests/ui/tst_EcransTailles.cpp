@@ -111,7 +111,7 @@ QList<Bouton> boutons(QGraphicsScene *scene)
         else if (auto *b = dynamic_cast<const BoutonItem *>(item))
             liste.append({b, QRectF(0, 0, b->largeur(), b->hauteur())});
         else if (auto *b = dynamic_cast<const BoutonResultat *>(item))
-            liste.append({b, QRectF(0, 0, BoutonResultat::cote, BoutonResultat::cote)});
+            liste.append({b, QRectF(0, 0, BoutonResultat::cote, b->hauteur())});
     }
     return liste;
 }

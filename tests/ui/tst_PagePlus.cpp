@@ -21,6 +21,7 @@
 #include "kavel/texte/GestionStageText.h"
 #include "platform/ContentLoader.h"
 #include "platform/Picture.h"
+#include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 
 #include <QDir>
@@ -210,6 +211,8 @@ private slots:
     void noteLongue();
     void nomsDePageRefuses_data();
     void nomsDePageRefuses();
+    void editeurALaTailleDuTexte_data();
+    void editeurALaTailleDuTexte();
     void rendus();
 };
 
@@ -762,6 +765,45 @@ void TestPagePlus::nomsDePageRefuses()
     QVERIFY(!page->editeurTexte()->isVisible());
     QVERIFY(t.fichiersStockes().isEmpty());
     t.quitter();
+}
+
+void TestPagePlus::editeurALaTailleDuTexte_data()
+{
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// A note is typed at the chosen text size, and the editor's buttons keep their captions whole,
+// clear of its title, at 320 px wide.
+void TestPagePlus::editeurALaTailleDuTexte()
+{
+    QFETCH(qreal, echelle);
+    Notes t;
+    etat()->echelleTexte = echelle;
+    PagePlus *page = t.ouvrir();
+    t.menu(EventNames::ajoutDunTexte);
+    QVERIFY(t.champ() && t.champ()->isMultiline());
+    QCOMPARE(t.champ()->fontSize, int(etat()->taillePolice * echelle));
+    GestionStageText *editeur = page->editeurTexte();
+    QRectF titre;
+    for (QGraphicsItem *enfant : editeur->barre()->childItems())
+        if (auto *texte = dynamic_cast<TextBox *>(enfant);
+            texte && texte->plainText() == editeur->barre()->titreAffiche())
+            titre = texte->mapRectToScene(
+                QRectF(texte->boundingRect().center().x() - texte->textWidth() / 2, 0,
+                       texte->textWidth(), texte->boxHeight()));
+    QVERIFY(!titre.isEmpty());
+    for (BoutonCouleur *bouton : {editeur->boutonAnnuler(), editeur->boutonValider()}) {
+        const QRectF corps = bouton->mapRectToScene(bouton->corps());
+        QVERIFY(QRectF(0, 0, 320, 480).contains(corps));
+        QVERIFY2(bouton->caption()->textWidth() <= bouton->corps().width(),
+                 qPrintable(bouton->caption()->plainText()));
+        QVERIFY2(!corps.intersects(titre), qPrintable(bouton->caption()->plainText()));
+    }
+    t.harness.saveRender(QStringLiteral("notes-text-editor-%1").arg(int(echelle * 100)));
+    etat()->echelleTexte = 1;
 }
 
 void TestPagePlus::rendus()
