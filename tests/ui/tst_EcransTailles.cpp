@@ -7,6 +7,7 @@
 #include "MesClass/bilan/ItemManoe.h"
 #include "MesClass/notes/FichierNotes.h"
 #include "MesClass/bilan/PageBilan.h"
+#include "MesClass/ecrit/PageEcrit.h"
 #include "MesClass/guide/PageOral.h"
 #include "MesClass/guide/PagePhase.h"
 #include "MesClass/notes/PagePlus.h"
@@ -205,6 +206,8 @@ class tst_EcransTailles : public QObject
 private slots:
     void ecrans_data();
     void ecrans();
+    void nomsDesTuiles_data();
+    void nomsDesTuiles();
 };
 
 void tst_EcransTailles::ecrans_data()
@@ -321,6 +324,76 @@ void tst_EcransTailles::ecrans()
     harness.saveRender(nom);
     const QStringList fautes = defauts(harness.stage().scene(), taille);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u"\n"_s)));
+}
+
+void tst_EcransTailles::nomsDesTuiles_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<qreal>("echelle");
+    for (const QSize taille : {QSize(320, 480), QSize(1080, 1920)})
+        for (const QString &grille : {u"accueil"_s, u"oral"_s, u"ecrit"_s})
+            for (const qreal echelle : {1.0, 1.5, 2.0})
+                QTest::newRow(u"%1 %2x%3 %4 %"_s.arg(grille)
+                                  .arg(taille.width())
+                                  .arg(taille.height())
+                                  .arg(int(echelle * 100))
+                                  .toUtf8()
+                                  .constData())
+                    << taille << grille << echelle;
+}
+
+// The tiles of one grid show their names at one size per kind of tile, whatever the text
+// size: the longest name, set smaller to fit its tile, sets it for the others. Each name is
+// whole on its one line.
+void tst_EcransTailles::nomsDesTuiles()
+{
+    QFETCH(QSize, taille);
+    QFETCH(QString, grille);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    if (grille == u"oral"_s)
+        OutilsEcrit::ouvrir(harness, new PageOral(u"indexOral"_s));
+    else if (grille == u"ecrit"_s)
+        OutilsEcrit::ouvrir(harness, new PageEcrit(PageEcrit::modeTest));
+    harness.waitForLoads();
+    QList<BoutonIndexCouleur *> tuiles;
+    for (QGraphicsItem *enfant : app->pageCourante()->childItems())
+        if (auto *tuile = dynamic_cast<BoutonIndexCouleur *>(enfant))
+            tuiles.append(tuile);
+    QVERIFY(tuiles.size() >= 6);
+    // Per kind: the sizes of the upper and of the lower name.
+    QMap<bool, QSet<int>> tailles1;
+    QMap<bool, QSet<int>> tailles2;
+    for (BoutonIndexCouleur *tuile : tuiles) {
+        const bool avecNom1 = tuile->texte1();
+        for (TextBox *nom : {tuile->texte1(), tuile->texte2()}) {
+            if (!nom)
+                continue;
+            QVERIFY2(nom->textWidth() <= tuile->largeurBouton(), qPrintable(nom->plainText()));
+            QVERIFY2(lignes(nom).size() == 1, qPrintable(nom->plainText()));
+        }
+        if (avecNom1)
+            tailles1[true].insert(tuile->texte1()->font().pixelSize());
+        // A tile with a topic under its name keeps the room for the topic.
+        if (!tuile->sujet())
+            tailles2[avecNom1].insert(tuile->texte2()->font().pixelSize());
+    }
+    for (const QSet<int> &t : tailles1)
+        QVERIFY2(t.size() == 1, qPrintable(QString::number(t.size())));
+    for (const QSet<int> &t : tailles2)
+        QVERIFY2(t.size() <= 1, qPrintable(QString::number(t.size())));
+    harness.saveRender(u"tuiles_%1_%2x%3_%4"_s.arg(grille)
+                           .arg(taille.width())
+                           .arg(taille.height())
+                           .arg(int(echelle * 100)));
 }
 
 QTEST_MAIN(tst_EcransTailles)
