@@ -8,6 +8,11 @@
 #include "MesClass/notes/FichierNotes.h"
 #include "MesClass/bilan/PageBilan.h"
 #include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/ecrit/PageTrel2.h"
+#include "tondra/question/CreerSprite2.h"
+#include "tondra/question/InputTexteTrel.h"
+#include "tondra/question/TexteQuestionTrel.h"
+#include "tondra/question/TexteTestTrel.h"
 #include "MesClass/guide/PageOral.h"
 #include "MesClass/guide/PagePhase.h"
 #include "MesClass/notes/PagePlus.h"
@@ -208,6 +213,8 @@ private slots:
     void ecrans();
     void nomsDesTuiles_data();
     void nomsDesTuiles();
+    void lignesEntieres_data();
+    void lignesEntieres();
 };
 
 void tst_EcransTailles::ecrans_data()
@@ -394,6 +401,88 @@ void tst_EcransTailles::nomsDesTuiles()
                            .arg(taille.width())
                            .arg(taille.height())
                            .arg(int(echelle * 100)));
+}
+
+void tst_EcransTailles::lignesEntieres_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320x480") << QSize(320, 480) << 1.0;
+    QTest::newRow("320x480 text 200 %") << QSize(320, 480) << 2.0;
+    QTest::newRow("1080x1920") << QSize(1080, 1920) << 1.0;
+}
+
+// On every fiche of the shipped bank: the native field opened on a row keeps clear of the row's
+// lower edge; once marked, a whole typed sentence shows whole in its frame, above the expected
+// answer; a card turned over to its answer (a sentence too) stays on its question's part, in
+// the test as in learning mode.
+void tst_EcransTailles::lignesEntieres()
+{
+    QFETCH(QSize, taille);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    harness.startApp();
+    harness.waitForLoads();
+    const QString phrase = u"Il faut d'abord couper le moteur, puis serrer le frein de "
+                           u"stationnement et mettre les cales sous les roues."_s;
+    auto carteSurSaQuestion = [](LigneCarte *ligne, int hautQuestion, const QString &fiche) {
+        if (!ligne->carteReponse())
+            return true;
+        const qreal h = ligne->carteReponse()->hauteurNaturelle();
+        const qreal centre = ligne->carteReponse()->y();
+        const bool dedans = centre - h / 2 >= -0.5 && centre + h / 2 <= hautQuestion + 0.5;
+        if (!dedans)
+            qWarning("fiche %s: card %g tall at %g for a part %d tall", qPrintable(fiche), h,
+                     centre, hautQuestion);
+        return dedans;
+    };
+    for (int fiche = 1; fiche <= 20; ++fiche) {
+        const QString numero = QString::number(fiche);
+        auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(numero));
+        QCOMPARE(page->question.size(), 10);
+        OutilsEcrit::toucher(harness, page, page->question.first()->champReponse());
+        FakeTextField *champ = harness.textFields().current();
+        QVERIFY(champ && champ->isVisible());
+        const TexteTestTrel *premiere = page->question.first();
+        // The row's lower edge is a line 4 px wide on its bottom.
+        const qreal bordDuBas = premiere->mapToScene(QPointF(0, premiere->hauteur())).y() - 2;
+        QVERIFY2(champ->geometry().bottom() < bordDuBas,
+                 qPrintable(u"%1 / %2"_s.arg(champ->geometry().bottom()).arg(bordDuBas)));
+        champ->type(phrase);
+        champ->releaseKey(13);
+        page->cliqueBtValider();
+        harness.frames().step(5);
+        harness.clickOn(page->actionsResultat->boutonCorrections());
+        TexteTestTrel *ligne = page->question.first();
+        InputTexteTrel *reponse = ligne->champReponse();
+        const QRectF cadre = QRectF(0, 0, reponse->largeur(), reponse->hauteur());
+        const QList<QRectF> lignesTapees = lignes(reponse->boite());
+        QVERIFY(lignesTapees.size() >= 2);
+        for (const QRectF &l : lignesTapees)
+            QVERIFY2(cadre.contains(reponse->boite()->mapRectToParent(l)), qPrintable(numero));
+        QVERIFY(ligne->correctionVisible());
+        QVERIFY(reponse->y() + reponse->hauteur() <= ligne->ligneCorrection()->y());
+        for (TexteTestTrel *l : std::as_const(page->question))
+            QVERIFY(carteSurSaQuestion(l, l->inputReponseY, numero));
+        if (fiche == 12)
+            harness.saveRender(u"corrections_phrase_%1x%2_%3"_s.arg(taille.width())
+                                   .arg(taille.height())
+                                   .arg(int(echelle * 100)));
+
+        auto *apprentissage = OutilsEcrit::ouvrir(harness, new PageTrel2(numero));
+        QVERIFY(!apprentissage->lignes.isEmpty());
+        for (TexteQuestionTrel *l : std::as_const(apprentissage->lignes))
+            QVERIFY(carteSurSaQuestion(l, l->hauteur(), numero));
+        MonSingleton::getInstance()->dispatchBtRetourPage.dispatch();
+        harness.waitForLoads();
+        MonSingleton::getInstance()->dispatchBtRetourPage.dispatch();
+        harness.waitForLoads();
+    }
 }
 
 QTEST_MAIN(tst_EcransTailles)
