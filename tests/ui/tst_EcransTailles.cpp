@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "MesClass/bilan/BoutonItem.h"
 #include "MesClass/bilan/ItemBilan.h"
+#include "MesClass/bilan/ItemFinal.h"
 #include "MesClass/bilan/ItemManoe.h"
 #include "MesClass/notes/FichierNotes.h"
 #include "MesClass/bilan/PageBilan.h"
@@ -215,6 +216,8 @@ private slots:
     void nomsDesTuiles();
     void lignesEntieres_data();
     void lignesEntieres();
+    void sauvegarderSousLeVerdict_data();
+    void sauvegarderSousLeVerdict();
 };
 
 void tst_EcransTailles::ecrans_data()
@@ -483,6 +486,67 @@ void tst_EcransTailles::lignesEntieres()
         MonSingleton::getInstance()->dispatchBtRetourPage.dispatch();
         harness.waitForLoads();
     }
+}
+
+void tst_EcransTailles::sauvegarderSousLeVerdict_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<qreal>("echelle");
+    QTest::addColumn<bool>("rempli");
+    for (const bool rempli : {false, true}) {
+        const char *etat = rempli ? " marked" : " blank";
+        QTest::newRow(QByteArray("320x480").append(etat).constData())
+            << QSize(320, 480) << 1.0 << rempli;
+        QTest::newRow(QByteArray("320x480 text 200 %").append(etat).constData())
+            << QSize(320, 480) << 2.0 << rempli;
+        QTest::newRow(QByteArray("1080x1920").append(etat).constData())
+            << QSize(1080, 1920) << 1.0 << rempli;
+    }
+}
+
+// "Sauvegarder" keeps a clear gap under the framed verdict, whatever the verdict's height
+// (a blank sheet gives its reasons, a marked one does not).
+void tst_EcransTailles::sauvegarderSousLeVerdict()
+{
+    QFETCH(QSize, taille);
+    QFETCH(qreal, echelle);
+    QFETCH(bool, rempli);
+    UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    harness.startApp();
+    harness.waitForLoads();
+    auto *page = OutilsEcrit::ouvrir(harness, new PageBilan(u"bilan"_s));
+    if (rempli) {
+        QList<ItemChoix *> lignesNotees;
+        for (ItemChoix *ligne : page->tabItemBilan)
+            lignesNotees.append(ligne);
+        for (ItemChoix *ligne : page->tabItemManoe)
+            lignesNotees.append(ligne);
+        for (ItemChoix *ligne : lignesNotees) {
+            const QPointF haut = ligne->mapToItem(page->conteneur, QPointF(0, 0));
+            page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -haut.y()), false);
+            harness.clickOn(ligne->boutons().last());
+        }
+        QCOMPARE(page->itemFinal->getText(), u"FAVORABLE"_s);
+    }
+    page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
+    harness.frames().step(5);
+    const BoutonCouleur *sauvegarder = OutilsEcrit::trouver<BoutonCouleur>(
+        page->conteneur, [](BoutonCouleur *b) { return b->getText() == u"Sauvegarder"_s; });
+    QVERIFY(sauvegarder);
+    const QRectF verdict =
+        page->itemFinal->mapRectToScene(QRectF(0, 0, taille.width(), page->itemFinal->hauteur()));
+    const QRectF bouton = sauvegarder->mapRectToScene(sauvegarder->corps());
+    QVERIFY2(bouton.top() - verdict.bottom() >= 6,
+             qPrintable(u"%1 -> %2"_s.arg(verdict.bottom()).arg(bouton.top())));
+    harness.saveRender(u"bilan_sauvegarder_%1x%2_%3%4"_s.arg(taille.width())
+                           .arg(taille.height())
+                           .arg(int(echelle * 100))
+                           .arg(rempli ? u"_rempli"_s : QString()));
 }
 
 QTEST_MAIN(tst_EcransTailles)
