@@ -24,7 +24,11 @@
 #include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,7 +67,8 @@ struct Notes
     LoadSaveFichierUTF fichiers;
     int photosChoisies = 0;
 
-    explicit Notes(bool tablette = false) : harness(320, 480, tablette)
+    explicit Notes(bool tablette = false, int largeur = 320, int hauteur = 480)
+        : harness(largeur, hauteur, tablette)
     {
         app = harness.startApp();
         harness.waitForLoads();
@@ -211,6 +216,8 @@ private slots:
     void noteLongue();
     void nomsDePageRefuses_data();
     void nomsDePageRefuses();
+    void poubellesACoteDuTexte_data();
+    void poubellesACoteDuTexte();
     void editeurALaTailleDuTexte_data();
     void editeurALaTailleDuTexte();
     void rendus();
@@ -765,6 +772,58 @@ void TestPagePlus::nomsDePageRefuses()
     QVERIFY(!page->editeurTexte()->isVisible());
     QVERIFY(t.fichiersStockes().isEmpty());
     t.quitter();
+}
+
+void TestPagePlus::poubellesACoteDuTexte_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320 x 480") << 320 << 480 << 1.0;
+    QTest::newRow("320 x 480, text 200 %") << 320 << 480 << 2.0;
+    QTest::newRow("1080 x 1920") << 1080 << 1920 << 1.0;
+}
+
+// In delete mode each text note's bin lies beside its text, over none of its letters; the
+// notes, taller for it, stay one under the other, and take their width back after.
+void TestPagePlus::poubellesACoteDuTexte()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(qreal, echelle);
+    Notes t(false, largeur, hauteur);
+    etat()->echelleTexte = echelle;
+    PagePlus *page = t.ouvrir();
+    t.ajouterTexte("Avant de partir : régler les rétroviseurs, puis vérifier la pression des "
+                   "pneus et l'éclairage, les essuie-glaces et le lave-glace.");
+    t.ajouterTexte("Ne pas oublier le gilet et le triangle, rangés à portée de main.");
+    const qreal hauteurAvant = page->tabObjet.first()->hauteurObjet();
+    t.menu(EventNames::ajoutSupprimer);
+    qreal y = 0;
+    for (ObjetAjout *objet : std::as_const(page->tabObjet)) {
+        QVERIFY(objet->poubelleVisible());
+        QCOMPARE(objet->y(), y);
+        y += objet->hauteurObjet();
+        const QRectF bac = objet->poubelle()->mapRectToScene(objet->poubelle()->boundingRect());
+        TextBox *texte = objet->texte()->textBox();
+        QTextDocument *document = texte->document();
+        for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
+            const QPointF origine = document->documentLayout()->blockBoundingRect(bloc).topLeft();
+            for (int i = 0; i < bloc.layout()->lineCount(); ++i) {
+                const QRectF ligne = texte->mapRectToScene(
+                    bloc.layout()->lineAt(i).naturalTextRect().translated(origine));
+                QVERIFY2(!ligne.intersects(bac), qPrintable(bloc.text()));
+            }
+        }
+        QVERIFY(QRectF(0, 0, largeur, 1e6).contains(bac));
+    }
+    t.harness.saveRender(
+        QStringLiteral("notes-delete-%1x%2-%3").arg(largeur).arg(hauteur).arg(int(echelle * 100)));
+    // Out of delete mode: the whole width again.
+    t.harness.clickOn(page->bouton);
+    QVERIFY(!page->tabObjet.first()->poubelleVisible());
+    QCOMPARE(page->tabObjet.first()->hauteurObjet(), hauteurAvant);
+    etat()->echelleTexte = 1;
 }
 
 void TestPagePlus::editeurALaTailleDuTexte_data()

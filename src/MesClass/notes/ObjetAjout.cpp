@@ -93,6 +93,13 @@ qreal ObjetAjout::hauteurObjet() const
 
 void ObjetAjout::modifier(bool affiche)
 {
+    if (m_texte) {
+        // The bin takes a column of its own at the right: the text is laid out beside it, not
+        // under it.
+        const qreal colonne = m_cotePoubelle + 6 * m_rapportX;
+        m_texte->textBox()->setBoxWidth(affiche ? m_texte->largeur - colonne : m_texte->largeur);
+        m_texte->setText2(TypographieFrancaise::espacer(m_textBrut));
+    }
     m_poubelle->setVisible(affiche);
     addChild(m_poubelle);
     placerPoubelle();

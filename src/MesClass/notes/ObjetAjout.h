@@ -35,6 +35,8 @@ public:
     bool poubelleVisible() const;
     bool bordureVisible() const { return m_bordure; }
     Container *poubelle() const { return m_poubelle; }
+    /// A text note's text, nullptr for a photo.
+    kavel::AireDeTexte *texte() const { return m_texte; }
     /// The note's own size: its text box or its picture, without border.
     qreal largeurObjet() const;
     qreal hauteurObjet() const;
