@@ -390,6 +390,22 @@ void tst_EcransTailles::nomsDesTuiles()
             QVERIFY2(nom->textWidth() <= tuile->largeurBouton(), qPrintable(nom->plainText()));
             QVERIFY2(lignes(nom).size() == 1, qPrintable(nom->plainText()));
         }
+        if (TextBox *sujet = tuile->sujet()) {
+            // A topic under the name: at a size one reads, whole inside the tile.
+            const int taillePage = MonSingleton::getInstance()->taillePolice;
+            QVERIFY2(
+                sujet->font().pixelSize() >= int(0.6 * taillePage),
+                qPrintable(u"%1: %2 px"_s.arg(sujet->plainText()).arg(sujet->font().pixelSize())));
+            const QRectF tuileScene =
+                tuile->mapRectToScene(QRectF(0, 0, tuile->largeurBouton(), tuile->largeurBouton()));
+            const QRectF nom = tuile->texte2()->mapRectToScene(
+                QRectF(0, 0, tuile->largeurBouton(), tuile->texte2()->boxHeight()));
+            for (const QRectF &ligne : lignes(sujet)) {
+                const QRectF vu = sujet->mapRectToScene(ligne);
+                QVERIFY2(tuileScene.contains(vu) && !vu.intersects(nom),
+                         qPrintable(sujet->plainText()));
+            }
+        }
         if (avecNom1)
             tailles1[true].insert(tuile->texte1()->font().pixelSize());
         // A tile with a topic under its name keeps the room for the topic.

@@ -159,10 +159,11 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
     TextBox::Format format = m_texte2->textFormat();
     format.bold = false;
     format.fitLongWords = true;
-    m_sujet->setBoxWidth(L - d);
-    // As large as the room under the name allows, from 1.8 d down to 1 d, with every word
-    // whole on its line.
+    m_sujet->setBoxWidth(L - 0.6 * d);
+    // As large as the room under the name allows, from 1.8 d down, with every word whole on
+    // its line, and never below six tenths of the page's text: smaller would not be read.
     const QStringList mots = sujet.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qreal lisible = qMax(1.0 * d, 0.6 * MonSingleton::getInstance()->taillePolice);
     for (qreal taille = 1.8 * d * qMin<qreal>(echelle, 1.4);; taille -= 0.1 * d) {
         format.size = taille;
         m_sujet->setTextFormat(format);
@@ -171,11 +172,11 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
         qreal motLePlusLong = 0;
         for (const QString &mot : mots)
             motLePlusLong = qMax(motLePlusLong, mesure.horizontalAdvance(mot));
-        const bool tient = haut + m_sujet->boxHeight() <= bas && motLePlusLong <= L - 1.4 * d;
-        if (tient || taille <= 1.0 * d)
+        const bool tient = haut + m_sujet->boxHeight() <= bas && motLePlusLong <= L - 0.8 * d;
+        if (tient || taille - 0.1 * d < lisible)
             break;
     }
-    m_sujet->setPos(d / 2, haut + (bas - haut - m_sujet->boxHeight()) / 2);
+    m_sujet->setPos(0.3 * d, haut + (bas - haut - m_sujet->boxHeight()) / 2);
     addChild(m_points);
 }
 
