@@ -218,6 +218,8 @@ private slots:
     void lignesEntieres();
     void sauvegarderSousLeVerdict_data();
     void sauvegarderSousLeVerdict();
+    void titreAGaucheDuPlus_data();
+    void titreAGaucheDuPlus();
 };
 
 void tst_EcransTailles::ecrans_data()
@@ -563,6 +565,70 @@ void tst_EcransTailles::sauvegarderSousLeVerdict()
                            .arg(taille.height())
                            .arg(int(echelle * 100))
                            .arg(rempli ? u"_rempli"_s : QString()));
+}
+
+void tst_EcransTailles::titreAGaucheDuPlus_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<qreal>("echelle");
+    QTest::addColumn<bool>("voix");
+    QTest::addColumn<QString>("fiche");
+    for (const bool voix : {false, true})
+        for (const QSize taille :
+             {QSize(320, 480), QSize(480, 800), QSize(800, 600), QSize(1080, 1920)})
+            for (const qreal echelle : {1.0, 2.0})
+                for (const QString &fiche : {u"oral1-1"_s, u"oral12"_s})
+                    QTest::newRow(u"%1 %2x%3 %4 %%5"_s.arg(fiche)
+                                      .arg(taille.width())
+                                      .arg(taille.height())
+                                      .arg(int(echelle * 100))
+                                      .arg(voix ? u" with voice"_s : QString())
+                                      .toUtf8()
+                                      .constData())
+                        << taille << echelle << voix << fiche;
+}
+
+// An oral card's title ("FICHE N°1") keeps clear of the notes button "+" in its title bar, with
+// the read-aloud button or without it.
+void tst_EcransTailles::titreAGaucheDuPlus()
+{
+    QFETCH(QSize, taille);
+    QFETCH(qreal, echelle);
+    QFETCH(bool, voix);
+    QFETCH(QString, fiche);
+    UiTestHarness harness(taille.width(), taille.height());
+    harness.speech().voicePossible = voix;
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    harness.startApp();
+    harness.waitForLoads();
+    auto *page = OutilsEcrit::ouvrir(harness, new PagePhase(fiche));
+    harness.waitForLoads();
+    QVERIFY(page->titre->getTitre().startsWith(u"FICHE N°"_s));
+    QVERIFY(page->boutonPlus && page->boutonPlus->isVisible());
+    const QRectF plus =
+        page->boutonPlus->picture()->mapRectToScene(page->boutonPlus->picture()->boundingRect());
+    bool vu = false;
+    for (QGraphicsItem *enfant : page->titre->childItems()) {
+        auto *texte = dynamic_cast<TextBox *>(enfant);
+        if (!texte || texte->plainText() != page->titre->titreAffiche())
+            continue;
+        for (const QRectF &ligne : lignes(texte)) {
+            const QRectF encre = texte->mapRectToScene(ligne);
+            vu = true;
+            QVERIFY2(encre.right() < plus.left(),
+                     qPrintable(u"%1 / %2"_s.arg(encre.right()).arg(plus.left())));
+        }
+    }
+    QVERIFY(vu);
+    harness.saveRender(u"titre_plus_%1_%2x%3_%4%5"_s.arg(fiche)
+                           .arg(taille.width())
+                           .arg(taille.height())
+                           .arg(int(echelle * 100))
+                           .arg(voix ? u"_voix"_s : QString()));
 }
 
 QTEST_MAIN(tst_EcransTailles)
