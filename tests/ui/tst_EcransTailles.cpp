@@ -171,6 +171,11 @@ QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
                 continue;
             if (!ecran.contains(vu))
                 fautes += u"« %1 » sort de la fenêtre"_s.arg(nom);
+            // On a wide screen a text keeps off the window's sides by a margin one sees.
+            const qreal margeLue = fenetre.width() >= 1000 ? 0.015 * fenetre.width() : 0;
+            if (!barre && (vu.left() < margeLue || vu.right() > fenetre.width() - margeLue))
+                fautes += u"« %1 » touche le bord (%2 - %3)"_s.arg(nom).arg(vu.left()).arg(
+                    fenetre.width() - vu.right());
             for (const Bouton &b : lesBoutons) {
                 const QRectF zone = partVisible(b.item, b.zone);
                 if (dans(boite, b.item)) {
