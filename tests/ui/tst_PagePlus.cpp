@@ -26,6 +26,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -216,6 +217,8 @@ private slots:
     void noteLongue();
     void nomsDePageRefuses_data();
     void nomsDePageRefuses();
+    void photoALaTailleDeLEcran_data();
+    void photoALaTailleDeLEcran();
     void poubellesACoteDuTexte_data();
     void poubellesACoteDuTexte();
     void editeurALaTailleDuTexte_data();
@@ -772,6 +775,56 @@ void TestPagePlus::nomsDePageRefuses()
     QVERIFY(!page->editeurTexte()->isVisible());
     QVERIFY(t.fichiersStockes().isEmpty());
     t.quitter();
+}
+
+void TestPagePlus::photoALaTailleDeLEcran_data()
+{
+    QTest::addColumn<int>("largeurCadrage"); // 0: a photo of an older version, without it
+    QTest::addColumn<int>("largeurPhoto");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<qreal>("largeurVue");
+    // Framed on a phone, the photo took 280 of its 320 pixels: so it does on a tablet.
+    QTest::newRow("phone's photo on a tablet") << 320 << 280 << 1080 << 1920 << 280 * 1080 / 320.0;
+    QTest::newRow("tablet's photo on a phone") << 1080 << 900 << 320 << 480 << 900 * 320 / 1080.0;
+    QTest::newRow("same screen") << 320 << 200 << 320 << 480 << 200.0;
+    // Without the framing screen's width: as it is, within the screen's margins.
+    QTest::newRow("older photo, small") << 0 << 200 << 1080 << 1920 << 200.0;
+    QTest::newRow("older photo, wider than the screen") << 0 << 900 << 320 << 480 << 304.0;
+}
+
+// A framed photo keeps its share of the screen's width on another screen, and a photo stored
+// without the framing screen's width never runs past the margins.
+void TestPagePlus::photoALaTailleDeLEcran()
+{
+    QFETCH(int, largeurCadrage);
+    QFETCH(int, largeurPhoto);
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(qreal, largeurVue);
+    Notes t(false, largeur, hauteur);
+    QImage cadre = photo(largeurPhoto, largeurPhoto / 2);
+    if (largeurCadrage > 0)
+        cadre.setText(ObjetAjout::cleLargeurEcran(), QString::number(largeurCadrage));
+    QVERIFY(t.fichiers.saveImage("phase1img0.jpg", cadre));
+    t.stocker({{false, "Avant", 0}, {true, "phase1img0.jpg", 0}});
+    PagePlus *page = t.ouvrir();
+    QCOMPARE(page->tabObjet.size(), 2);
+    ObjetAjout *note = page->tabObjet.at(1);
+    QCOMPARE(note->getImage().width(), largeurPhoto); // its pixels are kept as stored
+    QVERIFY2(qAbs(note->largeurObjet() - largeurVue) <= 1,
+             qPrintable(QString::number(note->largeurObjet())));
+    QVERIFY(qAbs(note->hauteurObjet() - largeurVue / 2) <= 1);
+    const QRectF vue =
+        note->mapRectToScene(QRectF(0, 0, note->largeurObjet(), note->hauteurObjet()));
+    QVERIFY(vue.left() >= 0 && vue.right() <= largeur);
+    QCOMPARE(note->y(), page->tabObjet.at(0)->hauteurObjet());
+    t.harness.saveRender(QStringLiteral("notes-photo-%1-on-%2").arg(largeurCadrage).arg(largeur));
+
+    // A photo framed here keeps this screen's width in its file.
+    t.ajouterPhoto(photo(800, 600));
+    QImageReader lecteur(t.harness.storage().filePath("phase1img1.jpg"));
+    QCOMPARE(lecteur.text(ObjetAjout::cleLargeurEcran()), QString::number(largeur));
 }
 
 void TestPagePlus::poubellesACoteDuTexte_data()
