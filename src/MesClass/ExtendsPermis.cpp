@@ -114,7 +114,8 @@ void ExtendsPermis::suivreClavier()
     const QRectF champ = QRectF(rectangleEcran(m_rectChamp)).translated(0, avant);
     const qreal haut =
         QRectF(rectangleEcran(QRect(0, m_hautBlocChamp, 1, 1))).translated(0, avant).y();
-    const qreal marge = 4 * singleton->rapportX;
+    // Room under the field for its row's lower edge too (6 px under an answer line).
+    const qreal marge = 8 * singleton->rapportX;
     const qreal chevauche = champ.bottom() + marge - clavier.top();
     // Never so far that what the field answers leaves the top of the screen.
     poserDecalage(int(qBound<qreal>(0, chevauche, qMax<qreal>(0, haut))));
