@@ -74,11 +74,12 @@ void ExtendsPermis::placerStageText(const QString &texte)
     const bool multiligne = modeStageText == 1;
     m_champ = UiServices::textFields().create(multiligne, this);
     m_champ->setAutoCorrect(true);
+    // Notes and answers alike are typed at the chosen text size.
+    const int taille = int(singleton->taillePolice * singleton->echelleTexte);
     if (multiligne)
-        m_champ->setTextStyle(singleton->taillePolice, 0x000000, false, Qt::AlignLeft);
+        m_champ->setTextStyle(taille, 0x000000, false, Qt::AlignLeft);
     else
-        m_champ->setTextStyle(int(singleton->taillePolice * singleton->echelleTexte), 0xFF0000,
-                              true, Qt::AlignHCenter);
+        m_champ->setTextStyle(taille, 0xFF0000, true, Qt::AlignHCenter);
     // Answers: the action key moves on ("Suivant"), on the last row it ends the test ("OK").
     m_champ->setReturnKeyLabel(multiligne                 ? QString()
                                : m_toucheAction.isEmpty() ? QStringLiteral("suivant")
@@ -121,7 +122,8 @@ void ExtendsPermis::suivreClavier()
     const QRectF champ = QRectF(rectangleEcran(m_rectChamp)).translated(0, avant);
     const qreal haut =
         QRectF(rectangleEcran(QRect(0, m_hautBlocChamp, 1, 1))).translated(0, avant).y();
-    const qreal marge = 4 * singleton->rapportX;
+    // Room under the field for its row's lower edge too (6 px under an answer line).
+    const qreal marge = 8 * singleton->rapportX;
     const qreal chevauche = champ.bottom() + marge - clavier.top();
     // Never so far that what the field answers leaves the top of the screen.
     poserDecalage(int(qBound<qreal>(0, chevauche, qMax<qreal>(0, haut))));

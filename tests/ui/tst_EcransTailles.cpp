@@ -4,9 +4,16 @@
 #include "Main.h"
 #include "MesClass/bilan/BoutonItem.h"
 #include "MesClass/bilan/ItemBilan.h"
+#include "MesClass/bilan/ItemFinal.h"
 #include "MesClass/bilan/ItemManoe.h"
 #include "MesClass/notes/FichierNotes.h"
 #include "MesClass/bilan/PageBilan.h"
+#include "MesClass/ecrit/PageEcrit.h"
+#include "MesClass/ecrit/PageTrel2.h"
+#include "tondra/question/CreerSprite2.h"
+#include "tondra/question/InputTexteTrel.h"
+#include "tondra/question/TexteQuestionTrel.h"
+#include "tondra/question/TexteTestTrel.h"
 #include "MesClass/guide/PageOral.h"
 #include "MesClass/guide/PagePhase.h"
 #include "MesClass/notes/PagePlus.h"
@@ -111,7 +118,7 @@ QList<Bouton> boutons(QGraphicsScene *scene)
         else if (auto *b = dynamic_cast<const BoutonItem *>(item))
             liste.append({b, QRectF(0, 0, b->largeur(), b->hauteur())});
         else if (auto *b = dynamic_cast<const BoutonResultat *>(item))
-            liste.append({b, QRectF(0, 0, BoutonResultat::cote, BoutonResultat::cote)});
+            liste.append({b, QRectF(0, 0, BoutonResultat::cote, b->hauteur())});
     }
     return liste;
 }
@@ -164,6 +171,11 @@ QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
                 continue;
             if (!ecran.contains(vu))
                 fautes += u"« %1 » sort de la fenêtre"_s.arg(nom);
+            // On a wide screen a text keeps off the window's sides by a margin one sees.
+            const qreal margeLue = fenetre.width() >= 1000 ? 0.015 * fenetre.width() : 0;
+            if (!barre && (vu.left() < margeLue || vu.right() > fenetre.width() - margeLue))
+                fautes += u"« %1 » touche le bord (%2 - %3)"_s.arg(nom).arg(vu.left()).arg(
+                    fenetre.width() - vu.right());
             for (const Bouton &b : lesBoutons) {
                 const QRectF zone = partVisible(b.item, b.zone);
                 if (dans(boite, b.item)) {
@@ -205,6 +217,14 @@ class tst_EcransTailles : public QObject
 private slots:
     void ecrans_data();
     void ecrans();
+    void nomsDesTuiles_data();
+    void nomsDesTuiles();
+    void lignesEntieres_data();
+    void lignesEntieres();
+    void sauvegarderSousLeVerdict_data();
+    void sauvegarderSousLeVerdict();
+    void titreAGaucheDuPlus_data();
+    void titreAGaucheDuPlus();
 };
 
 void tst_EcransTailles::ecrans_data()
@@ -321,6 +341,299 @@ void tst_EcransTailles::ecrans()
     harness.saveRender(nom);
     const QStringList fautes = defauts(harness.stage().scene(), taille);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u"\n"_s)));
+}
+
+void tst_EcransTailles::nomsDesTuiles_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<qreal>("echelle");
+    for (const QSize taille : {QSize(320, 480), QSize(1080, 1920)})
+        for (const QString &grille : {u"accueil"_s, u"oral"_s, u"ecrit"_s})
+            for (const qreal echelle : {1.0, 1.5, 2.0})
+                QTest::newRow(u"%1 %2x%3 %4 %"_s.arg(grille)
+                                  .arg(taille.width())
+                                  .arg(taille.height())
+                                  .arg(int(echelle * 100))
+                                  .toUtf8()
+                                  .constData())
+                    << taille << grille << echelle;
+}
+
+// The tiles of one grid show their names at one size per kind of tile, whatever the text
+// size: the longest name, set smaller to fit its tile, sets it for the others. Each name is
+// whole on its one line.
+void tst_EcransTailles::nomsDesTuiles()
+{
+    QFETCH(QSize, taille);
+    QFETCH(QString, grille);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    Main *app = harness.startApp();
+    harness.waitForLoads();
+    if (grille == u"oral"_s)
+        OutilsEcrit::ouvrir(harness, new PageOral(u"indexOral"_s));
+    else if (grille == u"ecrit"_s)
+        OutilsEcrit::ouvrir(harness, new PageEcrit(PageEcrit::modeTest));
+    harness.waitForLoads();
+    QList<BoutonIndexCouleur *> tuiles;
+    for (QGraphicsItem *enfant : app->pageCourante()->childItems())
+        if (auto *tuile = dynamic_cast<BoutonIndexCouleur *>(enfant))
+            tuiles.append(tuile);
+    QVERIFY(tuiles.size() >= 6);
+    // Per kind: the sizes of the upper and of the lower name.
+    QMap<bool, QSet<int>> tailles1;
+    QMap<bool, QSet<int>> tailles2;
+    for (BoutonIndexCouleur *tuile : tuiles) {
+        const bool avecNom1 = tuile->texte1();
+        for (TextBox *nom : {tuile->texte1(), tuile->texte2()}) {
+            if (!nom)
+                continue;
+            QVERIFY2(nom->textWidth() <= tuile->largeurBouton(), qPrintable(nom->plainText()));
+            QVERIFY2(lignes(nom).size() == 1, qPrintable(nom->plainText()));
+        }
+        if (TextBox *sujet = tuile->sujet()) {
+            // A topic under the name: at a size one reads, whole inside the tile.
+            const int taillePage = MonSingleton::getInstance()->taillePolice;
+            QVERIFY2(
+                sujet->font().pixelSize() >= int(0.6 * taillePage),
+                qPrintable(u"%1: %2 px"_s.arg(sujet->plainText()).arg(sujet->font().pixelSize())));
+            const QRectF tuileScene =
+                tuile->mapRectToScene(QRectF(0, 0, tuile->largeurBouton(), tuile->largeurBouton()));
+            const QRectF nom = tuile->texte2()->mapRectToScene(
+                QRectF(0, 0, tuile->largeurBouton(), tuile->texte2()->boxHeight()));
+            for (const QRectF &ligne : lignes(sujet)) {
+                const QRectF vu = sujet->mapRectToScene(ligne);
+                QVERIFY2(tuileScene.contains(vu) && !vu.intersects(nom),
+                         qPrintable(sujet->plainText()));
+            }
+        }
+        if (avecNom1)
+            tailles1[true].insert(tuile->texte1()->font().pixelSize());
+        // A tile with a topic under its name keeps the room for the topic.
+        if (!tuile->sujet())
+            tailles2[avecNom1].insert(tuile->texte2()->font().pixelSize());
+    }
+    for (const QSet<int> &t : tailles1)
+        QVERIFY2(t.size() == 1, qPrintable(QString::number(t.size())));
+    for (const QSet<int> &t : tailles2)
+        QVERIFY2(t.size() <= 1, qPrintable(QString::number(t.size())));
+    harness.saveRender(u"tuiles_%1_%2x%3_%4"_s.arg(grille)
+                           .arg(taille.width())
+                           .arg(taille.height())
+                           .arg(int(echelle * 100)));
+}
+
+void tst_EcransTailles::lignesEntieres_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320x480") << QSize(320, 480) << 1.0;
+    QTest::newRow("320x480 text 200 %") << QSize(320, 480) << 2.0;
+    QTest::newRow("1080x1920") << QSize(1080, 1920) << 1.0;
+}
+
+// On every fiche of the shipped bank: the native field opened on a row keeps clear of the row's
+// lower edge; once marked, a whole typed sentence shows whole in its frame, above the expected
+// answer; a card turned over to its answer (a sentence too) stays on its question's part, in
+// the test as in learning mode.
+void tst_EcransTailles::lignesEntieres()
+{
+    QFETCH(QSize, taille);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    harness.startApp();
+    harness.waitForLoads();
+    const QString phrase = u"Il faut d'abord couper le moteur, puis serrer le frein de "
+                           u"stationnement et mettre les cales sous les roues."_s;
+    auto carteSurSaQuestion = [](LigneCarte *ligne, int hautQuestion, const QString &fiche) {
+        if (!ligne->carteReponse())
+            return true;
+        const qreal h = ligne->carteReponse()->hauteurNaturelle();
+        const qreal centre = ligne->carteReponse()->y();
+        const bool dedans = centre - h / 2 >= -0.5 && centre + h / 2 <= hautQuestion + 0.5;
+        if (!dedans)
+            qWarning("fiche %s: card %g tall at %g for a part %d tall", qPrintable(fiche), h,
+                     centre, hautQuestion);
+        return dedans;
+    };
+    for (int fiche = 1; fiche <= 20; ++fiche) {
+        const QString numero = QString::number(fiche);
+        auto *page = OutilsEcrit::ouvrir(harness, new PageTest2(numero));
+        QCOMPARE(page->question.size(), 10);
+        OutilsEcrit::toucher(harness, page, page->question.first()->champReponse());
+        FakeTextField *champ = harness.textFields().current();
+        QVERIFY(champ && champ->isVisible());
+        const TexteTestTrel *premiere = page->question.first();
+        // The row's lower edge is a line 4 px wide on its bottom.
+        const qreal bordDuBas = premiere->mapToScene(QPointF(0, premiere->hauteur())).y() - 2;
+        QVERIFY2(champ->geometry().bottom() < bordDuBas,
+                 qPrintable(u"%1 / %2"_s.arg(champ->geometry().bottom()).arg(bordDuBas)));
+        champ->type(phrase);
+        champ->releaseKey(13);
+        page->cliqueBtValider();
+        harness.frames().step(5);
+        harness.clickOn(page->actionsResultat->boutonCorrections());
+        TexteTestTrel *ligne = page->question.first();
+        InputTexteTrel *reponse = ligne->champReponse();
+        const QRectF cadre = QRectF(0, 0, reponse->largeur(), reponse->hauteur());
+        const QList<QRectF> lignesTapees = lignes(reponse->boite());
+        QVERIFY(lignesTapees.size() >= 2);
+        for (const QRectF &l : lignesTapees)
+            QVERIFY2(cadre.contains(reponse->boite()->mapRectToParent(l)), qPrintable(numero));
+        QVERIFY(ligne->correctionVisible());
+        QVERIFY(reponse->y() + reponse->hauteur() <= ligne->ligneCorrection()->y());
+        for (TexteTestTrel *l : std::as_const(page->question))
+            QVERIFY(carteSurSaQuestion(l, l->inputReponseY, numero));
+        if (fiche == 12)
+            harness.saveRender(u"corrections_phrase_%1x%2_%3"_s.arg(taille.width())
+                                   .arg(taille.height())
+                                   .arg(int(echelle * 100)));
+
+        auto *apprentissage = OutilsEcrit::ouvrir(harness, new PageTrel2(numero));
+        QVERIFY(!apprentissage->lignes.isEmpty());
+        for (TexteQuestionTrel *l : std::as_const(apprentissage->lignes))
+            QVERIFY(carteSurSaQuestion(l, l->hauteur(), numero));
+        MonSingleton::getInstance()->dispatchBtRetourPage.dispatch();
+        harness.waitForLoads();
+        MonSingleton::getInstance()->dispatchBtRetourPage.dispatch();
+        harness.waitForLoads();
+    }
+}
+
+void tst_EcransTailles::sauvegarderSousLeVerdict_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<qreal>("echelle");
+    QTest::addColumn<bool>("rempli");
+    for (const bool rempli : {false, true}) {
+        const char *etat = rempli ? " marked" : " blank";
+        QTest::newRow(QByteArray("320x480").append(etat).constData())
+            << QSize(320, 480) << 1.0 << rempli;
+        QTest::newRow(QByteArray("320x480 text 200 %").append(etat).constData())
+            << QSize(320, 480) << 2.0 << rempli;
+        QTest::newRow(QByteArray("1080x1920").append(etat).constData())
+            << QSize(1080, 1920) << 1.0 << rempli;
+    }
+}
+
+// "Sauvegarder" keeps a clear gap under the framed verdict, whatever the verdict's height
+// (a blank sheet gives its reasons, a marked one does not).
+void tst_EcransTailles::sauvegarderSousLeVerdict()
+{
+    QFETCH(QSize, taille);
+    QFETCH(qreal, echelle);
+    QFETCH(bool, rempli);
+    UiTestHarness harness(taille.width(), taille.height());
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    harness.startApp();
+    harness.waitForLoads();
+    auto *page = OutilsEcrit::ouvrir(harness, new PageBilan(u"bilan"_s));
+    if (rempli) {
+        QList<ItemChoix *> lignesNotees;
+        for (ItemChoix *ligne : page->tabItemBilan)
+            lignesNotees.append(ligne);
+        for (ItemChoix *ligne : page->tabItemManoe)
+            lignesNotees.append(ligne);
+        for (ItemChoix *ligne : lignesNotees) {
+            const QPointF haut = ligne->mapToItem(page->conteneur, QPointF(0, 0));
+            page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -haut.y()), false);
+            harness.clickOn(ligne->boutons().last());
+        }
+        QCOMPARE(page->itemFinal->getText(), u"FAVORABLE"_s);
+    }
+    page->scrollView->setContentOffsetWithAdjustment(SizeInt(0, -1000000), false);
+    harness.frames().step(5);
+    const BoutonCouleur *sauvegarder = OutilsEcrit::trouver<BoutonCouleur>(
+        page->conteneur, [](BoutonCouleur *b) { return b->getText() == u"Sauvegarder"_s; });
+    QVERIFY(sauvegarder);
+    const QRectF verdict =
+        page->itemFinal->mapRectToScene(QRectF(0, 0, taille.width(), page->itemFinal->hauteur()));
+    const QRectF bouton = sauvegarder->mapRectToScene(sauvegarder->corps());
+    QVERIFY2(bouton.top() - verdict.bottom() >= 6,
+             qPrintable(u"%1 -> %2"_s.arg(verdict.bottom()).arg(bouton.top())));
+    harness.saveRender(u"bilan_sauvegarder_%1x%2_%3%4"_s.arg(taille.width())
+                           .arg(taille.height())
+                           .arg(int(echelle * 100))
+                           .arg(rempli ? u"_rempli"_s : QString()));
+}
+
+void tst_EcransTailles::titreAGaucheDuPlus_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<qreal>("echelle");
+    QTest::addColumn<bool>("voix");
+    QTest::addColumn<QString>("fiche");
+    for (const bool voix : {false, true})
+        for (const QSize taille :
+             {QSize(320, 480), QSize(480, 800), QSize(800, 600), QSize(1080, 1920)})
+            for (const qreal echelle : {1.0, 2.0})
+                for (const QString &fiche : {u"oral1-1"_s, u"oral12"_s})
+                    QTest::newRow(u"%1 %2x%3 %4 %%5"_s.arg(fiche)
+                                      .arg(taille.width())
+                                      .arg(taille.height())
+                                      .arg(int(echelle * 100))
+                                      .arg(voix ? u" with voice"_s : QString())
+                                      .toUtf8()
+                                      .constData())
+                        << taille << echelle << voix << fiche;
+}
+
+// An oral card's title ("FICHE N°1") keeps clear of the notes button "+" in its title bar, with
+// the read-aloud button or without it.
+void tst_EcransTailles::titreAGaucheDuPlus()
+{
+    QFETCH(QSize, taille);
+    QFETCH(qreal, echelle);
+    QFETCH(bool, voix);
+    QFETCH(QString, fiche);
+    UiTestHarness harness(taille.width(), taille.height());
+    harness.speech().voicePossible = voix;
+    if (echelle != 1.0) {
+        ReglageTexte reglage;
+        reglage.setFacteur(echelle);
+        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+    }
+    harness.startApp();
+    harness.waitForLoads();
+    auto *page = OutilsEcrit::ouvrir(harness, new PagePhase(fiche));
+    harness.waitForLoads();
+    QVERIFY(page->titre->getTitre().startsWith(u"FICHE N°"_s));
+    QVERIFY(page->boutonPlus && page->boutonPlus->isVisible());
+    const QRectF plus =
+        page->boutonPlus->picture()->mapRectToScene(page->boutonPlus->picture()->boundingRect());
+    bool vu = false;
+    for (QGraphicsItem *enfant : page->titre->childItems()) {
+        auto *texte = dynamic_cast<TextBox *>(enfant);
+        if (!texte || texte->plainText() != page->titre->titreAffiche())
+            continue;
+        for (const QRectF &ligne : lignes(texte)) {
+            const QRectF encre = texte->mapRectToScene(ligne);
+            vu = true;
+            QVERIFY2(encre.right() < plus.left(),
+                     qPrintable(u"%1 / %2"_s.arg(encre.right()).arg(plus.left())));
+        }
+    }
+    QVERIFY(vu);
+    harness.saveRender(u"titre_plus_%1_%2x%3_%4%5"_s.arg(fiche)
+                           .arg(taille.width())
+                           .arg(taille.height())
+                           .arg(int(echelle * 100))
+                           .arg(voix ? u"_voix"_s : QString()));
 }
 
 QTEST_MAIN(tst_EcransTailles)

@@ -21,9 +21,15 @@
 #include "kavel/texte/GestionStageText.h"
 #include "platform/ContentLoader.h"
 #include "platform/Picture.h"
+#include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QImageReader>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,7 +68,8 @@ struct Notes
     LoadSaveFichierUTF fichiers;
     int photosChoisies = 0;
 
-    explicit Notes(bool tablette = false) : harness(320, 480, tablette)
+    explicit Notes(bool tablette = false, int largeur = 320, int hauteur = 480)
+        : harness(largeur, hauteur, tablette)
     {
         app = harness.startApp();
         harness.waitForLoads();
@@ -210,6 +217,12 @@ private slots:
     void noteLongue();
     void nomsDePageRefuses_data();
     void nomsDePageRefuses();
+    void photoALaTailleDeLEcran_data();
+    void photoALaTailleDeLEcran();
+    void poubellesACoteDuTexte_data();
+    void poubellesACoteDuTexte();
+    void editeurALaTailleDuTexte_data();
+    void editeurALaTailleDuTexte();
     void rendus();
 };
 
@@ -762,6 +775,147 @@ void TestPagePlus::nomsDePageRefuses()
     QVERIFY(!page->editeurTexte()->isVisible());
     QVERIFY(t.fichiersStockes().isEmpty());
     t.quitter();
+}
+
+void TestPagePlus::photoALaTailleDeLEcran_data()
+{
+    QTest::addColumn<int>("largeurCadrage"); // 0: a photo of an older version, without it
+    QTest::addColumn<int>("largeurPhoto");
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<qreal>("largeurVue");
+    // Framed on a phone, the photo took 280 of its 320 pixels: so it does on a tablet.
+    QTest::newRow("phone's photo on a tablet") << 320 << 280 << 1080 << 1920 << 280 * 1080 / 320.0;
+    QTest::newRow("tablet's photo on a phone") << 1080 << 900 << 320 << 480 << 900 * 320 / 1080.0;
+    QTest::newRow("same screen") << 320 << 200 << 320 << 480 << 200.0;
+    // Without the framing screen's width: as it is, within the screen's margins.
+    QTest::newRow("older photo, small") << 0 << 200 << 1080 << 1920 << 200.0;
+    QTest::newRow("older photo, wider than the screen") << 0 << 900 << 320 << 480 << 304.0;
+}
+
+// A framed photo keeps its share of the screen's width on another screen, and a photo stored
+// without the framing screen's width never runs past the margins.
+void TestPagePlus::photoALaTailleDeLEcran()
+{
+    QFETCH(int, largeurCadrage);
+    QFETCH(int, largeurPhoto);
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(qreal, largeurVue);
+    Notes t(false, largeur, hauteur);
+    QImage cadre = photo(largeurPhoto, largeurPhoto / 2);
+    if (largeurCadrage > 0)
+        cadre.setText(ObjetAjout::cleLargeurEcran(), QString::number(largeurCadrage));
+    QVERIFY(t.fichiers.saveImage("phase1img0.jpg", cadre));
+    t.stocker({{false, "Avant", 0}, {true, "phase1img0.jpg", 0}});
+    PagePlus *page = t.ouvrir();
+    QCOMPARE(page->tabObjet.size(), 2);
+    ObjetAjout *note = page->tabObjet.at(1);
+    QCOMPARE(note->getImage().width(), largeurPhoto); // its pixels are kept as stored
+    QVERIFY2(qAbs(note->largeurObjet() - largeurVue) <= 1,
+             qPrintable(QString::number(note->largeurObjet())));
+    QVERIFY(qAbs(note->hauteurObjet() - largeurVue / 2) <= 1);
+    const QRectF vue =
+        note->mapRectToScene(QRectF(0, 0, note->largeurObjet(), note->hauteurObjet()));
+    QVERIFY(vue.left() >= 0 && vue.right() <= largeur);
+    QCOMPARE(note->y(), page->tabObjet.at(0)->hauteurObjet());
+    t.harness.saveRender(QStringLiteral("notes-photo-%1-on-%2").arg(largeurCadrage).arg(largeur));
+
+    // A photo framed here keeps this screen's width in its file.
+    t.ajouterPhoto(photo(800, 600));
+    QImageReader lecteur(t.harness.storage().filePath("phase1img1.jpg"));
+    QCOMPARE(lecteur.text(ObjetAjout::cleLargeurEcran()), QString::number(largeur));
+}
+
+void TestPagePlus::poubellesACoteDuTexte_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320 x 480") << 320 << 480 << 1.0;
+    QTest::newRow("320 x 480, text 200 %") << 320 << 480 << 2.0;
+    QTest::newRow("1080 x 1920") << 1080 << 1920 << 1.0;
+}
+
+// In delete mode each text note's bin lies beside its text, over none of its letters; the
+// notes, taller for it, stay one under the other, and take their width back after.
+void TestPagePlus::poubellesACoteDuTexte()
+{
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QFETCH(qreal, echelle);
+    Notes t(false, largeur, hauteur);
+    etat()->echelleTexte = echelle;
+    PagePlus *page = t.ouvrir();
+    t.ajouterTexte("Avant de partir : régler les rétroviseurs, puis vérifier la pression des "
+                   "pneus et l'éclairage, les essuie-glaces et le lave-glace.");
+    t.ajouterTexte("Ne pas oublier le gilet et le triangle, rangés à portée de main.");
+    const qreal hauteurAvant = page->tabObjet.first()->hauteurObjet();
+    t.menu(EventNames::ajoutSupprimer);
+    qreal y = 0;
+    for (ObjetAjout *objet : std::as_const(page->tabObjet)) {
+        QVERIFY(objet->poubelleVisible());
+        QCOMPARE(objet->y(), y);
+        y += objet->hauteurObjet();
+        const QRectF bac = objet->poubelle()->mapRectToScene(objet->poubelle()->boundingRect());
+        TextBox *texte = objet->texte()->textBox();
+        QTextDocument *document = texte->document();
+        for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
+            const QPointF origine = document->documentLayout()->blockBoundingRect(bloc).topLeft();
+            for (int i = 0; i < bloc.layout()->lineCount(); ++i) {
+                const QRectF ligne = texte->mapRectToScene(
+                    bloc.layout()->lineAt(i).naturalTextRect().translated(origine));
+                QVERIFY2(!ligne.intersects(bac), qPrintable(bloc.text()));
+            }
+        }
+        QVERIFY(QRectF(0, 0, largeur, 1e6).contains(bac));
+    }
+    t.harness.saveRender(
+        QStringLiteral("notes-delete-%1x%2-%3").arg(largeur).arg(hauteur).arg(int(echelle * 100)));
+    // Out of delete mode: the whole width again.
+    t.harness.clickOn(page->bouton);
+    QVERIFY(!page->tabObjet.first()->poubelleVisible());
+    QCOMPARE(page->tabObjet.first()->hauteurObjet(), hauteurAvant);
+    etat()->echelleTexte = 1;
+}
+
+void TestPagePlus::editeurALaTailleDuTexte_data()
+{
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// A note is typed at the chosen text size, and the editor's buttons keep their captions whole,
+// clear of its title, at 320 px wide.
+void TestPagePlus::editeurALaTailleDuTexte()
+{
+    QFETCH(qreal, echelle);
+    Notes t;
+    etat()->echelleTexte = echelle;
+    PagePlus *page = t.ouvrir();
+    t.menu(EventNames::ajoutDunTexte);
+    QVERIFY(t.champ() && t.champ()->isMultiline());
+    QCOMPARE(t.champ()->fontSize, int(etat()->taillePolice * echelle));
+    GestionStageText *editeur = page->editeurTexte();
+    QRectF titre;
+    for (QGraphicsItem *enfant : editeur->barre()->childItems())
+        if (auto *texte = dynamic_cast<TextBox *>(enfant);
+            texte && texte->plainText() == editeur->barre()->titreAffiche())
+            titre = texte->mapRectToScene(
+                QRectF(texte->boundingRect().center().x() - texte->textWidth() / 2, 0,
+                       texte->textWidth(), texte->boxHeight()));
+    QVERIFY(!titre.isEmpty());
+    for (BoutonCouleur *bouton : {editeur->boutonAnnuler(), editeur->boutonValider()}) {
+        const QRectF corps = bouton->mapRectToScene(bouton->corps());
+        QVERIFY(QRectF(0, 0, 320, 480).contains(corps));
+        QVERIFY2(bouton->caption()->textWidth() <= bouton->corps().width(),
+                 qPrintable(bouton->caption()->plainText()));
+        QVERIFY2(!corps.intersects(titre), qPrintable(bouton->caption()->plainText()));
+    }
+    t.harness.saveRender(QStringLiteral("notes-text-editor-%1").arg(int(echelle * 100)));
+    etat()->echelleTexte = 1;
 }
 
 void TestPagePlus::rendus()

@@ -16,6 +16,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "kavel/texte/DemandeConfirmation.h"
+#include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
@@ -82,6 +83,8 @@ private slots:
     void temps_data();
     void temps();
     void modeRevelation();
+    void panneauALaTailleDuTexte_data();
+    void panneauALaTailleDuTexte();
     void ficheIncomplete();
     void ficheSansNumero();
     void fichierAbsent();
@@ -324,6 +327,92 @@ void tst_PageTest::temps()
     QCOMPARE(page->finEpreuve, secondes);
     QCOMPARE(page->boutonResultat->texteTemps(), texte);
     QCOMPARE(page->boutonResultat->couleurTemps(), couleur);
+}
+
+void tst_PageTest::panneauALaTailleDuTexte_data()
+{
+    QTest::addColumn<QSize>("fenetre");
+    QTest::newRow("320 x 480") << QSize(320, 480);
+    QTest::newRow("480 x 800") << QSize(480, 800);
+    QTest::newRow("800 x 600") << QSize(800, 600);
+    QTest::newRow("1080 x 1920") << QSize(1080, 1920);
+}
+
+// The result panel's score, time and captions grow with the chosen text size, each whole in
+// the panel (a caption in its own button), none over another, the panel whole on the screen
+// under the time strip.
+void tst_PageTest::panneauALaTailleDuTexte()
+{
+    QFETCH(QSize, fenetre);
+    struct Tailles
+    {
+        qreal temps = 0;
+        qreal boutons = 0;
+        qreal texteDeLaPage = 0;
+    };
+    auto marquer = [&](qreal echelle) {
+        UiTestHarness harness(fenetre.width(), fenetre.height());
+        ContenuEcrit contenu;
+        harness.startApp();
+        MonSingleton::getInstance()->echelleTexte = echelle;
+        auto *page = ouvrir(harness, new PageTest2(u"3"_s));
+        MonSingleton::getInstance()->echelleTexte = 1;
+        harness.clock().advance(83 * 1000);
+        toucher(harness, page, page->boutonValider);
+        repondreQuestion(harness, page, true);
+        BoutonResultat *panneau = page->boutonResultat;
+        ActionsResultat *actions = page->actionsResultat;
+        [&] {
+            QVERIFY(panneau->isVisible());
+            QCOMPARE(panneau->texteTemps(), u"Temps : 1min 23sec"_s);
+            const QRectF cadre =
+                panneau->mapRectToScene(QRectF(0, 0, BoutonResultat::cote, panneau->hauteur()));
+            QVERIFY2(QRectF(QPointF(0, page->hautDesLignes()), fenetre).contains(cadre),
+                     qPrintable(u"%1 %2"_s.arg(cadre.top()).arg(cadre.bottom())));
+            QList<QRectF> occupe;
+            for (QGraphicsItem *enfant : panneau->childItems())
+                if (auto *texte = dynamic_cast<TextBox *>(enfant)) {
+                    const QRectF r = texte->mapRectToScene(
+                        QRectF(texte->boundingRect().center().x() - texte->textWidth() / 2, 0,
+                               texte->textWidth(), texte->boxHeight()));
+                    QVERIFY2(cadre.contains(r), qPrintable(texte->plainText()));
+                    occupe.append(r);
+                }
+            QCOMPARE(occupe.size(), 2);
+            for (BoutonCouleur *b : {actions->boutonCorrections(), actions->boutonRefaire(),
+                                     actions->boutonMesErreurs()}) {
+                const QRectF corps = b->mapRectToScene(b->corps());
+                QVERIFY2(cadre.contains(corps), qPrintable(b->getText()));
+                QVERIFY2(b->caption()->textWidth() <= b->corps().width(), qPrintable(b->getText()));
+                for (const QRectF &autre : occupe)
+                    QVERIFY2(!autre.intersects(corps.adjusted(0.5, 0.5, -0.5, -0.5)),
+                             qPrintable(b->getText()));
+                occupe.append(corps);
+            }
+        }();
+        harness.saveRender(u"resultat_%1x%2_%3"_s.arg(fenetre.width())
+                               .arg(fenetre.height())
+                               .arg(int(echelle * 100)));
+        const qreal aLEcran = panneau->sceneTransform().m11();
+        return Tailles{panneau->temps()->font().pixelSize() * aLEcran,
+                       actions->boutonRefaire()->caption()->font().pixelSize() * aLEcran,
+                       echelle * MonSingleton::getInstance()->taillePolice};
+    };
+    const Tailles normale = marquer(1);
+    if (QTest::currentTestFailed())
+        return;
+    const Tailles grande = marquer(2);
+    if (QTest::currentTestFailed())
+        return;
+    // Grown by nearly half, or as large as the page's own text at 200 %. A landscape window's
+    // height holds the panel back: there the texts only stay whole and apart.
+    if (fenetre.width() > fenetre.height())
+        return;
+    const qreal texteDeLaPage = grande.texteDeLaPage;
+    QVERIFY2(grande.temps >= qMin(1.4 * normale.temps, 0.95 * texteDeLaPage),
+             qPrintable(u"%1 -> %2"_s.arg(normale.temps).arg(grande.temps)));
+    QVERIFY2(grande.boutons >= qMin(1.4 * normale.boutons, 0.7 * texteDeLaPage),
+             qPrintable(u"%1 -> %2"_s.arg(normale.boutons).arg(grande.boutons)));
 }
 
 void tst_PageTest::modeRevelation()

@@ -33,6 +33,8 @@ class tst_QuestionWidgets : public QObject
 private slots:
     void hauteurLigne_data();
     void hauteurLigne();
+    void reponsePhraseSurSaQuestion_data();
+    void reponsePhraseSurSaQuestion();
     void tailleCarte_data();
     void tailleCarte();
     void evenementsLigne();
@@ -75,7 +77,8 @@ void tst_QuestionWidgets::hauteurLigne()
         QVERIFY2(hauteurTexte > 90, "the long text must be taller than any minimum");
 
     QCOMPARE(test.inputReponseY, h);
-    QCOMPARE(test.hauteur(), h + (f + 4) + 4);
+    // The answer line as tall as the native field laid over it, clear of the row's edge.
+    QCOMPARE(test.hauteur(), h + (f + 10) + 4);
     QCOMPARE(apprentissage.hauteur(), h);
     QCOMPARE(test.imageQuestion()->largeurNaturelle(), avecImage ? 320 - 150 : 320 - 60);
     QCOMPARE(test.delta(), test.imageQuestion()->largeurNaturelle() / 10);
@@ -86,6 +89,41 @@ void tst_QuestionWidgets::hauteurLigne()
              QPointF(55 + test.imageQuestion()->largeurNaturelle() / 2, h / 2.0));
     QCOMPARE(test.imageNumero()->pos(), QPointF(25, h / 2.0));
     QCOMPARE(apprentissage.imageNumero()->pos(), QPointF(25, h / 2.0));
+}
+
+void tst_QuestionWidgets::reponsePhraseSurSaQuestion_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<qreal>("echelle");
+    QTest::newRow("320") << 320 << 1.0;
+    QTest::newRow("320, text 200 %") << 320 << 2.0;
+    QTest::newRow("1080") << 1080 << 1.0;
+}
+
+// An answer of a whole sentence under a short question turns over whole on the question's
+// part: the part is made as tall as the card, which stays above the answer line (test) or the
+// row's lower edge (learning).
+void tst_QuestionWidgets::reponsePhraseSurSaQuestion()
+{
+    QFETCH(int, largeur);
+    QFETCH(qreal, echelle);
+    UiTestHarness harness;
+    MonSingleton::getInstance()->echelleTexte = echelle;
+    const QString phrase = u"Couper le moteur, serrer le frein de stationnement, mettre les "
+                           u"cales puis allumer les feux de détresse avant de descendre."_s;
+    TexteTestTrel test(kCourte, 1, QString(), largeur, phrase);
+    test.setReponse(phrase);
+    TexteQuestionTrel apprentissage(kCourte, 1, QString(), largeur, phrase);
+    apprentissage.setReponse(phrase);
+    MonSingleton::getInstance()->echelleTexte = 1;
+    for (LigneCarte *ligne : std::initializer_list<LigneCarte *>{&test, &apprentissage}) {
+        const CreerSprite2 *carte = ligne->carteReponse();
+        QVERIFY(carte->image()->height() > ligne->imageQuestion()->hauteurNaturelle());
+        const qreal bas = ligne == &test ? test.inputReponseY : ligne->hauteur();
+        QVERIFY2(carte->y() - carte->hauteurNaturelle() / 2 >= 0 &&
+                     carte->y() + carte->hauteurNaturelle() / 2 <= bas,
+                 qPrintable(u"%1 / %2"_s.arg(carte->hauteurNaturelle()).arg(bas)));
+    }
 }
 
 void tst_QuestionWidgets::tailleCarte_data()

@@ -14,7 +14,8 @@ void ItemChoix::poserLabel(const QString &nom, int largeurLabel)
 {
     MonSingleton *s = MonSingleton::getInstance();
     const int W = s->largeurEcran;
-    const qreal marge = 4 * s->rapportX;
+    // Off the screen's sides by a margin one sees, on a tablet too.
+    const qreal marge = 6 * s->rapportX;
     // Where the choices leave the label too narrow to read, it takes the whole width and the
     // choices follow on the line below, in their columns.
     m_labelAuDessus = largeurLabel < partMinimaleLabel * W;

@@ -160,6 +160,8 @@ void PageBilan::xmlCharger(const QByteArray &data)
         } else if (balise == u"bt1") {
             auto *bouton = new BoutonCouleur(element.contenu, int(0.8 * W),
                                              singleton->couleurBouton, 0xFFFFFF, int(1.5 * T));
+            // Clear of the framed verdict above it.
+            y += int(0.6 * T);
             bouton->setPosition(W / 2.0 - bouton->corps().width() / 2, y);
             conteneur->addChild(bouton);
             connect(bouton, &Container::clicked, this, [this] { ouvrirDialogue(); });

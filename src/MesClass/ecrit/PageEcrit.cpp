@@ -88,6 +88,7 @@ void PageEcrit::xmlCharger(const QByteArray &data)
             ++k;
         }
     }
+    BoutonIndexCouleur::unifierNoms(bouton2);
 
     if (mode == modeTest) {
         if (!m_fichier->existeFichier(fichierNom) &&

@@ -19,6 +19,7 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/ConfirmationAdmission.h"
+#include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <QRegularExpression>
@@ -48,8 +49,10 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     connect(m_panneau, &PanneauResultat::refaire, this, [this] { recommencer(); });
     connect(m_panneau, &PanneauResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
 
-    singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
-                                            QString::number(int(f * singleton->echelleTexte) + 10));
+    // As tall as the answer line it is laid over, clear of the row's lower edge.
+    singleton->dispatcherEvenement.dispatch(
+        EventNames::hauteurInputQuestion,
+        QString::number(InputTexteTrel::hauteurLigne(int(f * singleton->echelleTexte))));
     singleton->dispatcherEvenement.dispatch(EventNames::modeStageText, QStringLiteral("0"));
 
     debutEpreuve = qreal(CoreServices::clock().nowMs());
@@ -90,7 +93,8 @@ void PageTest::xmlCharger(const QByteArray &data)
 
     const QList<QuestionEcrite> questions = questionsDeLaPage(banque);
     for (const QuestionEcrite &q : questions) {
-        auto *ligne = new TexteTestTrel(q.question, int(question.size()) + 1, q.image, W);
+        auto *ligne =
+            new TexteTestTrel(q.question, int(question.size()) + 1, q.image, W, q.reponse);
         conteneur->addChild(ligne);
         connect(ligne, &Container::clicked, this, [this, ligne](const PointerEvent &evenement) {
             // "Compter comme juste" is a button of its own on the row.

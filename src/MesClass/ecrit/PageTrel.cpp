@@ -19,7 +19,7 @@ PageTrel::~PageTrel() = default;
 TexteQuestionTrel *PageTrel::ajouterLigne(const QString &texte, int numero, const QString &image,
                                           const QString &reponse)
 {
-    auto *ligne = new TexteQuestionTrel(texte, numero, image, singleton->largeurEcran);
+    auto *ligne = new TexteQuestionTrel(texte, numero, image, singleton->largeurEcran, reponse);
     conteneur->addChild(ligne);
     ligne->setPos(0, m_p);
     connect(ligne, &Container::clicked, this,

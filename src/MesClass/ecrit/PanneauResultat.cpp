@@ -10,14 +10,20 @@ PanneauResultat::PanneauResultat(PageTest &page) : QObject(&page), m_page(page)
     const int W = page.largeurEcran;
     const int H = page.hauteurEcran;
 
-    // The panel is sized from the window's smaller side, so that it stays whole on a wide
-    // window and grows on a large one; its texts are sized from the panel. It keeps clear of
+    // The panel is sized from the window, so that it stays whole on a wide window and grows on
+    // a large one; its texts are sized from the panel. It keeps clear of
     // the time strip, which goes on running above it.
     m_bouton = new BoutonResultat;
+    m_actions = new ActionsResultat(page.singleton->couleurBouton);
+    m_bouton->addChild(m_actions);
+    m_actions->setPos(0, m_bouton->reserverActions(m_actions->hauteur()));
     const int sousLaBarre = page.hautDesLignes();
-    const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
-    m_bouton->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
-    m_bouton->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
+    const qreal echelle =
+        qMin(0.9 * W / BoutonResultat::cote, 0.9 * (H - sousLaBarre) / m_bouton->hauteur());
+    const qreal largeur = echelle * BoutonResultat::cote;
+    const qreal hauteur = echelle * m_bouton->hauteur();
+    m_bouton->setScaleXY(echelle, echelle);
+    m_bouton->setPos(W / 2.0 - largeur / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - hauteur / 2);
     m_bouton->setVisible(false);
     // An invisible ground under the title bar, just below the panel and shown with it: a tap
     // beside the panel closes it as a tap on it does, and reaches nothing below.
@@ -33,9 +39,6 @@ PanneauResultat::PanneauResultat(PageTest &page) : QObject(&page), m_page(page)
         if (m_bouton->isVisible())
             emit fermeture();
     });
-    m_actions = new ActionsResultat(page.singleton->couleurBouton);
-    m_bouton->addChild(m_actions);
-    m_actions->setPos(0, ActionsResultat::haut);
     connect(m_actions, &ActionsResultat::corrections, this, &PanneauResultat::fermeture);
     connect(m_actions, &ActionsResultat::refaire, this, &PanneauResultat::refaire);
     connect(m_actions, &ActionsResultat::mesErreurs, this, &PanneauResultat::mesErreurs);

@@ -69,6 +69,7 @@ void PageIndex::xmlCharger(const QByteArray &data)
 
     int i = 0;
     int j = 0;
+    QList<BoutonIndexCouleur *> tuiles;
     for (const pugi::xml_node &element : racine->children()) {
         if (element.type() != pugi::node_element)
             continue;
@@ -90,10 +91,9 @@ void PageIndex::xmlCharger(const QByteArray &data)
             bouton2->setPos(ecarX + (ecarX + largeurBouton) * i,
                             ecarY + (ecarY + largeurBouton) * j + titre->hauteur());
             addChild(bouton2);
-            if (!LecturePage::attribut(element, "revisions").isEmpty()) {
+            tuiles.append(bouton2);
+            if (!LecturePage::attribut(element, "revisions").isEmpty())
                 m_tuileRevisions = bouton2;
-                afficherRevisions();
-            }
             QObject *cible = bouton2;
             connect(bouton2, &Container::clicked, this,
                     [this, cible](const PointerEvent &) { boutonCliquer(cible); });
@@ -103,6 +103,8 @@ void PageIndex::xmlCharger(const QByteArray &data)
             }
         }
     }
+    BoutonIndexCouleur::unifierNoms(tuiles);
+    afficherRevisions();
 }
 
 void PageIndex::afficherRevisions()

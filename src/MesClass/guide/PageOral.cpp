@@ -46,6 +46,7 @@ void PageOral::xmlCharger(const QByteArray &data)
 
     int i = 0;
     int j = 0;
+    QStringList sujets;
     for (const pugi::xml_node &element : racine->children()) {
         if (element.type() != pugi::node_element)
             continue;
@@ -60,7 +61,7 @@ void PageOral::xmlCharger(const QByteArray &data)
                 LecturePage::attribut(element, "phase"), LecturePage::attribut(element, "nom"),
                 int(largeurBouton), 0xFFFFFF, singleton->couleurBouton);
             bouton2->nomFichier = LecturePage::attribut(element, "lien");
-            bouton2->setSujet(LecturePage::attribut(element, "sujet"));
+            sujets.append(LecturePage::attribut(element, "sujet"));
             bouton2->setPos(ecarX + (ecarX + largeurBouton) * i,
                             ecarY + (ecarY + largeurBouton) * j + titre->hauteur());
             // On the page itself: the menu does not scroll.
@@ -75,6 +76,13 @@ void PageOral::xmlCharger(const QByteArray &data)
             }
         }
     }
+    // One size for the names of the grid, then each topic in the room left under its name.
+    QList<BoutonIndexCouleur *> tuiles;
+    for (const QPointer<BoutonIndexCouleur> &tuile : std::as_const(m_tuiles))
+        tuiles.append(tuile);
+    BoutonIndexCouleur::unifierNoms(tuiles);
+    for (int k = 0; k < tuiles.size() && k < sujets.size(); ++k)
+        tuiles.at(k)->setSujet(sujets.at(k));
     marquerTuiles();
     // Stays above the tiles of a grid that reaches the title bar.
     addChild(boutonRepetition);

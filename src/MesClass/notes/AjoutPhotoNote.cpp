@@ -4,7 +4,9 @@
 #include "kavel/GestionCamera/GestionCameraRoll.h"
 #include "kavel/GestionCamera/GestionCameraUI.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
+#include "MesClass/notes/ObjetAjout.h"
 #include "kavel/images/ImageGesture.h"
+#include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteMessage.h"
 #include "platform/DebugTrace.h"
 
@@ -63,6 +65,9 @@ std::optional<FichierNotes::Note> AjoutPhotoNote::enregistrer(const QString &rac
     while (m_fichier->existeFichier(FichierNotes::nomImage(racine, idImage)))
         ++idImage;
     cadre = m_editeurImage->getImage();
+    // Its pixels are this screen's: another screen shows it at its share of the width.
+    cadre.setText(ObjetAjout::cleLargeurEcran(),
+                  QString::number(MonSingleton::getInstance()->largeurEcran));
     const FichierNotes::Note note{true, FichierNotes::nomImage(racine, idImage), idImage};
     notes.append(note);
     if (!FichierNotes::tient(FichierNotes::ecrire(notes))) {

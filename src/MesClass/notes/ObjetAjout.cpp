@@ -68,6 +68,20 @@ void ObjetAjout::setImage(const QImage &picture)
     if (!m_image)
         return;
     m_image->setImage(picture);
+    // A framed photo has the pixels of the screen it was framed on: shown on another screen
+    // (a tablet, a resized window, data brought from another device) it keeps its share of the
+    // width, and never runs past the screen's margins (no wider than the widest frame the
+    // editor draws: the screen less its two margins, plus the frame's line).
+    const MonSingleton *s = MonSingleton::getInstance();
+    const qreal largeurMax = s->largeurEcran - 16 * s->rapportX;
+    qreal echelle = 1;
+    bool lu = false;
+    const int largeurCadrage = picture.text(cleLargeurEcran()).toInt(&lu);
+    if (lu && largeurCadrage > 0)
+        echelle = qreal(s->largeurEcran) / largeurCadrage;
+    if (picture.width() * echelle > largeurMax && picture.width() > 0)
+        echelle = largeurMax / picture.width();
+    m_image->setSize(picture.width() * echelle, picture.height() * echelle);
     placerPoubelle();
     dessinerBordure();
 }
@@ -81,18 +95,25 @@ qreal ObjetAjout::largeurObjet() const
 {
     if (m_texte)
         return m_texte->largeur;
-    return m_image->image().width();
+    return m_image->image().isNull() ? 0 : m_image->width();
 }
 
 qreal ObjetAjout::hauteurObjet() const
 {
     if (m_texte)
         return m_texte->textBox()->boxHeight();
-    return m_image->image().height();
+    return m_image->image().isNull() ? 0 : m_image->height();
 }
 
 void ObjetAjout::modifier(bool affiche)
 {
+    if (m_texte) {
+        // The bin takes a column of its own at the right: the text is laid out beside it, not
+        // under it.
+        const qreal colonne = m_cotePoubelle + 6 * m_rapportX;
+        m_texte->textBox()->setBoxWidth(affiche ? m_texte->largeur - colonne : m_texte->largeur);
+        m_texte->setText2(TypographieFrancaise::espacer(m_textBrut));
+    }
     m_poubelle->setVisible(affiche);
     addChild(m_poubelle);
     placerPoubelle();

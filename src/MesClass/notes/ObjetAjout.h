@@ -35,7 +35,11 @@ public:
     bool poubelleVisible() const;
     bool bordureVisible() const { return m_bordure; }
     Container *poubelle() const { return m_poubelle; }
-    /// The note's own size: its text box or its picture, without border.
+    /// A text note's text, nullptr for a photo.
+    kavel::AireDeTexte *texte() const { return m_texte; }
+    /// The text a framed photo keeps in its file: the width of the screen it was framed on.
+    static QString cleLargeurEcran() { return QStringLiteral("largeurEcran"); }
+    /// The note's own size: its text box or its picture as shown, without border.
     qreal largeurObjet() const;
     qreal hauteurObjet() const;
 

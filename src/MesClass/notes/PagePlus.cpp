@@ -279,6 +279,8 @@ void PagePlus::afficherPoubelle(bool affiche)
 {
     for (ObjetAjout *objet : std::as_const(tabObjet))
         objet->modifier(affiche);
+    // A text beside its bin may take more lines: the notes are stacked again.
+    dessinerElements();
 }
 
 void PagePlus::afficherBordures(bool affiche)

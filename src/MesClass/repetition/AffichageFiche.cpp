@@ -18,7 +18,7 @@ AffichageFiche::AffichageFiche(int largeur, qreal rapport) : m_largeur(largeur),
     const int W = largeur;
     const int T = MonSingleton::getInstance()->taillePolice;
     auto texte = [&](int taille, const QString &alignement) {
-        auto *aire = new tondra::AireDeTexte(taille, W - 20);
+        auto *aire = new tondra::AireDeTexte(taille, int(W - 20 * rapport));
         aire->align(alignement);
         addChild(aire);
         return aire;

@@ -15,7 +15,7 @@ BaremeRepetition::BaremeRepetition(const QList<PhaseRepetition::Niveau> &bareme,
     const int W = largeur;
     const int T = singleton->taillePolice;
     auto texte = [&](int taille) {
-        auto *aire = new tondra::AireDeTexte(taille, W - 20);
+        auto *aire = new tondra::AireDeTexte(taille, int(W - 20 * rapport));
         aire->align(u"left"_s);
         addChild(aire);
         return aire;
@@ -32,7 +32,7 @@ BaremeRepetition::BaremeRepetition(const QList<PhaseRepetition::Niveau> &bareme,
         const QString code = niveau.code;
         connect(b, &Container::clicked, this, [this, code] { emit note(code); });
         m_boutons.append(b);
-        auto *sens = new tondra::AireDeTexte(int(T * 0.85), W - 30 - 2 * T);
+        auto *sens = new tondra::AireDeTexte(int(T * 0.85), int(W - 30 * rapport - 2 * T));
         sens->setText(niveau.sens);
         addChild(sens);
         m_sens.append(sens);
@@ -61,16 +61,16 @@ qreal BaremeRepetition::disposer()
 {
     const qreal k = m_rapport;
     qreal y = 0;
-    m_titre->setPos(10, y);
+    m_titre->setPos(10 * k, y);
     y += m_titre->height() + 8 * k;
     for (int i = 0; i < m_boutons.size(); ++i) {
         BoutonCouleur *b = m_boutons.at(i);
         tondra::AireDeTexte *sens = m_sens.at(i);
-        b->setPos(10, y);
-        sens->setPos(20 + b->width(), y + qMax<qreal>(0, (b->height() - sens->height()) / 2));
+        b->setPos(10 * k, y);
+        sens->setPos(20 * k + b->width(), y + qMax<qreal>(0, (b->height() - sens->height()) / 2));
         y += qMax(b->height(), sens->height()) + 8 * k;
     }
-    m_derniere->setPos(10, y);
+    m_derniere->setPos(10 * k, y);
     y += m_derniere->height() + 14 * k;
     return y;
 }

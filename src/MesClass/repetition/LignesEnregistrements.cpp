@@ -33,10 +33,10 @@ void LignesEnregistrements::afficher(const QList<DossierEnregistrements::Enregis
     const int taille = int(T * 0.8);
     qreal y = 0;
     if (liste.isEmpty()) {
-        auto *ligneVide = new tondra::AireDeTexte(int(T * 0.85), W - 20);
+        auto *ligneVide = new tondra::AireDeTexte(int(T * 0.85), int(W - 20 * k));
         ligneVide->couleur(QString::number(gris));
         ligneVide->setText(vide);
-        ligneVide->setPos(10, 0);
+        ligneVide->setPos(10 * k, 0);
         addChild(ligneVide);
     }
     for (int i = 0; i < liste.size(); ++i) {
@@ -48,9 +48,9 @@ void LignesEnregistrements::afficher(const QList<DossierEnregistrements::Enregis
         auto *suppression =
             new BoutonCouleur(u"Supprimer"_s, int(W * 0.28), 0xFFFFFF, 0x000000, taille);
         const qreal h = qMax(date->height(), ecoute->height());
-        date->setPos(10, y + (h - date->height()) / 2);
+        date->setPos(10 * k, y + (h - date->height()) / 2);
         ecoute->setPos(W * 0.40, y + (h - ecoute->height()) / 2);
-        suppression->setPos(W - 10 - suppression->width(), y + (h - suppression->height()) / 2);
+        suppression->setPos(W - 10 * k - suppression->width(), y + (h - suppression->height()) / 2);
         addChild(date);
         addChild(ecoute);
         addChild(suppression);

@@ -78,8 +78,9 @@ void PageRepetition::construire()
     const int W = largeurEcran;
     const int T = singleton->taillePolice;
     const quint32 couleur = singleton->couleurBouton;
+    // Texts keep a margin on both sides that grows with the screen.
     auto texte = [&](int taille, const QString &alignement) {
-        auto *aire = new tondra::AireDeTexte(taille, W - 20);
+        auto *aire = new tondra::AireDeTexte(taille, int(W - 20 * rapportX));
         aire->align(alignement);
         conteneur->addChild(aire);
         return aire;
@@ -192,7 +193,7 @@ void PageRepetition::disposer()
         y += element->height() + ecart * k;
     };
     auto gauche = [&](Container *element, qreal ecart) {
-        element->setPos(10, y);
+        element->setPos(10 * k, y);
         y += element->height() + ecart * k;
     };
 

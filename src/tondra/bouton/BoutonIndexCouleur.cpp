@@ -61,29 +61,16 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
         m_texte1->setBoxWidth(L);
         PointerInput::setTransparent(m_texte1, true);
         addChild(m_texte1);
+        m_texte1->setPlain(texte1);
     }
     m_texte2 = new TextBox;
     m_texte2->setBoxWidth(L);
     PointerInput::setTransparent(m_texte2, true);
     addChild(m_texte2);
-    auto poser = [&] {
-        if (m_texte1) {
-            format.size = taille1;
-            m_texte1->setTextFormat(format);
-            m_texte1->setPlain(texte1);
-            m_texte1->setPos(0, echelle > 1 ? 0.6 * d : d);
-        }
-        format.size = taille2;
-        m_texte2->setTextFormat(format);
-        m_texte2->setPlain(texte2);
-        if (echelle <= 1)
-            m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
-        else if (m_texte1)
-            m_texte2->setPos(0, m_texte1->y() + m_texte1->boxHeight());
-        else
-            m_texte2->setPos(0, qMax(0.3 * d, (L - 2 * d - m_texte2->boxHeight()) / 2));
-    };
-    poser();
+    m_texte2->setPlain(texte2);
+    m_format = format;
+    m_echelle = echelle;
+    placerNoms(taille1, taille2);
     // Larger names stay above the dots' row (its top at 0.8 L).
     for (int essai = 0; echelle > 1 && essai < 4; ++essai) {
         const qreal haut = m_texte1 ? m_texte1->y() : m_texte2->y();
@@ -93,11 +80,55 @@ BoutonIndexCouleur::BoutonIndexCouleur(const QString &nom1, const QString &nom2,
         const qreal rapport = qMax<qreal>(0.5, (L - 2 * d - haut) / (bas - haut));
         taille1 = qMax(2 * d, taille1 * rapport);
         taille2 = qMax(3 * d / 1.3, taille2 * rapport);
-        poser();
+        placerNoms(taille1, taille2);
     }
 
     m_points = new Container;
     addChild(m_points);
+}
+
+void BoutonIndexCouleur::placerNoms(qreal taille1, qreal taille2)
+{
+    const qreal L = m_largeur;
+    const qreal d = L / 10;
+    TextBox::Format format = m_format;
+    if (m_texte1) {
+        format.size = taille1;
+        m_texte1->setTextFormat(format);
+        m_texte1->setPlain(m_texte1->plainText());
+        m_texte1->setPos(0, m_echelle > 1 ? 0.6 * d : d);
+    }
+    format.size = taille2;
+    m_texte2->setTextFormat(format);
+    m_texte2->setPlain(m_texte2->plainText());
+    if (m_echelle <= 1)
+        m_texte2->setPos(0, m_texte1 ? 4 * d : 3 * d);
+    else if (m_texte1)
+        m_texte2->setPos(0, m_texte1->y() + m_texte1->boxHeight());
+    else
+        m_texte2->setPos(0, qMax(0.3 * d, (L - 2 * d - m_texte2->boxHeight()) / 2));
+}
+
+void BoutonIndexCouleur::unifierNoms(const QList<BoutonIndexCouleur *> &tuiles)
+{
+    // Two kinds of tile: with a name over the name (a phase's), and with one name alone.
+    for (const bool avecNom1 : {true, false}) {
+        std::optional<qreal> taille1;
+        std::optional<qreal> taille2;
+        for (const BoutonIndexCouleur *tuile : tuiles) {
+            if (!tuile || bool(tuile->m_texte1) != avecNom1)
+                continue;
+            const qreal t2 = tuile->m_texte2->textFormat().size;
+            taille2 = taille2 ? qMin(*taille2, t2) : t2;
+            if (tuile->m_texte1) {
+                const qreal t1 = tuile->m_texte1->textFormat().size;
+                taille1 = taille1 ? qMin(*taille1, t1) : t1;
+            }
+        }
+        for (BoutonIndexCouleur *tuile : tuiles)
+            if (tuile && bool(tuile->m_texte1) == avecNom1)
+                tuile->placerNoms(taille1.value_or(0), *taille2);
+    }
 }
 
 void BoutonIndexCouleur::setSujet(const QString &sujet)
@@ -128,10 +159,11 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
     TextBox::Format format = m_texte2->textFormat();
     format.bold = false;
     format.fitLongWords = true;
-    m_sujet->setBoxWidth(L - d);
-    // As large as the room under the name allows, from 1.8 d down to 1 d, with every word
-    // whole on its line.
+    m_sujet->setBoxWidth(L - 0.6 * d);
+    // As large as the room under the name allows, from 1.8 d down, with every word whole on
+    // its line, and never below six tenths of the page's text: smaller would not be read.
     const QStringList mots = sujet.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qreal lisible = qMax(1.0 * d, 0.6 * MonSingleton::getInstance()->taillePolice);
     for (qreal taille = 1.8 * d * qMin<qreal>(echelle, 1.4);; taille -= 0.1 * d) {
         format.size = taille;
         m_sujet->setTextFormat(format);
@@ -140,11 +172,11 @@ void BoutonIndexCouleur::setSujet(const QString &sujet)
         qreal motLePlusLong = 0;
         for (const QString &mot : mots)
             motLePlusLong = qMax(motLePlusLong, mesure.horizontalAdvance(mot));
-        const bool tient = haut + m_sujet->boxHeight() <= bas && motLePlusLong <= L - 1.4 * d;
-        if (tient || taille <= 1.0 * d)
+        const bool tient = haut + m_sujet->boxHeight() <= bas && motLePlusLong <= L - 0.8 * d;
+        if (tient || taille - 0.1 * d < lisible)
             break;
     }
-    m_sujet->setPos(d / 2, haut + (bas - haut - m_sujet->boxHeight()) / 2);
+    m_sujet->setPos(0.3 * d, haut + (bas - haut - m_sujet->boxHeight()) / 2);
     addChild(m_points);
 }
 

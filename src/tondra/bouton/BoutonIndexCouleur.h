@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/Container.h"
+#include "platform/TextBox.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <optional>
-
-class TextBox;
 
 /// @brief The square tile of the home, oral and written-test grids: one or two bold centred
 /// texts on a coloured square, tapped as a whole. On the written-test grid it also shows the
@@ -36,6 +35,10 @@ public:
     /// Names what the tile opens under its name (an oral card's topic): the name moves up and
     /// the topic takes the lower part of the square, in a font small enough to fit it.
     void setSujet(const QString &sujet);
+    /// Gives the names of every tile of one grid one size per kind of tile (with a name over
+    /// the name, or one name alone): that of the tile whose name had to be set smallest to fit.
+    /// Before setSujet.
+    static void unifierNoms(const QList<BoutonIndexCouleur *> &tuiles);
 
     struct Point
     {
@@ -58,6 +61,8 @@ public:
     int numeroBouton = 0;
 
 private:
+    /// Sets the names at these sizes and places them over the dots' row.
+    void placerNoms(qreal taille1, qreal taille2);
     QPointF centreScore() const;
     qreal rayonScore() const;
 
@@ -65,6 +70,9 @@ private:
     TextBox *m_texte1 = nullptr;
     TextBox *m_texte2 = nullptr;
     TextBox *m_sujet = nullptr;
+    /// The names' format but for the size, and the chosen text size (1 at least).
+    TextBox::Format m_format;
+    qreal m_echelle = 1;
     Container *m_points = nullptr;
     TextBox *m_dernierScore = nullptr;
     bool m_scoreAffiche = false;

@@ -4,16 +4,17 @@
 
 class BoutonCouleur;
 
-/// @brief What the result panel offers next, laid out in the panel's lower band (in its 400 x
-/// 400 units): "Corrections" across, "Refaire" and "Mes erreurs" under it.
+/// @brief What the result panel offers next, laid out in the panel's lower band (in its 400
+/// units across): "Corrections" across, "Refaire" and "Mes erreurs" under it; at a larger text
+/// size, whose captions would not fit half the width, the three one under the other.
 class ActionsResultat final : public Container
 {
     Q_OBJECT
 public:
-    /// Top of the band in the panel's units.
-    static constexpr qreal haut = 292;
-
     explicit ActionsResultat(quint32 couleurBouton, QGraphicsItem *parent = nullptr);
+
+    /// How tall the buttons are together, in the panel's units.
+    qreal hauteur() const { return m_hauteur; }
 
     BoutonCouleur *boutonCorrections() const { return m_corrections; }
     BoutonCouleur *boutonRefaire() const { return m_refaire; }
@@ -30,4 +31,5 @@ private:
     BoutonCouleur *m_corrections = nullptr;
     BoutonCouleur *m_refaire = nullptr;
     BoutonCouleur *m_mesErreurs = nullptr;
+    qreal m_hauteur = 0;
 };

@@ -25,13 +25,25 @@ public:
     void setCouleurTexte(quint32 couleur);
     quint32 couleurTexte() const;
 
+    /// Once marked: the whole answer, on as many lines as it takes, the frame grown to hold
+    /// it; false: back to the one line typed in.
+    void setEntier(bool entier);
+
+    /// The text as laid out in the frame.
+    TextBox *boite() const { return m_boite; }
     int largeur() const { return m_largeur; }
-    /// taillePolice + 4: the height of the frame.
+    /// The height of the frame: that of the native field laid over it while typing
+    /// (hauteurLigne), more for a whole answer on several lines.
     int hauteur() const { return m_hauteur; }
+    /// The height of the one-line frame and of the native field for this text size.
+    static int hauteurLigne(int taillePolice) { return taillePolice + 10; }
 
 private:
+    void dessiner();
+
     TextBox *m_boite = nullptr;
     QString m_texte;
     int m_largeur;
     int m_hauteur;
+    bool m_entier = false;
 };

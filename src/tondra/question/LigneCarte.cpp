@@ -6,8 +6,10 @@
 #include "tondra/question/LigneQuestion.h"
 #include "tondra/question/RetournementCarte.h"
 
+#include <memory>
+
 LigneCarte::LigneCarte(const QString &question, int numQuestion, const QString &fichierImage,
-                       int largeur, QGraphicsItem *parent)
+                       int largeur, const QString &reponse, QGraphicsItem *parent)
     : Container(parent), m_largeur(largeur), m_montimer(new RetournementCarte(this))
 {
     const int f = MonSingleton::getInstance()->taillePolice;
@@ -19,8 +21,15 @@ LigneCarte::LigneCarte(const QString &question, int numQuestion, const QString &
 
     m_numero = new CreerSprite2(QString::number(numQuestion), LigneQuestion::largeurNumero(), f);
     m_texteQuestion = new CreerSprite2(question, m_largeurTexte, f);
-    m_hauteurQuestion =
-        LigneQuestion::hauteurQuestion(m_texteQuestion->hauteurNaturelle(), avecImage);
+    // An answer longer than its question (a whole sentence) turns over whole on the question's
+    // part, which is made tall enough for it.
+    qreal hauteurTexte = m_texteQuestion->hauteurNaturelle();
+    if (!reponse.isEmpty()) {
+        const std::unique_ptr<CreerSprite2> carte(
+            LigneQuestion::creerCarte(reponse, *m_texteQuestion, f));
+        hauteurTexte = qMax(hauteurTexte, carte->hauteurNaturelle());
+    }
+    m_hauteurQuestion = LigneQuestion::hauteurQuestion(hauteurTexte, avecImage);
     m_hauteur = m_hauteurQuestion;
 }
 

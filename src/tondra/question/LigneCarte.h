@@ -39,8 +39,9 @@ signals:
 
 protected:
     /// Starts loading the picture and lays out the number and the question text, not yet shown.
+    /// `reponse`, when known, makes the question part tall enough for its card too.
     LigneCarte(const QString &question, int numQuestion, const QString &fichierImage, int largeur,
-               QGraphicsItem *parent);
+               const QString &reponse, QGraphicsItem *parent);
 
     int largeur() const { return m_largeur; }
     /// Height of the question part, the top of what the row adds beneath it.

@@ -2,8 +2,8 @@
 
 TexteQuestionTrel::TexteQuestionTrel(const QString &questioh, int numQuestion,
                                      const QString &fichierImage, int largeur,
-                                     QGraphicsItem *parent)
-    : LigneCarte(questioh, numQuestion, fichierImage, largeur, parent)
+                                     const QString &reponse, QGraphicsItem *parent)
+    : LigneCarte(questioh, numQuestion, fichierImage, largeur, reponse, parent)
 {
     placerQuestion();
     terminer(hauteurQuestion());

@@ -8,7 +8,9 @@ class TexteQuestionTrel final : public LigneCarte
 {
     Q_OBJECT
 public:
+    /// `reponse`: the answer the row's card will show (setReponse), its room kept.
     TexteQuestionTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
-                      int largeur = 300, QGraphicsItem *parent = nullptr);
+                      int largeur = 300, const QString &reponse = QString(),
+                      QGraphicsItem *parent = nullptr);
     ~TexteQuestionTrel() override;
 };

@@ -12,9 +12,9 @@
 #include "tondra/question/LigneQuestion.h"
 
 TexteTestTrel::TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
-                             int largeur, QGraphicsItem *parent)
-    : LigneCarte(questioh, numQuestion, fichierImage, largeur, parent), m_question(questioh),
-      m_fichierImage(fichierImage), m_numeroQuestion(numQuestion)
+                             int largeur, const QString &reponse, QGraphicsItem *parent)
+    : LigneCarte(questioh, numQuestion, fichierImage, largeur, reponse, parent),
+      m_question(questioh), m_fichierImage(fichierImage), m_numeroQuestion(numQuestion)
 {
     MonSingleton *singleton = MonSingleton::getInstance();
     const int h = hauteurQuestion();
@@ -74,13 +74,16 @@ void TexteTestTrel::afficherCorrection(bool juste)
 {
     setCouleurCarre(juste);
     m_champ->setCouleurTexte(juste ? couleurJuste : couleurFausse);
+    // Marked, the typed answer shows whole, a sentence included.
+    m_champ->setEntier(true);
+    const int hauteurMarquee = hauteurQuestion() + m_champ->hauteur() + 4;
     if (juste || reponse().isEmpty()) {
         if (m_correction)
             m_correction->setVisible(false);
         if (m_admission)
             m_admission->setVisible(false);
-        changerHauteur(m_hauteurSansCorrection);
-        m_carre->setHauteur(m_hauteurSansCorrection);
+        changerHauteur(hauteurMarquee);
+        m_carre->setHauteur(hauteurMarquee);
         return;
     }
     if (!m_correction) {
@@ -96,12 +99,12 @@ void TexteTestTrel::afficherCorrection(bool juste)
         m_correction->setTextFormat(format);
         m_correction->setBoxWidth(m_champ->largeur(), true);
         addChild(m_correction);
-        m_correction->setPos(m_champ->x(), m_champ->y() + m_champ->hauteur() + 2);
     }
+    m_correction->setPos(m_champ->x(), m_champ->y() + m_champ->hauteur() + 2);
     m_correction->setPlain(
         TypographieFrancaise::espacer(QStringLiteral("Réponse attendue : ") + reponse()));
     m_correction->setVisible(true);
-    int hauteurLigne = m_hauteurSansCorrection + int(std::ceil(m_correction->boxHeight())) + 4;
+    int hauteurLigne = hauteurMarquee + int(std::ceil(m_correction->boxHeight())) + 4;
     // A blank answer has nothing to claim.
     const bool admissible = !getReponse().trimmed().isEmpty();
     if (admissible && !m_admission) {
@@ -131,6 +134,7 @@ void TexteTestTrel::afficherCorrection(bool juste)
 void TexteTestTrel::effacerCorrection()
 {
     m_champ->setCouleurTexte(InputTexteTrel::couleurSaisie);
+    m_champ->setEntier(false);
     if (m_correction)
         m_correction->setVisible(false);
     if (m_admission)

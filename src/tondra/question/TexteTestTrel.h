@@ -15,10 +15,10 @@ class TexteTestTrel final : public LigneCarte
 {
     Q_OBJECT
 public:
-    /// Left edge of the answer line, also sent to the shell for the native field.
-
+    /// `reponse`: the answer the row's card will show (setReponse), its room kept.
     TexteTestTrel(const QString &questioh, int numQuestion, const QString &fichierImage,
-                  int largeur = 300, QGraphicsItem *parent = nullptr);
+                  int largeur = 300, const QString &reponse = QString(),
+                  QGraphicsItem *parent = nullptr);
     ~TexteTestTrel() override;
 
     /// Top of the answer line in page coordinates: the row's top plus inputReponseY.
