@@ -6,6 +6,7 @@
 #include "MesClass/notes/FichierNotes.h"
 #include "MesClass/notes/ObjetAjout.h"
 #include "MesClass/guide/PagePhase.h"
+#include "MesClass/notes/EditeurNote.h"
 #include "MesClass/notes/PagePlus.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -707,6 +708,7 @@ void TestPagePlus::noteLongue_data()
     QTest::newRow("10,000 characters: kept whole") << 10000 << false;
     QTest::newRow("past what a stored text holds: the field stops and says so")
         << StoredText::maxBytes + 10 << true;
+    QTest::newRow("5 MB pasted: the field says how much it left out") << 5 * 1024 * 1024 << true;
 }
 
 void TestPagePlus::noteLongue()
@@ -722,7 +724,10 @@ void TestPagePlus::noteLongue()
     t.champ()->type(texte);
     QCOMPARE(page->messageTexte()->isVisible(), limite);
     if (limite) {
-        QCOMPARE(page->messageTexte()->getText(), PagePlus::messageLimite());
+        QCOMPARE(page->messageTexte()->getText(),
+                 EditeurNote::messageLimite(tapes - StoredText::maxBytes, StoredText::maxBytes));
+        QVERIFY(page->messageTexte()->getText().contains(
+            QLocale(QLocale::French).toString(tapes - StoredText::maxBytes)));
         QCOMPARE(t.champ()->text().size(), StoredText::maxBytes);
         t.harness.saveRender("notes-text-limit");
         return;
