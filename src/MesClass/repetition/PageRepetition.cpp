@@ -417,8 +417,14 @@ void PageRepetition::changerDuree(int pas)
         return;
     // A countdown under way gains or loses the same time.
     m_compte->decaler(apres - avant);
-    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage()))
+    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
         DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
+        if (!m_dureeNonGardeeDite)
+            direEtat(messageDureeNonGardee(*erreur));
+        m_dureeNonGardeeDite = true;
+    } else {
+        m_dureeNonGardeeDite = false;
+    }
     afficherDuree();
     afficherCompte();
     disposer();
@@ -550,8 +556,11 @@ void PageRepetition::noter(const QString &code)
         return;
     if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
         DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
-        direEtat(u"La note n'a pas pu être enregistrée : la mémoire de l'appareil est peut-être "
-                 u"pleine."_s);
+        direEtat(messageNoteNonEnregistree(*erreur));
+        // The scale shows what is stored, not the mark refused.
+        m_fichier = FichierRepetitions::charger(CoreServices::storage());
+        afficherNote();
+        return;
     }
     afficherNote();
     singleton->dispatcherEvenement.dispatch(EventNames::noteRepetition, cle + u" "_s + code);
@@ -617,4 +626,15 @@ void PageRepetition::quitterPage()
     m_verification->stop();
     libererScrollView(scrollView);
     scrollView = nullptr;
+}
+
+QString PageRepetition::messageNoteNonEnregistree(const QString &raison)
+{
+    return u"La note n'a pas pu être enregistrée : "_s + raison + u"."_s;
+}
+
+QString PageRepetition::messageDureeNonGardee(const QString &raison)
+{
+    return u"La durée choisie vaut pour cette fois, mais elle n'a pas pu être enregistrée : "_s +
+           raison + u"."_s;
 }

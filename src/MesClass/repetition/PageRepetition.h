@@ -41,6 +41,10 @@ public:
                             TirageFiche::Hasard hasard = {});
     ~PageRepetition() override;
 
+    /// The messages when a mark, or the countdown's time chosen, could not be stored.
+    static QString messageNoteNonEnregistree(const QString &raison);
+    static QString messageDureeNonGardee(const QString &raison);
+
     const PhaseRepetition &phase() const { return m_phase; }
     /// The card shown, 0 before the first draw.
     int fiche() const { return m_fiche; }
@@ -121,6 +125,8 @@ private:
     bool m_resume = false;
     int m_gel = 0;
     bool m_aDisposer = false;
+    /// The countdown's time could not be stored, and the user was told so: once a visit.
+    bool m_dureeNonGardeeDite = false;
     TirageFiche m_tirage;
     FichierRepetitions m_fichier;
     CommandeEnregistrement *m_commande = nullptr;
