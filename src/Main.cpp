@@ -9,6 +9,7 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "MesClass/reglages/ReglagesApp.h"
 #include "MesClass/reglages/TailleTexte.h"
+#include "MesClass/reglages/TransfertDonnees.h"
 #include "kavel/sauvegarde/RestesSauvegarde.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -38,7 +39,7 @@ Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, me
         [this](const QString &nom, const QString &valeur) {
             if (nom == EventNames::donneesRemplacees)
                 donneesRemplacees(valeur);
-            else if (nom == EventNames::fichierMisDeCote)
+            else if (nom == EventNames::fichierMisDeCote || nom == EventNames::messagePageMontree)
                 direMiseDeCote(valeur);
         },
         cleDonneesRemplacees);
@@ -47,6 +48,8 @@ Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, me
 
 Main::~Main()
 {
+    // A backup still being written or read ends first, and is told while this shell stands.
+    TransfertDonnees::attendre();
     singleton->dispatcherEvenement.remove(this, cleDonneesRemplacees);
 }
 
