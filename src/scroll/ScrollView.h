@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/Container.h"
+#include "scroll/ScrollViewBar.h"
 #include "scroll/ScrollViewEvent.h"
+#include "scroll/ScrollViewMotion.h"
+#include "scroll/ScrollViewRange.h"
 #include "scroll/SizeInt.h"
 
 #include <QMetaObject>
@@ -9,10 +12,7 @@
 #include <QPointer>
 #include <QRectF>
 
-#include <memory>
 #include <vector>
-
-class Timer;
 
 /// @brief The kinetic scroll view under every long page: a window (the viewport) onto a
 /// content that may be larger. The content follows the finger, glides after a flick and slows
@@ -35,7 +35,7 @@ class Timer;
 /// items laid out later are caught at the next press) gets QGraphicsItem::DeviceCoordinateCache,
 /// so a scroll step repaints them from cached pixmaps: a pure translation keeps them valid. On
 /// a 1080 x 1920 screen this takes a glide frame over a long text page from about 2.3 ms to
-/// about 1.7 ms (bench/bench_ScrollView.cpp). The content layer itself, whose drawing is the
+/// about 1.7 ms when it was measured (bench/bench_scroll.cpp). The content layer itself, whose drawing is the
 /// scroll bar redrawn every frame, is not cached.
 ///
 /// Time and frames: velocities are in pixels per frame of the display's frame rate F
@@ -46,6 +46,11 @@ class Timer;
 ///
 /// The mouse wheel over the window scrolls the content vertically by the wheel's delta (as the
 /// stage reports it), held within the range, without bounce.
+///
+/// Its parts: ScrollViewMotion steps the glide, the spring-back and the animated offset
+/// change; ScrollViewBar draws the scroll bar and fades it; ScrollViewRange is the offset's
+/// range on each axis. The view itself takes the pointer and the wheel, and owns the sizes,
+/// the offset and the pages.
 class ScrollView final : public Container
 {
     Q_OBJECT
@@ -124,26 +129,26 @@ public:
     void deleteChildren();
 
     // State, for the owner's checks and for tests.
-    qreal velocityX() const { return m_vx; }
-    qreal velocityY() const { return m_vy; }
+    qreal velocityX() const { return m_motion.velocityX(); }
+    qreal velocityY() const { return m_motion.velocityY(); }
     bool isPressed() const { return m_pressed; }
-    bool isGlidingX() const { return m_x.gliding; }
-    bool isGlidingY() const { return m_y.gliding; }
-    bool isSpringingBackX() const { return m_x.springing; }
-    bool isSpringingBackY() const { return m_y.springing; }
-    bool isChangingOffset() const { return m_change.active; }
+    bool isGlidingX() const { return m_motion.isGliding(Axis::X); }
+    bool isGlidingY() const { return m_motion.isGliding(Axis::Y); }
+    bool isSpringingBackX() const { return m_motion.isSpringingBack(Axis::X); }
+    bool isSpringingBackY() const { return m_motion.isSpringingBack(Axis::Y); }
+    bool isChangingOffset() const { return m_motion.isChangingOffset(); }
     bool isListening() const { return !m_connections.empty(); }
     bool isReleased() const { return m_released; }
     /// Whether the content's children receive pointer input.
     bool childrenReceivePointer() const;
-    int springBackSteps() const { return m_springSteps; }
-    int programmaticSteps() const { return m_changeSteps; }
-    int fadeSteps() const { return m_fadeSteps; }
-    bool scrollBarSleeping() const { return m_barSleeping; }
-    bool scrollBarFading() const { return m_barFading; }
+    int springBackSteps() const { return m_motion.springBackSteps(); }
+    int programmaticSteps() const { return m_motion.offsetChangeSteps(); }
+    int fadeSteps() const { return m_bar.fadeSteps(); }
+    bool scrollBarSleeping() const { return m_bar.sleeping(); }
+    bool scrollBarFading() const { return m_bar.fading(); }
     /// The bar as last drawn (content-layer coordinates); empty when nothing is drawn.
-    QRectF scrollBarRect() const { return m_barRect; }
-    qreal scrollBarAlpha() const { return m_barAlpha; }
+    QRectF scrollBarRect() const { return m_bar.rect(); }
+    qreal scrollBarAlpha() const { return m_bar.alpha(); }
     /// Effective content size E: the larger of V and C on each axis.
     SizeInt effectiveContentSize() const;
     /// True when the internal state holds together (tests ask after every step).
@@ -159,26 +164,9 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
-    enum class Axis
-    {
-        X,
-        Y
-    };
-    struct AxisMotion
-    {
-        bool gliding = false;
-        bool springing = false;
-        qreal springVelocity = 0;
-        int springStep = 0;
-    };
-    struct OffsetChange
-    {
-        bool active = false;
-        int step = 0;
-        qreal vx = 0;
-        qreal vy = 0;
-        SizeInt target;
-    };
+    // The motion steps the content through the view's offset, range and children's input.
+    friend class ScrollViewMotion;
+    using Axis = ScrollViewRange::Axis;
 
     void putOnScreen();
     void startListening();
@@ -189,35 +177,12 @@ private:
     void onRelease(const QPointF &scenePos);
     void onWheel(const QPointF &scenePos, qreal deltaY);
     void onFrame();
-    void onScrollBarTimeout();
 
-    void stepOffsetChange();
-    void stepGlide();
-    void glideAxis(Axis axis);
-    void stepSpringBack();
-    void springBackAxis(Axis axis);
-    void stepScrollBar();
-    void clearScrollBar();
-    void wakeScrollBar();
-
-    /// Ends gliding and spring-back on both axes (and gives the children their input back when
-    /// that stopped the content and no finger is down).
-    void endGlideAndSpringBack();
-    void startSpringBack(Axis axis);
     void setChildrenReceivePointer(bool receive);
     static void cacheContent(QGraphicsItem *item);
-    bool anyAxisMoving() const;
     int clampPage(int page) const;
-
-    AxisMotion &motion(Axis axis) { return axis == Axis::X ? m_x : m_y; }
-    qreal &velocity(Axis axis) { return axis == Axis::X ? m_vx : m_vy; }
-    int offsetOn(const SizeInt &offset, Axis axis) const;
-    void setOffsetOn(SizeInt &offset, Axis axis, int value) const;
-    int viewportOn(Axis axis) const;
-    int effectiveOn(Axis axis) const;
-    bool bounceOn(Axis axis) const;
-    bool outOfRange(int offset, Axis axis) const;
-    int intoRange(int offset, Axis axis) const;
+    /// The offset's range for the current sizes.
+    ScrollViewRange range() const { return ScrollViewRange(m_viewport, effectiveContentSize()); }
 
     QPointer<Container> m_content;
 
@@ -236,24 +201,10 @@ private:
     bool m_auDelaDuToucher = false;
     QPointF m_lastPoint;
     qint64 m_lastTime = 0;
-    qreal m_vx = 0;
-    qreal m_vy = 0;
 
-    AxisMotion m_x;
-    AxisMotion m_y;
-    OffsetChange m_change;
-
+    ScrollViewMotion m_motion{*this};
     int m_frameRate = 60;
-    int m_springSteps = 0;
-    int m_changeSteps = 0;
-    int m_fadeSteps = 0;
-
-    std::unique_ptr<Timer> m_barTimer;
-    bool m_barSleeping = true;
-    bool m_barFading = false;
-    int m_fadeStep = 0;
-    QRectF m_barRect;
-    qreal m_barAlpha = 0;
+    ScrollViewBar m_bar;
 
     bool m_watching = true;
     bool m_wasOnScreen = false;

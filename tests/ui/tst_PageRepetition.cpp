@@ -70,6 +70,19 @@ struct Repetition
     PageRepetition *page = nullptr;
 };
 
+/// Everything the page's content holds, the parts of its parts included.
+QList<QGraphicsItem *> elementsDuContenu(PageRepetition *page)
+{
+    QList<QGraphicsItem *> elements;
+    QList<QGraphicsItem *> aVoir = page->conteneur->childItems();
+    while (!aVoir.isEmpty()) {
+        QGraphicsItem *item = aVoir.takeLast();
+        aVoir += item->childItems();
+        elements.append(item);
+    }
+    return elements;
+}
+
 QColor couleurCompteur(PageRepetition *page)
 {
     return page->compteur->textBox()->defaultTextColor();
@@ -144,7 +157,7 @@ void TestPageRepetition::ficheTireeMontreSaQuestion()
     QVERIFY(page->compteEnCours());
     // The question is the heading of the theme's own page.
     bool trouve = false;
-    for (QGraphicsItem *enfant : page->conteneur->childItems())
+    for (QGraphicsItem *enfant : elementsDuContenu(page))
         if (auto *aire = qobject_cast<tondra::AireDeTexte *>(enfant->toGraphicsObject()))
             trouve = trouve || aire->getText() == QStringLiteral("Feux, contrôles et accessoires");
     QVERIFY(trouve);
@@ -630,11 +643,8 @@ void TestPageRepetition::rendus()
     r.harness.frames().step(2);
     r.harness.saveRender(QStringLiteral("repetition-avant-tirage-") + suffixe);
     // Before a card is drawn no text shows a placeholder.
-    QList<QGraphicsItem *> items = page->conteneur->childItems();
     int textes = 0;
-    while (!items.isEmpty()) {
-        QGraphicsItem *item = items.takeLast();
-        items += item->childItems();
+    for (QGraphicsItem *item : elementsDuContenu(page)) {
         if (const auto *boite = dynamic_cast<TextBox *>(item); boite && item->isVisible()) {
             ++textes;
             QVERIFY2(!boite->plainText().contains(QStringLiteral("??")),
@@ -654,7 +664,7 @@ void TestPageRepetition::rendus()
     r.harness.frames().step(2);
     QVERIFY(QFile::exists(r.harness.saveRender(QStringLiteral("repetition-") + suffixe)));
     // Every control lies within the screen's width.
-    for (QGraphicsItem *enfant : page->conteneur->childItems()) {
+    for (QGraphicsItem *enfant : elementsDuContenu(page)) {
         const QRectF cadre = enfant->sceneBoundingRect();
         if (enfant->isVisible() && !cadre.isEmpty() && cadre.width() < largeur)
             QVERIFY2(cadre.left() >= -0.5 && cadre.right() <= largeur + 0.5,

@@ -11,7 +11,7 @@
 
 /// @brief An assessment sheet document (the template or a saved sheet) with its marks: the
 /// total and verdict rules, the list entry and the saved-sheet text. The sheet page owns one
-/// and keeps the marks in it; file reads and writes stay with the page.
+/// and keeps the marks in it; the page reads the files and SauvegardeBilan writes them.
 class FeuilleBilan
 {
 public:

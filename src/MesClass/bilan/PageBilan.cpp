@@ -1,13 +1,9 @@
 #include "MesClass/bilan/PageBilan.h"
 
-#include "MesClass/bilan/ListeDepuisFeuilles.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include <QImage>
-
-#include <pugixml.hpp>
 
 #include "kavel/texte/CouleursTexte.h"
 #include "MesClass/bilan/ItemBilan.h"
@@ -15,12 +11,10 @@
 #include "MesClass/bilan/ItemManoe.h"
 #include "MesClass/bilan/ItemTotal.h"
 #include "MesClass/bilan/ListeBilans.h"
-#include "kavel/DateHeure/DateHeure.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/bouton/boutonClass.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
-#include "kavel/fichier/XmlTexte.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AvisTemporaire.h"
@@ -28,7 +22,6 @@
 #include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "platform/ContentLoader.h"
-#include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
 #include "platform/StorageFolder.h"
 #include "platform/TextBox.h"
@@ -67,12 +60,6 @@ qreal zoom(const QString &texte)
 QString marque(int valeur)
 {
     return valeur == -2 ? QString() : QString::number(valeur);
-}
-
-// A prefix that would reach outside the storage folder names no file of ours.
-bool prefixeSur(const QString &prefixe)
-{
-    return prefixe.isEmpty() || StorageFolder::isBareName(prefixe);
 }
 } // namespace
 
@@ -375,8 +362,8 @@ void PageBilan::gestionEvenement(const QString &evenement, const QString &valeur
             addChild(m_avis);
             m_avis->afficher(texteSauvegarde());
         } else {
-            BoiteMessage::afficher(this, m_raisonEchec.isEmpty() ? texteEchec()
-                                                                 : messageEchec(m_raisonEchec));
+            const QString raison = m_sauvegarde.raisonEchec();
+            BoiteMessage::afficher(this, raison.isEmpty() ? texteEchec() : messageEchec(raison));
         }
     }
 }
@@ -411,92 +398,14 @@ void PageBilan::ouvrirDialogue()
 
 bool PageBilan::sauvegarder()
 {
-    if (!prefixeSur(nomFichier)) {
-        DebugTrace::write(u"bilan non sauvegardé, nom refusé : "_s + nomFichier);
-        return false;
-    }
     calculpoints();
-    m_raisonEchec.clear();
-
-    ListeBilans liste;
-    int premierId = 0;
-    if (m_fichier->existeFichier(nomListe)) {
-        const std::optional<QString> texte = m_fichier->loadFichier(nomListe);
-        pugi::xml_document document;
-        if (texte && XmlTexte::lireData(document, texte->toUtf8())) {
-            liste = ListeBilans::lire(*texte);
-        } else if (m_fichier->mettreDeCote(nomListe)) {
-            // A list made again from the sheets still stored, numbered above every sheet file:
-            // the sheets the list kept aside names are never written over.
-            afficherMessage(messageListeMiseDeCote());
-            liste = ListeDepuisFeuilles::reconstruire(CoreServices::storage(), nomFichier);
-            premierId = numeroApresFeuilles();
-        } else {
-            m_raisonEchec = u"la liste des bilans est illisible"_s;
-            return false;
-        }
-    }
-
-    int id = std::max(liste.prochainId(), premierId);
-    if (id > ListeBilans::idMax || liste.nomme(ListeBilans::idMax)) {
-        // The numbers ran out at the top: numbered again from below, over no sheet file,
-        // listed or not.
-        id = liste.prochainId();
-        const auto libre = [&](int n) {
-            return !liste.nomme(n) &&
-                   !m_fichier->existeFichier(ListeBilans::nomFeuille(nomFichier, n));
-        };
-        while (id <= ListeBilans::idMax && !libre(id))
-            ++id;
-    }
-    const QString nomFeuille = ListeBilans::nomFeuille(nomFichier, id);
-    if (id > ListeBilans::idMax || nomFeuille == m_nomOuvert) {
-        DebugTrace::write(u"bilan non sauvegardé, il remplacerait "_s + nomFeuille);
-        m_raisonEchec = u"plus aucun numéro de bilan n'est libre"_s;
-        return false;
-    }
-
-    EntreeBilan entree = m_feuille.entreeListe(DateHeure::date(), DateHeure::heure());
-    if (itemTotal)
-        entree.points = EventNames::toInt(itemTotal->getTotal());
-    if (itemFinal)
-        entree.bilan = itemFinal->getText();
-    const QList<int> anciens = liste.ajouter(entree, id);
-
-    // The sheet first, then the list that names it, and only once both are stored the sheets
-    // that fell off the list: a failed save leaves every stored file as it was.
-    if (!m_fichier->saveFichier(nomFeuille,
-                                m_feuille.texteSauvegarde(DateHeure::date(), DateHeure::heure()))) {
-        m_raisonEchec = m_fichier->raisonEchec();
-        return false;
-    }
-    if (!m_fichier->saveFichier(nomListe, liste.texte())) {
-        m_raisonEchec = m_fichier->raisonEchec();
-        // Named by no list, the new sheet would only take room.
-        m_fichier->deleteFichier(nomFeuille);
-        return false;
-    }
-    for (int ancien : anciens)
-        m_fichier->deleteFichier(ListeBilans::nomFeuille(nomFichier, ancien));
-
-    singleton->dispatcherEvenement.dispatch(EventNames::rechargeSauvegardeBilan, QString());
-    return true;
-}
-
-int PageBilan::numeroApresFeuilles() const
-{
-    int suivant = 0;
-    const QString prefixe = nomFichier;
-    for (const QString &nom : CoreServices::storage().fileNames()) {
-        if (!nom.startsWith(prefixe) || !nom.endsWith(u".xml"_s))
-            continue;
-        bool ok = false;
-        const int numero = nom.mid(prefixe.size(), nom.size() - prefixe.size() - 4).toInt(&ok);
-        if (ok && numero >= 0 && numero <= ListeBilans::idMax &&
-            nom == ListeBilans::nomFeuille(prefixe, numero))
-            suivant = std::max(suivant, numero + 1);
-    }
-    return suivant;
+    const bool sauvegarde = m_sauvegarde.enregistrer(m_feuille, nomFichier, nomListe, m_nomOuvert,
+                                                     itemTotal, itemFinal);
+    if (m_sauvegarde.listeRecommencee())
+        afficherMessage(messageListeMiseDeCote());
+    if (sauvegarde)
+        singleton->dispatcherEvenement.dispatch(EventNames::rechargeSauvegardeBilan, QString());
+    return sauvegarde;
 }
 
 QString PageBilan::messageEchec(const QString &raison)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MesClass/bilan/FeuilleBilan.h"
+#include "MesClass/bilan/SauvegardeBilan.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
 #include <QList>
@@ -89,16 +90,13 @@ private:
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void ouvrirDialogue();
     /// False when the sheet could not be stored (nothing of it, or not all of it); the reason
-    /// is then in m_raisonEchec.
+    /// is then in m_sauvegarde.
     bool sauvegarder();
-    /// One above the highest sheet number stored under this sheet's prefix (0 for none).
-    int numeroApresFeuilles() const;
     /// Moves what lies under a result line by the change of its height.
     void decalerSous(ItemEncadre *ligne, qreal hauteurAvant);
 
     LoadSaveFichierUTF *m_fichier = nullptr;
-    /// Why the last save failed, in plain French; empty when it failed for no reason to tell.
-    QString m_raisonEchec;
+    SauvegardeBilan m_sauvegarde;
     FeuilleBilan m_feuille;
     /// Where each phase and manoeuvre line stands among the document's children.
     QList<int> m_indexBilan;

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 #include <pugixml.hpp>
@@ -30,11 +31,15 @@ int RepriseFeuilles::reprendre(StorageFolder &stockage, const QString &prefixe)
     ListeBilans liste = ListeBilans::lire(*texte);
     const QDateTime dateListe = QFileInfo(stockage.filePath(nomListe)).lastModified();
 
+    // A stopped save numbers its sheet above every listed one; numbers taken again from below
+    // (the last one was listed) are never a sheet to take back.
+    int plusHaut = -1;
+    for (const EntreeBilan &entree : liste.entrees())
+        plusHaut = std::max(plusHaut, entree.id);
     std::map<int, EntreeBilan> reprises;
     for (const QString &nom : stockage.fileNames()) {
         const std::optional<int> id = ListeDepuisFeuilles::numero(prefixe, nom);
-        if (!id || liste.nomme(*id) || *id < liste.prochainId() ||
-            stockage.entry(nom) != StorageFolder::Entry::RegularFile ||
+        if (!id || *id <= plusHaut || stockage.entry(nom) != StorageFolder::Entry::RegularFile ||
             QFileInfo(stockage.filePath(nom)).lastModified() <= dateListe)
             continue;
         if (const std::optional<EntreeBilan> entree =

@@ -1,6 +1,7 @@
 #include "MesClass/ecrit/PageTest.h"
 
 #include "MesClass/ecrit/FichierErreurs.h"
+#include "MesClass/ecrit/PanneauResultat.h"
 #include "MesClass/apprendre/PageErreurs.h"
 #include "MesClass/reglages/LectureAVoixHaute.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -18,7 +19,6 @@
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
 #include "tondra/question/ConfirmationAdmission.h"
-#include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
 
 #include <QRegularExpression>
@@ -31,7 +31,6 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     m_lecture = new LectureAVoixHaute(
         this, [this] { return texteALire(); }, 0);
     const int W = largeurEcran;
-    const int H = hauteurEcran;
     const int f = singleton->taillePolice;
 
     boutonValider = new BoutonCouleur(QStringLiteral("Valider"), int(0.8 * W),
@@ -42,42 +41,12 @@ PageTest::PageTest() : m_tickChrono(new Timer(this)), m_confirmation(new Demande
     addChild(chrono);
     chrono->setPos(0, hauteurTitre());
 
-    // The panel is sized from the window's smaller side, so that it stays whole on a wide
-    // window and grows on a large one; its texts are sized from the panel. It keeps clear of
-    // the time strip, which goes on running above it.
-    boutonResultat = new BoutonResultat;
-    const int sousLaBarre = hautDesLignes();
-    const qreal cote = 0.9 * qMin(W, H - sousLaBarre);
-    boutonResultat->setScaleXY(cote / BoutonResultat::cote, cote / BoutonResultat::cote);
-    boutonResultat->setPos(W / 2.0 - cote / 2, sousLaBarre + (H - sousLaBarre) / 2.0 - cote / 2);
-    boutonResultat->setVisible(false);
-    // An invisible ground under the title bar, just below the panel and shown with it: a tap
-    // beside the panel closes it as a tap on it does, and reaches nothing below.
-    m_autourResultat = new Container;
-    m_autourResultat->graphics().fillRect(QRectF(0, hauteurTitre(), W, H - hauteurTitre()),
-                                          0xFFFFFF, 0);
-    m_autourResultat->setVisible(false);
-    addChild(m_autourResultat);
-    addChild(boutonResultat);
-    connect(boutonResultat, &QGraphicsObject::visibleChanged, m_autourResultat,
-            [this] { m_autourResultat->setVisible(boutonResultat->isVisible()); });
-    connect(m_autourResultat, &Container::clicked, this, [this](const PointerEvent &) {
-        if (boutonResultat->isVisible())
-            cliqueBoutonResultat();
-    });
-    actionsResultat = new ActionsResultat(singleton->couleurBouton);
-    boutonResultat->addChild(actionsResultat);
-    actionsResultat->setPos(0, ActionsResultat::haut);
-    connect(actionsResultat, &ActionsResultat::corrections, this,
-            [this] { cliqueBoutonResultat(); });
-    connect(actionsResultat, &ActionsResultat::refaire, this, [this] { recommencer(); });
-    connect(actionsResultat, &ActionsResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
-    connect(boutonResultat, &Container::clicked, this, [this](const PointerEvent &evenement) {
-        // A tap on one of the panel's buttons is that button's.
-        if (evenement.target && actionsResultat && actionsResultat->isAncestorOf(evenement.target))
-            return;
-        cliqueBoutonResultat();
-    });
+    m_panneau = new PanneauResultat(*this);
+    boutonResultat = m_panneau->bouton();
+    actionsResultat = m_panneau->actions();
+    connect(m_panneau, &PanneauResultat::fermeture, this, [this] { cliqueBoutonResultat(); });
+    connect(m_panneau, &PanneauResultat::refaire, this, [this] { recommencer(); });
+    connect(m_panneau, &PanneauResultat::mesErreurs, this, [this] { ouvrirMesErreurs(); });
 
     singleton->dispatcherEvenement.dispatch(EventNames::hauteurInputQuestion,
                                             QString::number(int(f * singleton->echelleTexte) + 10));
@@ -162,8 +131,7 @@ void PageTest::xmlCharger(const QByteArray &data)
         });
     }
     disposerLignes();
-    addChild(m_autourResultat);
-    addChild(boutonResultat);
+    m_panneau->mettreDessus();
     m_resultat.lireAdmises();
     m_charge = true;
 }
@@ -209,12 +177,12 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
     if (champ && m_corrige)
         return;
     if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
-        m_champOuvert = false;
+        m_champ.oublierChamp();
     if (nom == EventNames::stageText) {
         const int index = EventNames::toInt(valeur) - 1;
         if (index >= 0 && index < question.size()) {
             numeroQuestion = index;
-            ouvrirChamp(index);
+            m_champ.ouvrirChamp(index);
         }
     } else if (nom == EventNames::changerReponse) {
         if (numeroQuestion >= 0 && numeroQuestion < question.size())
@@ -226,62 +194,12 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
         // A fiche may hold fewer than ten rows: the last one present ends the test.
         if (numeroQuestion < question.size() - 1) {
             ++numeroQuestion;
-            ouvrirChamp(numeroQuestion, true);
+            m_champ.ouvrirChamp(numeroQuestion, true);
         } else {
             singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
             demanderValidation();
         }
     }
-}
-
-void PageTest::montrerChamp(int index, bool enHaut)
-{
-    // The row from its top when it fits the window; a row taller than the window (large text
-    // on a phone) shows its field at the bottom edge, with the end of its question above.
-    TexteTestTrel *ligne = question.at(index);
-    const int fenetre = scrollView->viewportSize().height;
-    const int marge = int(6 * rapportX);
-    const int hautLigne = int(ligne->y());
-    const int basChamp = hautLigne + ligne->inputReponseY + ligne->champReponse()->hauteur();
-    const int vu = -scrollView->getPosY();
-    int cible = vu;
-    if (ligne->hauteur() <= fenetre) {
-        if (enHaut || hautLigne < vu || hautLigne + ligne->hauteur() > vu + fenetre)
-            cible = hautLigne;
-    } else if (basChamp + marge > vu + fenetre ||
-               basChamp - ligne->champReponse()->hauteur() < vu) {
-        cible = basChamp + marge - fenetre;
-    }
-    if (cible != vu)
-        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -cible), false);
-}
-
-void PageTest::ouvrirChamp(int index, bool enHaut)
-{
-    montrerChamp(index, enHaut);
-    TexteTestTrel *ligne = question.at(index);
-    const int haut = ligne->posiY + scrollView->getPosY();
-    singleton->dispatcherEvenement.dispatch(EventNames::posiInputQuestion, QString::number(haut));
-    // The question is kept in sight above the keyboard with its field; Enter moves on, on the
-    // last row it ends the test.
-    const int hautQuestion = int(ligne->y()) + hautDesLignes() + scrollView->getPosY();
-    singleton->dispatcherEvenement.dispatch(EventNames::hautBlocChamp,
-                                            QString::number(hautQuestion));
-    const bool derniere = index == question.size() - 1;
-    singleton->dispatcherEvenement.dispatch(
-        EventNames::toucheAction, derniere ? QStringLiteral("ok") : QStringLiteral("suivant"));
-    singleton->dispatcherEvenement.dispatch(EventNames::stageTextSuite, ligne->getReponse());
-    ligne->setInputReponse(QString());
-    m_champOuvert = true;
-}
-
-void PageTest::fermerChamp()
-{
-    if (!m_champOuvert)
-        return;
-    // The shell hands the field's text back (changerReponse) and hides the field.
-    singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
-    m_champOuvert = false;
 }
 
 bool PageTest::uneReponseTapee() const
@@ -312,7 +230,7 @@ void PageTest::demanderRetour()
         m_confirmation->repondreNon();
         return;
     }
-    fermerChamp();
+    m_champ.fermerChamp();
     if (!m_corrige && uneReponseTapee()) {
         m_confirmation->demander(texteAbandon(), [this] { cliqueBoutonRetour(); });
         return;
@@ -329,7 +247,7 @@ void PageTest::demanderValidation()
         cliqueBtValider();
         return;
     }
-    fermerChamp();
+    m_champ.fermerChamp();
     int vides = 0;
     for (const TexteTestTrel *ligne : std::as_const(question))
         if (ligne->getReponse().trimmed().isEmpty())
@@ -428,9 +346,8 @@ void PageTest::cliqueBtValider()
     m_tickChrono->stop();
     finEpreuve = int((qreal(CoreServices::clock().nowMs()) - debutEpreuve) / 1000);
     chrono->afficher(finEpreuve);
-    boutonResultat->setText(
-        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
-    boutonResultat->setTemps(texteTemps(finEpreuve), finEpreuve <= tempsLimiteSecondes);
+    m_panneau->afficherScore(compteurBonneReponse, nombreDeQuestions());
+    m_panneau->afficherTemps(finEpreuve);
     boutonResultat->setVisible(true);
 
     if (!afficherReponse && rapporteScore()) {
@@ -483,7 +400,7 @@ void PageTest::recommencer()
     m_marquageEnregistre = false;
     // Answering again: the fields open once more.
     m_corrige = false;
-    m_champOuvert = false;
+    m_champ.oublierChamp();
     for (TexteTestTrel *ligne : std::as_const(question)) {
         ligne->setInputReponse(QString());
         ligne->effacerCorrection();
@@ -550,8 +467,7 @@ void PageTest::admettre(int index)
     ligne->afficherCorrection(true);
     disposerLignes();
     ++compteurBonneReponse;
-    boutonResultat->setText(
-        QStringLiteral("%1/%2").arg(compteurBonneReponse).arg(nombreDeQuestions()));
+    m_panneau->afficherScore(compteurBonneReponse, nombreDeQuestions());
     // The new score shows where the candidate looks: on the result panel, open again.
     boutonResultat->setVisible(true);
     afficherReponse = false;
@@ -597,17 +513,14 @@ void PageTest::ouvrirMesErreurs()
 void PageTest::quitterPage()
 {
     m_confirmation->fermer();
-    m_champOuvert = false;
+    m_champ.oublierChamp();
     // The answer field must not stay over the page below.
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-    if (boutonResultat)
-        QObject::disconnect(boutonResultat, nullptr, this, nullptr);
+    QObject::disconnect(m_panneau, nullptr, this, nullptr);
     if (boutonValider)
         QObject::disconnect(boutonValider, nullptr, this, nullptr);
     if (bouton2)
         QObject::disconnect(bouton2, nullptr, this, nullptr);
-    if (actionsResultat)
-        QObject::disconnect(actionsResultat, nullptr, this, nullptr);
     fermerConfirmation();
     m_tickChrono->stop();
     for (TexteTestTrel *ligne : std::as_const(question))

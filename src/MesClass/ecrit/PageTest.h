@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "MesClass/apprendre/SuiviErreurs.h"
+#include "MesClass/ecrit/DeplacementChamp.h"
 #include "MesClass/ecrit/ResultatEcrit.h"
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
@@ -21,6 +22,7 @@ class ChronoEpreuve;
 class ConfirmationAdmission;
 class DemandeConfirmation;
 class LectureAVoixHaute;
+class PanneauResultat;
 class ScrollView;
 class TexteTestTrel;
 class Timer;
@@ -135,12 +137,6 @@ protected:
 private:
     void xmlCharger(const QByteArray &data);
     void dispatchStage(const QString &nom, const QString &valeur);
-    /// `enHaut`: the row comes to the top of the window (Enter moving on), not only into it.
-    void ouvrirChamp(int index, bool enHaut = false);
-    /// Scrolls the row's answer field fully into the window, with as much of its question.
-    void montrerChamp(int index, bool enHaut);
-    /// Closes the answer field, its text handed back to its row.
-    void fermerChamp();
     bool uneReponseTapee() const;
     /// "Valider" and Enter on the last row: blank answers ask first.
     void demanderValidation();
@@ -158,9 +154,10 @@ private:
     bool m_marquageEnregistre = false;
     LectureAVoixHaute *m_lecture = nullptr;
     bool m_charge = false;
-    bool m_champOuvert = false;
+    /// The answer field moving from row to row.
+    DeplacementChamp m_champ{*this};
     bool m_corrige = false;
     DemandeConfirmation *m_confirmation = nullptr;
-    /// The invisible ground around the result panel, shown with it.
-    Container *m_autourResultat = nullptr;
+    /// The result panel; `boutonResultat` and `actionsResultat` are its parts.
+    PanneauResultat *m_panneau = nullptr;
 };

@@ -3,30 +3,19 @@
 #include <algorithm>
 
 #include <QImage>
-#include <QUrl>
 
 #include <optional>
 
 #include <pugixml.hpp>
 
+#include "MesClass/guide/ActionsPhase.h"
 #include "MesClass/guide/LecturePage.h"
 #include "MesClass/reglages/LectureAVoixHaute.h"
-#include "MesClass/bilan/PageBilan.h"
-#include "MesClass/ecrit/PageEcrit.h"
-#include "MesClass/guide/PageOral.h"
 #include "MesClass/notes/PagePlus.h"
-#include "MesClass/repetition/PageRepetition.h"
 #include "MesClass/revision/CarnetRevisions.h"
-#include "MesClass/revision/PageRevisions.h"
-#include "MesClass/bilan/PageSauvBilan.h"
-#include "MesClass/ecrit/PageTest.h"
-#include "MesClass/reglages/ReglagesApp.h"
 #include "MesClass/reglages/TransfertDonnees.h"
 #include "kavel/ExtendsClass/NomPage.h"
 #include "MesClass/apprendre/JournalProgres.h"
-#include "MesClass/apprendre/PageErreurs.h"
-#include "MesClass/examen/PageExamenBlanc.h"
-#include "MesClass/apprendre/PageProgres.h"
 #include "MesClass/apprendre/ReponsesAdmises.h"
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -35,7 +24,6 @@
 #include "kavel/fichier/LoadSaveFichierUTF.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
-#include "kavel/singleton/OuvrirAdresse.h"
 #include "kavel/texte/CouleursTexte.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "platform/BuiltInImages.h"
@@ -338,72 +326,7 @@ void PagePhase::boutonCliquer(QObject *cible)
         return;
     }
 
-    const std::optional<qreal> code = LecturePage::code(typePage);
-    const int action = code && *code == int(*code) ? int(*code) : 0;
-    switch (action) {
-    case 5:
-        ouvrirFicheBilan();
-        return;
-    case 6:
-        ouvrirSauvegardesBilan();
-        return;
-    case 7:
-        singleton->dispatchChangerPage.dispatch(new PageOral(nomFichier));
-        return;
-    case 10:
-        ouvrirEcrit(QStringLiteral("Apprentissage"));
-        return;
-    case 11:
-        ouvrirEcrit(QStringLiteral("Test"));
-        return;
-    case 12:
-        ouvrirRevisionErreurs();
-        return;
-    case 13:
-        OuvrirAdresse::ouvrir(QUrl(QStringLiteral("mailto:") + ReglagesApp::adresseAuteurs));
-        return;
-    case 14:
-    case 15:
-    case 16:
-        reinitialisr(action - 13);
-        return;
-    case 30:
-        TransfertDonnees::pour(this)->exporter();
-        return;
-    case 31:
-        TransfertDonnees::pour(this)->importer();
-        return;
-    case 32:
-        TransfertDonnees::pour(this)->revenirAvantImport();
-        return;
-    case 33:
-        TransfertDonnees::pour(this)->effacerAvantImport();
-        return;
-    case 20:
-        ouvrirRepetition(nomFichier);
-        return;
-    case 17:
-        singleton->dispatchChangerPage.dispatch(new PageProgres);
-        return;
-    case 18:
-        singleton->dispatchChangerPage.dispatch(new PageExamenBlanc);
-        return;
-    case 19:
-        singleton->dispatchChangerPage.dispatch(new PageRevisions);
-        return;
-    case 21:
-    case 22:
-    case 23: {
-        // Text size: larger, smaller, as designed. The page is laid out again at once.
-        static const char *const sens[] = {"+", "-", "0"};
-        singleton->dispatcherEvenement.dispatch(EventNames::tailleTexte,
-                                                QString::fromLatin1(sens[action - 21]));
-        return;
-    }
-    default:
-        singleton->dispatchChangerPage.dispatch(new PagePhase(nomFichier));
-        return;
-    }
+    ActionsPhase(*this).lancer(typePage, nomFichier);
 }
 
 void PagePhase::reinitialisr(int numero)
@@ -476,37 +399,9 @@ void PagePhase::quitterPage()
     scrollView = nullptr;
 }
 
-void PagePhase::ouvrirFicheBilan()
-{
-    singleton->dispatchChangerPage.dispatch(new PageBilan);
-}
-
-void PagePhase::ouvrirSauvegardesBilan()
-{
-    singleton->dispatchChangerPage.dispatch(new PageSauvBilan);
-}
-
-void PagePhase::ouvrirEcrit(const QString &mode)
-{
-    singleton->dispatchChangerPage.dispatch(new PageEcrit(mode));
-}
-
-void PagePhase::ouvrirRevisionErreurs()
-{
-    singleton->dispatchChangerPage.dispatch(new PageErreurs);
-}
-
 void PagePhase::ouvrirNotes()
 {
     singleton->dispatchChangerPage.dispatch(new PagePlus(racine));
-}
-
-void PagePhase::ouvrirRepetition(const QString &phase)
-{
-    // The rehearsal of the phase named by the button ("oral", "theme"); any other name opens
-    // nothing.
-    if (const std::optional<PhaseRepetition> repetee = PhaseRepetition::depuisNom(phase))
-        singleton->dispatchChangerPage.dispatch(new PageRepetition(*repetee));
 }
 
 ExtendsClass *PagePhase::recreer() const

@@ -14,7 +14,8 @@ class ScrollView;
 
 /// @brief The content page: shows one page file of the guide (title, headings, paragraphs,
 /// links, buttons and pictures) top to bottom in a scrolling view, with the notes button "+"
-/// at the right of the title bar. Its buttons open further pages or run their action code.
+/// at the right of the title bar. Its buttons open further pages or run their action code
+/// (ActionsPhase).
 class PagePhase final : public ExtendsClass
 {
     Q_OBJECT
@@ -44,6 +45,10 @@ public:
     /// Tap on an external-link button: the shell opens the app's external address.
     void boutonLien();
 
+    /// Asks whether to delete one kind of saved results (1 the written tests, 2 the mistakes,
+    /// 3 the assessment sheets); "Oui" deletes them with what goes with them.
+    void reinitialisr(int numero);
+
     /// Height of the laid-out content, as given to the scroll view (0 before the file arrives).
     int hauteurContenu() const { return m_hauteurContenu; }
 
@@ -56,18 +61,11 @@ private:
     void imageCharger(const QImage &image);
     void chargerImage();
     void boutonCliquer(QObject *cible);
-    void reinitialisr(int numero);
     void gestionEvenement(const QString &evenement, const QString &valeur);
     void boutonPlusCliquer();
     void fermerDialogue();
 
-    // Actions whose pages come with later parts of the app.
-    void ouvrirFicheBilan();               // code 5: a new, empty assessment sheet
-    void ouvrirSauvegardesBilan();         // code 6: the list of saved assessment sheets
-    void ouvrirEcrit(const QString &mode); // codes 10 and 11: the written-test menu
-    void ouvrirRevisionErreurs();          // code 12: review of the questions answered wrongly
-    void ouvrirNotes();                    // notes button: the notes page of racine
-    void ouvrirRepetition(const QString &phase); // code 20: rehearsing the phase aloud
+    void ouvrirNotes(); // notes button: the notes page of racine
 
     int m_hauteurContenu = 0;
 };

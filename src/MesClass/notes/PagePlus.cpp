@@ -3,9 +3,8 @@
 #include "MesClass/notes/ChargeurPhotosNotes.h"
 #include "MesClass/notes/EditeurNote.h"
 #include "MesClass/notes/ObjetAjout.h"
+#include "MesClass/notes/StockageNotes.h"
 #include "kavel/ExtendsClass/NomPage.h"
-#include "kavel/GestionCamera/GestionCameraRoll.h"
-#include "kavel/GestionCamera/GestionCameraUI.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/boutonClass.h"
 #include "kavel/fichier/LoadSaveFichierUTF.h"
@@ -13,7 +12,6 @@
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AjoutObjet.h"
-#include "kavel/texte/BoiteMessage.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/GestionStageText.h"
 #include "platform/BuiltInImages.h"
@@ -32,6 +30,9 @@ PagePlus::PagePlus(const QString &nomPage)
 
     m_fichier = new LoadSaveFichierUTF(this);
     m_confirmation = new DemandeConfirmation(this);
+    m_stockage = new StockageNotes(m_fichier, nomFichier, this);
+    connect(m_stockage, &StockageNotes::message, this,
+            [this](const QString &texte) { afficherMessage(texte); });
     m_photos = new ChargeurPhotosNotes(m_fichier, largeurEcran, this);
     connect(m_photos, &ChargeurPhotosNotes::photoLue, this,
             [this](int position, const QImage &image) {
@@ -50,14 +51,8 @@ PagePlus::PagePlus(const QString &nomPage)
     addChild(m_menu);
     m_edition = std::make_unique<EditeurNote>();
     addChild(m_edition->editeur());
-    m_editeurImage = new ImageGesture;
-    m_editeurImage->setVisible(false);
-    addChild(m_editeurImage);
-
-    m_roll = new GestionCameraRoll(this);
-    connect(m_roll, &GestionCameraRoll::imageRefusee, this,
-            [this](const QString &message) { afficherMessage(message); });
-    m_camera = new GestionCameraUI(this);
+    m_ajoutPhoto = new AjoutPhotoNote(this, m_fichier);
+    addChild(m_ajoutPhoto->editeur());
 
     if (!m_nomValide) {
         // A name that could lead outside the page's own files opens nothing and stores nothing.
@@ -102,9 +97,7 @@ kavel::AireDeTexte *PagePlus::messageTexte() const
 
 QString PagePlus::messagePhotoSansPlace()
 {
-    return QStringLiteral("La photo n'a pas pu être ajoutée : les notes de cette page sont "
-                          "pleines. Supprimez une autre note pour lui faire de la place, ou "
-                          "touchez « Annuler ».");
+    return AjoutPhotoNote::messageSansPlace();
 }
 
 QString PagePlus::messageLimite()
@@ -133,13 +126,9 @@ void PagePlus::creerBtPlus()
 
 bool PagePlus::loadFichierXml()
 {
-    const std::optional<QString> texte = m_fichier->loadFichier(nomFichier);
-    const std::optional<QList<FichierNotes::Note>> lues =
-        texte ? FichierNotes::lire(*texte) : std::nullopt;
-    if (!lues) {
-        mettreDeCote();
+    const std::optional<QList<FichierNotes::Note>> lues = m_stockage->lire();
+    if (!lues)
         return false;
-    }
     int i = 0;
     for (const FichierNotes::Note &note : *lues) {
         if (!note.image) {
@@ -162,18 +151,6 @@ bool PagePlus::loadFichierXml()
         m_photos->chargerSuivante();
     dessinerElements();
     return true;
-}
-
-void PagePlus::mettreDeCote()
-{
-    // The user's texts are never lost to the next save: the unreadable file moves aside whole.
-    if (m_fichier->mettreDeCote(nomFichier)) {
-        afficherMessage(messageMisDeCote());
-        return;
-    }
-    m_stockageBloque = true;
-    DebugTrace::write(QStringLiteral("notes illisibles laissées en place, rien ne sera écrit: ") +
-                      nomFichier);
 }
 
 void PagePlus::dessinerElements()
@@ -225,39 +202,17 @@ bool PagePlus::sauvegardeElements()
 {
     if (!m_nomValide)
         return false;
-    if (m_stockageBloque) {
-        afficherMessage(messageEchec(QStringLiteral("le fichier des notes est illisible")));
-        return false;
-    }
-    if (tabObjet.isEmpty()) {
-        if (m_fichier->existeFichier(nomFichier))
-            m_fichier->deleteFichier(nomFichier);
-        return true;
-    }
-    const QString document = FichierNotes::ecrire(notes());
-    if (!FichierNotes::tient(document)) {
-        DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
-                          nomFichier);
-        afficherMessage(messageEchec(QStringLiteral("les notes de cette page sont pleines")));
-        return false;
-    }
-    if (!m_fichier->saveFichier(nomFichier, document)) {
-        // The notes stay on screen as they are: the next change saves them all again.
-        afficherMessage(messageEchec(m_fichier->raisonEchec()));
-        return false;
-    }
-    return true;
+    return m_stockage->enregistrer(notes());
 }
 
 QString PagePlus::messageEchec(const QString &raison)
 {
-    return QStringLiteral("La note n'a pas pu être enregistrée : ") + raison + QLatin1Char('.');
+    return StockageNotes::messageEchec(raison);
 }
 
 QString PagePlus::messageMisDeCote()
 {
-    return QStringLiteral("Le fichier des notes était abîmé ; il a été mis de côté et "
-                          "recommencé.");
+    return StockageNotes::messageMisDeCote();
 }
 
 void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
@@ -277,12 +232,9 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         unObjetAjouter = true;
         texteSelectionner(objet->numeroObjet);
     } else if (nom == EventNames::ajoutUnePhoto) {
-        if (m_camera->disponible())
-            m_camera->chargerImage();
-        else
-            BoiteMessage::afficher(this, texteSansCamera());
+        m_ajoutPhoto->prendrePhoto();
     } else if (nom == EventNames::ajoutUnBiblio) {
-        m_roll->chargerImage();
+        m_ajoutPhoto->choisirDansBibliotheque();
     } else if (nom == EventNames::ajoutModifier) {
         modificationPossible = true;
         afficherBordures(true);
@@ -305,10 +257,8 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         demanderAnnulerTexte();
     } else if (nom == EventNames::texteStageText) {
         m_edition->brouillonRecu(valeur);
-    } else if (nom == GestionCameraRoll::EVENEMENT_IMAGE) {
-        imageRecue(m_roll->imageCharger());
-    } else if (nom == GestionCameraUI::EVENEMENT_IMAGE) {
-        imageRecue(m_camera->imageCharger());
+    } else if (const std::optional<QImage> image = m_ajoutPhoto->imageArrivee(nom)) {
+        imageRecue(*image);
     } else if (nom == ImageGesture::IMAGE_TRAITER) {
         validerImage();
     } else if (nom == ImageGesture::ANNULER_IMAGE_TRAITER) {
@@ -404,7 +354,7 @@ void PagePlus::demanderRetour()
         demanderAnnulerTexte();
         return;
     }
-    if (m_editeurImage->isVisible()) {
+    if (m_ajoutPhoto->editeur()->isVisible()) {
         annulerImage();
         return;
     }
@@ -457,51 +407,33 @@ void PagePlus::imageRecue(const QImage &picture)
     // The native field floats above everything: no photo opens over the text editor.
     if (numeroObjet >= 0 || picture.isNull())
         return;
-    m_editeurImage->setVisible(true);
-    m_editeurImage->chargerImage(picture);
+    m_ajoutPhoto->cadrer(picture);
 }
 
 void PagePlus::validerImage()
 {
-    if (!m_editeurImage->isVisible())
+    if (!m_ajoutPhoto->editeur()->isVisible())
         return;
-    // A leftover photo file of an earlier note is never overwritten.
-    while (m_fichier->existeFichier(FichierNotes::nomImage(racine, idImage)))
-        ++idImage;
-    const QImage cadre = m_editeurImage->getImage();
+    QImage cadre;
+    const std::optional<FichierNotes::Note> note =
+        m_ajoutPhoto->enregistrer(racine, nomFichier, notes(), idImage, cadre);
+    if (!note)
+        return;
     ObjetAjout *objet = creerObjet(ObjetAjout::IMAGE, int(tabObjet.size()));
-    objet->id = idImage;
-    objet->contenu = FichierNotes::nomImage(racine, idImage);
-    QList<FichierNotes::Note> avecImage = notes();
-    avecImage.append({true, objet->contenu, objet->id});
-    if (!FichierNotes::tient(FichierNotes::ecrire(avecImage))) {
-        delete objet;
-        DebugTrace::write(QStringLiteral("erreur pour notes de plus de 65535 octets ") +
-                          nomFichier);
-        // The framed photo stays in the editor: room can be made by deleting another note.
-        afficherMessage(messagePhotoSansPlace());
-        return;
-    }
-    // The picture first: a note never names a photo that is not stored.
-    if (!m_fichier->saveImage(objet->contenu, cadre)) {
-        delete objet;
-        // The framed photo stays in the editor, to be validated again.
-        afficherMessage(QStringLiteral("La photo n'a pas pu être enregistrée : ") +
-                        m_fichier->raisonEchec() + QLatin1Char('.'));
-        return;
-    }
+    objet->id = note->id;
+    objet->contenu = note->contenu;
     ++idImage;
     objet->setImage(cadre);
     tabObjet.append(objet);
     unObjetAjouter = true;
     dessinerElements();
     sauvegardeElements();
-    m_editeurImage->setVisible(false);
+    m_ajoutPhoto->editeur()->setVisible(false);
 }
 
 void PagePlus::annulerImage()
 {
-    m_editeurImage->setVisible(false);
+    m_ajoutPhoto->editeur()->setVisible(false);
     modificationPossible = false;
 }
 
@@ -536,7 +468,7 @@ void PagePlus::quitterPage()
         singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
     numeroObjet = -1;
     m_photos->arreter();
-    m_editeurImage->setVisible(false);
+    m_ajoutPhoto->editeur()->setVisible(false);
     if (m_noteNouvelle && !m_noteNouvelle->parentItem())
         delete m_noteNouvelle.data();
     tabObjet.clear();

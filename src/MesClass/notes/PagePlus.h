@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MesClass/notes/AjoutPhotoNote.h"
 #include "MesClass/notes/FichierNotes.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
@@ -15,13 +16,12 @@ class AjoutObjet;
 class ChargeurPhotosNotes;
 class DemandeConfirmation;
 class EditeurNote;
-class GestionCameraRoll;
-class GestionCameraUI;
 class GestionStageText;
 class ImageGesture;
 class LoadSaveFichierUTF;
 class ObjetAjout;
 class ScrollView;
+class StockageNotes;
 namespace kavel {
 class AireDeTexte;
 }
@@ -53,7 +53,7 @@ public:
     bool nomValide() const { return m_nomValide; }
     AjoutObjet *ajoutObjet() const { return m_menu; }
     GestionStageText *editeurTexte() const;
-    ImageGesture *editeurImage() const { return m_editeurImage; }
+    ImageGesture *editeurImage() const { return m_ajoutPhoto->editeur(); }
     ScrollView *scrollView() const { return m_scroll; }
     /// How many stored photos went through loading (loaded or not).
     int photosChargees() const;
@@ -70,10 +70,7 @@ public:
     static QString messageEchec(const QString &raison);
     /// The message shown once when the notes file was damaged and started afresh.
     static QString messageMisDeCote();
-    static QString texteSansCamera()
-    {
-        return QStringLiteral("Aucun appareil photo n'est disponible.");
-    }
+    static QString texteSansCamera() { return AjoutPhotoNote::texteSansCamera(); }
     static QString texteAbandonNote()
     {
         return QStringLiteral("Abandonner ce texte ? Les modifications seront perdues.");
@@ -93,7 +90,6 @@ protected:
 private:
     void creerBtPlus();
     bool loadFichierXml();
-    void mettreDeCote();
 
     void dessinerElements();
     QList<FichierNotes::Note> notes() const;
@@ -119,18 +115,15 @@ private:
     void supprimerObjet(int index);
 
     bool m_nomValide = false;
-    /// A notes file that could not be read nor kept aside: never overwritten.
-    bool m_stockageBloque = false;
     /// The text note just added, kept out of the list on screen until its text is validated.
     QPointer<ObjetAjout> m_noteNouvelle;
     DemandeConfirmation *m_confirmation = nullptr;
 
     LoadSaveFichierUTF *m_fichier = nullptr;
     ChargeurPhotosNotes *m_photos = nullptr;
+    StockageNotes *m_stockage = nullptr;
     ScrollView *m_scroll = nullptr;
     AjoutObjet *m_menu = nullptr;
     std::unique_ptr<EditeurNote> m_edition;
-    ImageGesture *m_editeurImage = nullptr;
-    GestionCameraRoll *m_roll = nullptr;
-    GestionCameraUI *m_camera = nullptr;
+    AjoutPhotoNote *m_ajoutPhoto = nullptr;
 };

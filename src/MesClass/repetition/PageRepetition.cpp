@@ -1,11 +1,11 @@
 #include "MesClass/repetition/PageRepetition.h"
 
-#include <pugixml.hpp>
-
-#include "MesClass/guide/LecturePage.h"
 #include "MesClass/guide/PagePhase.h"
+#include "MesClass/repetition/AffichageFiche.h"
 #include "MesClass/repetition/BaremeRepetition.h"
+#include "MesClass/repetition/CompteRepetition.h"
 #include "MesClass/repetition/LignesEnregistrements.h"
+#include "MesClass/repetition/ReglageDuree.h"
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -27,9 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr quint32 rouge = 0xD0021B;
-constexpr quint32 gris = 0x777777;
 constexpr quint32 grisBouton = 0xAAAAAA;
-constexpr int dernieresSecondes = 30;
 } // namespace
 
 PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bool resume,
@@ -57,9 +55,6 @@ PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bo
     });
     connect(m_commande, &CommandeEnregistrement::listeChange, this,
             [this] { listerEnregistrements(); });
-    m_compte = new CompteRebours(this);
-    connect(m_compte, &CompteRebours::avance, this, [this] { afficherCompte(); });
-    connect(m_compte, &CompteRebours::termine, this, [this] { compteTermine(); });
     // Laid out once, with the card's texts if it opens on one.
     geler();
     construire();
@@ -101,28 +96,21 @@ void PageRepetition::construire()
             tirerFiche();
     });
 
-    m_texteFiche = texte(T + 5, u"center"_s);
-    m_texteFiche->gras(u"true"_s);
-    m_texteQuestion = texte(T, u"center"_s);
-    m_texteConsigne = texte(int(T * 0.85), u"center"_s);
-    m_texteConsigne->couleur(QString::number(gris));
-    m_texteConsigne->italique(u"true"_s);
+    m_affichageFiche = new AffichageFiche(W, rapportX);
+    conteneur->addChild(m_affichageFiche);
 
-    compteur = new Label(T * 3, 0x000000, u"CENTER"_s);
-    conteneur->addChild(compteur);
-
-    boutonMoins = bouton(u"−"_s, int(1.8 * T), int(T * 1.2));
-    boutonPlus = bouton(u"+"_s, int(1.8 * T), int(T * 1.2));
-    connect(boutonMoins, &Container::clicked, this, [this] {
+    m_compte = new CompteRepetition(m_fichier, m_phase.nom(), W, rapportX);
+    conteneur->addChild(m_compte);
+    connect(m_compte, &CompteRepetition::termine, this, [this] { compteTermine(); });
+    connect(m_compte, &CompteRepetition::dureeNonGardee, this,
+            [this](const QString &raison) { direEtat(messageDureeNonGardee(raison)); });
+    compteur = m_compte->compteur();
+    boutonMoins = m_compte->reglage()->boutonMoins();
+    boutonPlus = m_compte->reglage()->boutonPlus();
+    connect(m_compte->reglage(), &ReglageDuree::pas, this, [this](int pas) {
         if (cliquable())
-            changerDuree(-1);
+            changerDuree(pas);
     });
-    connect(boutonPlus, &Container::clicked, this, [this] {
-        if (cliquable())
-            changerDuree(1);
-    });
-    m_texteDuree = new Label(T, 0x000000, u"CENTER"_s);
-    conteneur->addChild(m_texteDuree);
 
     const int demi = int((W - 30 * rapportX) / 2);
     boutonEnregistrer = bouton(u"Enregistrer"_s, demi, T);
@@ -172,8 +160,8 @@ void PageRepetition::construire()
     });
 
     afficherFiche();
-    afficherDuree();
-    afficherCompte();
+    m_compte->afficherDuree();
+    m_compte->afficherCompte();
     afficherNote();
     listerEnregistrements();
 }
@@ -211,30 +199,14 @@ void PageRepetition::disposer()
     };
 
     // Within a mock exam the card is the exam's and so is the time.
-    boutonTirer->setVisible(!m_finEpreuve);
-    boutonMoins->setVisible(!m_finEpreuve);
-    boutonPlus->setVisible(!m_finEpreuve);
-    m_texteDuree->setVisible(!m_finEpreuve);
-    if (!m_finEpreuve)
+    const bool epreuve = m_compte->suitEpreuve();
+    boutonTirer->setVisible(!epreuve);
+    if (!epreuve)
         centrer(boutonTirer, 15);
-    centrer(m_texteFiche, 2);
-    centrer(m_texteQuestion, 4);
-    centrer(m_texteConsigne, 4);
-    // A one-line label has its origin at the middle of its text.
-    compteur->setPos(W / 2.0, y);
-    y += compteur->height() + 4 * k;
-
-    if (!m_finEpreuve) {
-        const qreal hauteurLigne = boutonMoins->height();
-        // At the edges: the longest duration text ("Durée : 14 min 30 s") fits between them.
-        boutonMoins->setPos(10 * k, y);
-        boutonPlus->setPos(W - 10 * k - boutonPlus->width(), y);
-        // Between the two, whatever the text size.
-        m_texteDuree->setLargeurMax(boutonPlus->x() - (boutonMoins->x() + boutonMoins->width()) -
-                                    8 * k);
-        m_texteDuree->setPos(W / 2.0, y + (hauteurLigne - m_texteDuree->height()) / 2);
-        y += hauteurLigne + 12 * k;
-    }
+    m_affichageFiche->setPos(0, y);
+    y += m_affichageFiche->disposer();
+    m_compte->setPos(0, y);
+    y += m_compte->disposer();
 
     boutonEnregistrer->setPos(10 * k, y);
     boutonEcouter->setPos(W - 10 * k - boutonEcouter->width(), y);
@@ -271,7 +243,7 @@ bool PageRepetition::cliquable() const
 
 void PageRepetition::tirerFiche()
 {
-    if (m_finEpreuve)
+    if (m_compte->suitEpreuve())
         return;
     montrerFiche(m_tirage.tirer(m_phase.nombreFiches()));
 }
@@ -290,7 +262,7 @@ void PageRepetition::montrerFiche(int numero)
     afficherFiche();
     afficherNote();
     listerEnregistrements();
-    demarrerCompte();
+    m_compte->demarrer();
     degeler();
     // The question is the card's own heading: it loads with the card's page.
     chargerPageNommee(m_phase.page(numero, m_resume),
@@ -301,31 +273,13 @@ void PageRepetition::questionChargee(int numero, const QByteArray &data)
 {
     if (estQuittee() || numero != m_fiche)
         return;
-    pugi::xml_document document;
-    const std::optional<pugi::xml_node> racine = LecturePage::racine(document, data);
-    if (!racine)
-        return;
-    for (const pugi::xml_node &element : racine->children("h1")) {
-        m_question = LecturePage::texte(element);
-        break;
-    }
-    afficherFiche();
+    if (AffichageFiche::lireQuestion(data, m_question))
+        afficherFiche();
 }
 
 void PageRepetition::afficherFiche()
 {
-    if (m_fiche == 0) {
-        m_texteFiche->setText(u"Aucune fiche tirée"_s);
-        m_texteQuestion->setText(m_phase.genre() == PhaseRepetition::Genre::Oral
-                                     ? u"Tirez une des douze fiches, comme l'examinateur vous le "
-                                       u"fera faire."_s
-                                     : u"Tirez un des six thèmes, comme à l'examen."_s);
-        m_texteConsigne->setText(QString());
-    } else {
-        m_texteFiche->setText(m_phase.libelle(m_fiche).toHtmlEscaped());
-        m_texteQuestion->setText(m_question.toHtmlEscaped());
-        m_texteConsigne->setText(m_phase.consigne());
-    }
+    m_affichageFiche->afficher(m_phase, m_fiche, m_question);
     colorerBouton(boutonVoirFiche, m_fiche ? singleton->couleurBouton : grisBouton);
     disposer();
 }
@@ -343,20 +297,7 @@ void PageRepetition::voirFiche()
 
 int PageRepetition::secondesRestantes() const
 {
-    if (m_finEpreuve) {
-        const qint64 reste = *m_finEpreuve - CoreServices::clock().nowMs();
-        return m_compte->secondesRestantes(int(qMax<qint64>(0, (reste + 999) / 1000)));
-    }
-    return m_compte->secondesRestantes(m_fichier.duree(m_phase.nom()));
-}
-
-void PageRepetition::suivreEpreuve(qint64 finMs)
-{
-    m_finEpreuve = finMs;
-    if (m_fiche != 0)
-        m_compte->demarrerJusqua(finMs);
-    disposer();
-    afficherCompte();
+    return m_compte->secondesRestantes();
 }
 
 bool PageRepetition::compteEnCours() const
@@ -366,21 +307,28 @@ bool PageRepetition::compteEnCours() const
 
 bool PageRepetition::compteEnRouge() const
 {
-    return (m_compte->enCours() || m_compte->estFini()) && secondesRestantes() <= dernieresSecondes;
+    return m_compte->enRouge();
 }
 
-void PageRepetition::demarrerCompte()
+bool PageRepetition::suitEpreuve() const
 {
-    if (m_finEpreuve)
-        m_compte->demarrerJusqua(*m_finEpreuve);
-    else
-        m_compte->demarrer(m_fichier.duree(m_phase.nom()));
-    afficherCompte();
+    return m_compte->suitEpreuve();
+}
+
+Label *PageRepetition::texteDuree() const
+{
+    return m_compte->reglage()->texte();
+}
+
+void PageRepetition::suivreEpreuve(qint64 finMs)
+{
+    m_compte->suivreEpreuve(finMs, m_fiche != 0);
+    disposer();
+    m_compte->afficherCompte();
 }
 
 void PageRepetition::compteTermine()
 {
-    afficherCompte();
     if (m_commande->enregistre()) {
         m_commande->arreter();
         direEtat(u"Temps écoulé : l'enregistrement s'arrête."_s);
@@ -389,50 +337,10 @@ void PageRepetition::compteTermine()
     }
 }
 
-void PageRepetition::afficherCompte()
-{
-    const QString texte = CompteRebours::minutesSecondes(secondesRestantes());
-    const quint32 couleur = compteEnRouge() ? rouge : 0x000000;
-    if (compteur->getText() == texte &&
-        compteur->textBox()->defaultTextColor() == QColor(QRgb(couleur)))
-        return;
-    TextBox::Format format = compteur->textBox()->textFormat();
-    format.colour = couleur;
-    format.bold = true;
-    compteur->textBox()->setTextFormat(format);
-    compteur->setText(texte);
-}
-
 void PageRepetition::changerDuree(int pas)
 {
-    if (m_finEpreuve)
-        return;
-    const QString nom = m_phase.nom();
-    // Another rehearsal may have written the file since this page read it.
-    m_fichier = FichierRepetitions::charger(CoreServices::storage());
-    const int avant = m_fichier.duree(nom);
-    m_fichier.setDuree(nom, avant + pas * PhaseRepetition::pasDuree);
-    const int apres = m_fichier.duree(nom);
-    if (apres == avant)
-        return;
-    // A countdown under way gains or loses the same time.
-    m_compte->decaler(apres - avant);
-    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
-        DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
-        if (!m_dureeNonGardeeDite)
-            direEtat(messageDureeNonGardee(*erreur));
-        m_dureeNonGardeeDite = true;
-    } else {
-        m_dureeNonGardeeDite = false;
-    }
-    afficherDuree();
-    afficherCompte();
-    disposer();
-}
-
-void PageRepetition::afficherDuree()
-{
-    m_texteDuree->setText(CompteRebours::texteDuree(m_fichier.duree(m_phase.nom())));
+    if (m_compte->changerDuree(pas))
+        disposer();
 }
 
 // ------------------------------------------------------------------ recording
@@ -480,7 +388,7 @@ void PageRepetition::basculerEnregistrement()
     m_commande->arreterEcoute();
     // A new answer gets the phase's whole time.
     if (!m_compte->enCours())
-        demarrerCompte();
+        m_compte->demarrer();
     m_commande->demarrer(m_phase.cle(m_fiche));
 }
 

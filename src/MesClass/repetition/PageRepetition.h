@@ -3,7 +3,6 @@
 #include "kavel/ExtendsClass/ExtendsClass.h"
 
 #include "MesClass/repetition/CommandeEnregistrement.h"
-#include "MesClass/repetition/CompteRebours.h"
 #include "MesClass/repetition/DossierEnregistrements.h"
 #include "MesClass/repetition/FichierRepetitions.h"
 #include "MesClass/repetition/PhaseRepetition.h"
@@ -14,9 +13,11 @@
 
 #include <optional>
 
+class AffichageFiche;
 class DemandeConfirmation;
 class BaremeRepetition;
 class BoutonCouleur;
+class CompteRepetition;
 class Label;
 class LignesEnregistrements;
 class ScrollView;
@@ -69,7 +70,7 @@ public:
     /// Within a mock exam: the countdown is the exam phase's, ending at `finMs` on the
     /// injected clock; no other card is drawn and the stored time is neither used nor changed.
     void suivreEpreuve(qint64 finMs);
-    bool suitEpreuve() const { return m_finEpreuve.has_value(); }
+    bool suitEpreuve() const;
 
     QPointer<BoutonCouleur> boutonTirer;
     QPointer<BoutonCouleur> boutonEnregistrer;
@@ -84,7 +85,7 @@ public:
     QList<BoutonCouleur *> boutonsSupprimerEnregistrement;
     Label *compteur = nullptr;
     /// "Durée : 5 min", between "−" and "+".
-    Label *texteDuree() const { return m_texteDuree; }
+    Label *texteDuree() const;
     QPointer<ScrollView> scrollView;
 
     /// Escape and the back zone close the question on screen, else leave.
@@ -101,11 +102,8 @@ private:
     void degeler();
     void afficherFiche();
     void questionChargee(int numero, const QByteArray &data);
-    void demarrerCompte();
     void compteTermine();
-    void afficherCompte();
     void changerDuree(int pas);
-    void afficherDuree();
 
     void verifierMicro();
     void afficherMicro();
@@ -125,29 +123,22 @@ private:
     bool m_resume = false;
     int m_gel = 0;
     bool m_aDisposer = false;
-    /// The countdown's time could not be stored, and the user was told so: once a visit.
-    bool m_dureeNonGardeeDite = false;
     TirageFiche m_tirage;
     FichierRepetitions m_fichier;
     CommandeEnregistrement *m_commande = nullptr;
     int m_fiche = 0;
     QString m_question;
 
-    CompteRebours *m_compte = nullptr;
+    CompteRepetition *m_compte = nullptr;
     Timer *m_verification = nullptr;
 
     QList<DossierEnregistrements::Enregistrement> m_liste;
     DemandeConfirmation *m_confirmation = nullptr;
 
-    tondra::AireDeTexte *m_texteFiche = nullptr;
-    tondra::AireDeTexte *m_texteQuestion = nullptr;
-    tondra::AireDeTexte *m_texteConsigne = nullptr;
-    Label *m_texteDuree = nullptr;
+    AffichageFiche *m_affichageFiche = nullptr;
     tondra::AireDeTexte *m_texteMicro = nullptr;
     tondra::AireDeTexte *m_texteEtat = nullptr;
     BaremeRepetition *m_bareme = nullptr;
     tondra::AireDeTexte *m_titreEnregistrements = nullptr;
     LignesEnregistrements *m_lignesEnregistrements = nullptr;
-    /// The exam phase's end, within a mock exam.
-    std::optional<qint64> m_finEpreuve;
 };

@@ -3,12 +3,12 @@
 #include "MesClass/revision/PlanRevisions.h"
 #include "MesClass/revision/ReglageRevisions.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
+#include "scroll/ScrollView.h"
 
 #include <QList>
 #include <QPointer>
 
 class BoutonCouleur;
-class ScrollView;
 class TextBox;
 
 /// @brief "Révisions du jour": what to study today. How many questions are due (and how many
