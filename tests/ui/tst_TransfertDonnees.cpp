@@ -41,7 +41,7 @@ struct PageInformation
     Main *app = nullptr;
     QPointer<PagePhase> page;
 
-    PageInformation()
+    explicit PageInformation(int largeur = 320, int hauteur = 480) : harness(largeur, hauteur)
     {
         app = harness.startApp();
         harness.waitForLoads();
@@ -151,8 +151,6 @@ private slots:
         QList<int> etapes;
         connect(avancement, &AvancementSauvegarde::avance, this,
                 [&etapes](int pourCent) { etapes.append(pourCent); });
-        o.harness.frames().step(1);
-        o.harness.saveRender("backup-progress");
 
         // Another backup, from a shortcut on another page: refused, and said so.
         Container ailleurs;
@@ -190,6 +188,33 @@ private slots:
                                QDir::Dirs | QDir::NoDotAndDotDot)
                     .isEmpty());
         Q_UNUSED(quittee);
+    }
+
+    void progressPanelRenders_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<int>("hauteur");
+        QTest::newRow("320x480") << 320 << 480;
+        QTest::newRow("1080x1920") << 1080 << 1920;
+    }
+
+    // The panel over the whole page, its figure inside it, whatever the screen.
+    void progressPanelRenders()
+    {
+        QFETCH(int, largeur);
+        QFETCH(int, hauteur);
+        PageInformation o(largeur, hauteur);
+        QVERIFY(ecrireDossier(o.harness.storage().path(), donnees));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
+        o.harness.backupFiles().pickWithoutWaiting(o.ailleurs.filePath(QStringLiteral("s.zip")));
+        AvancementSauvegarde *avancement = TransfertDonnees::pour(o.page)->avancement();
+        QVERIFY(avancement);
+        const QRectF vu = avancement->sceneBoundingRect();
+        QVERIFY(vu.contains(QRectF(0, 0, largeur, hauteur)));
+        o.harness.frames().step(1);
+        o.harness.saveRender(QStringLiteral("backup-progress-%1").arg(largeur));
+        TransfertDonnees::attendre();
+        QVERIFY(!TransfertDonnees::pour(o.page)->avancement());
     }
 
     void exportThenImportOnAnEmptyFolderRestoresEveryFile()
