@@ -184,7 +184,7 @@ void TransfertDonnees::retirerAvancement()
     if (!m_avancement)
         return;
     AvancementSauvegarde *avancement = m_avancement;
-    m_avancement = nullptr;
+    m_avancement.clear();
     m_page->removeChild(avancement);
     avancement->deleteLater();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
+#include "MesClass/reglages/AvancementSauvegarde.h"
 #include "kavel/sauvegarde/ArchiveSauvegarde.h"
 
 #include <functional>
 #include <memory>
 
-class AvancementSauvegarde;
 class BoiteDeDialogue;
 class BoiteMessage;
 class Container;
@@ -67,5 +68,6 @@ private:
     Container *m_page = nullptr;
     DemandeConfirmation *m_confirmation = nullptr;
     std::shared_ptr<ImportSauvegarde> m_import;
-    AvancementSauvegarde *m_avancement = nullptr;
+    /// A page that leaves may take its children away before this object goes.
+    QPointer<AvancementSauvegarde> m_avancement;
 };
