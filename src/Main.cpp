@@ -1,11 +1,15 @@
 #include "Main.h"
 
+#include "MesClass/bilan/ListeBilans.h"
+#include "MesClass/bilan/RepriseFeuilles.h"
 #include "MesClass/ecrit/AvisMiseDeCote.h"
 #include "MesClass/ecrit/DocumentStocke.h"
 #include "MesClass/guide/PageIndex.h"
+#include "MesClass/notes/PhotosOrphelines.h"
 #include "kavel/ExtendsClass/ExtendsClass.h"
 #include "MesClass/reglages/ReglagesApp.h"
 #include "MesClass/reglages/TailleTexte.h"
+#include "MesClass/reglages/TransfertDonnees.h"
 #include "kavel/sauvegarde/RestesSauvegarde.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
@@ -23,6 +27,10 @@ Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, me
     // folder: finished or removed before anything reads the folder.
     RestesSauvegarde::nettoyer(CoreServices::storage().path(),
                                CoreServices::clock().localDateTime());
+    // What a save stopped halfway left: a sheet its list never named, a photo of a note never
+    // stored.
+    RepriseFeuilles::reprendre(CoreServices::storage(), ListeBilans::prefixeModele);
+    PhotosOrphelines::nettoyer(CoreServices::storage(), CoreServices::clock().localDateTime());
     // Before the first page: it is laid out in the text size the user chose.
     m_tailleTexte = new TailleTexte(this);
     // A key of its own: the shell listens on the channel too.
@@ -31,7 +39,7 @@ Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, me
         [this](const QString &nom, const QString &valeur) {
             if (nom == EventNames::donneesRemplacees)
                 donneesRemplacees(valeur);
-            else if (nom == EventNames::fichierMisDeCote)
+            else if (nom == EventNames::fichierMisDeCote || nom == EventNames::messagePageMontree)
                 direMiseDeCote(valeur);
         },
         cleDonneesRemplacees);
@@ -40,6 +48,8 @@ Main::Main(Stage *stage, const ScreenMetrics &metrics) : ExtendsPermis(stage, me
 
 Main::~Main()
 {
+    // A backup still being written or read ends first, and is told while this shell stands.
+    TransfertDonnees::attendre();
     singleton->dispatcherEvenement.remove(this, cleDonneesRemplacees);
 }
 

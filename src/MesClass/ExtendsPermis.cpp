@@ -58,8 +58,9 @@ void ExtendsPermis::abonnerChamp()
     connect(m_champ, &NativeTextField::keyReleased, this, &ExtendsPermis::gestionClavier);
     connect(m_champ, &NativeTextField::focusLost, this, &ExtendsPermis::gestionFocus);
     connect(m_champ, &NativeTextField::keyboardClosed, this, &ExtendsPermis::gestionFocus);
-    connect(m_champ, &NativeTextField::maxLengthReached, this, [this] {
-        singleton->dispatcherEvenement.dispatch(EventNames::longueurMaxAtteinte, QString());
+    connect(m_champ, &NativeTextField::maxLengthReached, this, [this](qsizetype nonPris) {
+        singleton->dispatcherEvenement.dispatch(EventNames::longueurMaxAtteinte,
+                                                QString::number(nonPris));
     });
 }
 

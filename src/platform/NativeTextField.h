@@ -35,7 +35,8 @@ signals:
     void focusLost();
     void keyboardClosed();
     /// Typed or pasted text went past the maximum length: what was over it was not taken.
-    void maxLengthReached();
+    /// `charactersLeftOut` counts them, 0 when the field cannot tell.
+    void maxLengthReached(qsizetype charactersLeftOut);
 };
 
 /// @brief Makes native text fields (the device's, or fakes in tests).

@@ -1,5 +1,6 @@
 #include "platform/QtTextField.h"
 
+#include "platform/BoundedInsertion.h"
 #include "platform/EnterKeyLineEdit.h"
 
 #include "platform/Stage.h"
@@ -55,14 +56,22 @@ QWidget *QtTextField::ensureWidget()
         m_multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_multi->installEventFilter(this);
         connect(m_multi, &QPlainTextEdit::textChanged, this, [this] {
-            if (m_maxLength > 0 && m_multi->toPlainText().size() > m_maxLength) {
-                {
-                    QSignalBlocker block(m_multi);
-                    m_multi->setPlainText(m_multi->toPlainText().left(m_maxLength));
-                    m_multi->moveCursor(QTextCursor::End);
-                }
-                emit maxLengthReached();
+            const QString now = m_multi->toPlainText();
+            if (m_maxLength <= 0 || now.size() <= m_maxLength) {
+                m_accepted = now;
+                return;
             }
+            // What was pasted or typed is shortened, never the note around it.
+            const BoundedInsertion fitted = BoundedInsertion::fit(m_accepted, now, m_maxLength);
+            {
+                QSignalBlocker block(m_multi);
+                m_multi->setPlainText(fitted.text);
+                QTextCursor cursor = m_multi->textCursor();
+                cursor.setPosition(int(fitted.cursor));
+                m_multi->setTextCursor(cursor);
+            }
+            m_accepted = fitted.text;
+            emit maxLengthReached(fitted.leftOut);
         });
     } else {
         m_line = new EnterKeyLineEdit(host);
@@ -71,7 +80,7 @@ QWidget *QtTextField::ensureWidget()
         m_line->installEventFilter(this);
         connect(m_line, &QLineEdit::inputRejected, this, [this] {
             if (m_maxLength > 0 && m_line->text().size() >= m_maxLength)
-                emit maxLengthReached();
+                emit maxLengthReached(0);
         });
     }
     QWidget *w = widget();

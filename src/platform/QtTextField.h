@@ -75,6 +75,8 @@ private:
     std::optional<TextStyle> m_style;
     std::optional<QString> m_returnKeyLabel;
     QString m_pendingText;
+    /// The notes field's text after its last edit within the bound.
+    QString m_accepted;
     bool m_multiline;
     /// Keys pressed while the field had the focus: only their release acts. The release of
     /// the Enter that opened the field (pressed on the window) must not move it on.

@@ -199,6 +199,24 @@ std::optional<QString> StorageFolder::keepAside(const QString &fileName)
     return std::nullopt;
 }
 
+std::optional<QString> StorageFolder::copyAside(const QString &fileName)
+{
+    if (entry(fileName) != Entry::RegularFile)
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = read(fileName);
+    if (!bytes)
+        return std::nullopt;
+    for (int n = 1; n < 1000; ++n) {
+        const QString aside = asideName(fileName, n);
+        if (exists(aside))
+            continue;
+        if (writeAtomically(aside, *bytes))
+            return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
 bool StorageFolder::isTemporaryName(const QString &fileName)
 {
     // Read by hand: the start looks at every stored name, and a regular expression there would

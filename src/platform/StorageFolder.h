@@ -62,6 +62,10 @@ public:
     /// on, never replacing anything and never following a link. Returns the new name, or
     /// nothing when nothing stood there or it could not be moved.
     std::optional<QString> keepAside(const QString &fileName);
+    /// Copies a regular file, whole, under the next name keepAside() would give, and leaves it
+    /// in place: its owner is about to write a leaner version of it. Returns the copy's name,
+    /// or nothing when there was no regular file or the copy could not be written.
+    std::optional<QString> copyAside(const QString &fileName);
     /// The name keepAside() gives to the n-th file kept aside under that name (n from 1).
     static QString asideName(const QString &fileName, int n);
     /// Whether the name is that of a fresh copy a save was writing ("name.tmp" and letters):

@@ -18,6 +18,8 @@ private slots:
     void fichierAbime_data();
     void fichierAbime();
     void scoresSansFin();
+    void pleinDEtrangers_data();
+    void pleinDEtrangers();
     void derniersScores_data();
     void derniersScores();
 };
@@ -123,6 +125,9 @@ void tst_HistoriqueScores::scoresSansFin()
         historique.enregistrerScore(n % 3, n % 11);
     historique.enregistrerScore(0, 10);
 
+    HistoriqueScores::Rognage rognage = HistoriqueScores::Rognage::Rien;
+    historique.octets(&rognage);
+    QCOMPARE(rognage, HistoriqueScores::Rognage::AnciensScores);
     const QString texte = historique.texte();
     QVERIFY(StoredText::encode(texte).has_value());
     const HistoriqueScores relu = HistoriqueScores::lire(texte, 20);
@@ -131,6 +136,49 @@ void tst_HistoriqueScores::scoresSansFin()
     // Scores are dropped from the fiches that hold the most: the three keep about as many.
     QVERIFY(relu.scores(0).size() > 500);
     QVERIFY(qAbs(relu.scores(0).size() - relu.scores(2).size()) <= 1);
+}
+
+void tst_HistoriqueScores::pleinDEtrangers_data()
+{
+    // A well-formed file just under one stored text, filled with what the menu never reads.
+    QTest::addColumn<QString>("remplissage");
+    QTest::newRow("foreign elements between the fiches") << u"<autre>xxxxxxxx</autre>"_s;
+    QTest::newRow("text between the fiches") << u"xxxxxxxxxxxxxxxxxxxxxxxxxx "_s;
+    QTest::newRow("fiches past the menu's tiles")
+        << u"<fiche><point valeur='1'/><point valeur='1'/></fiche>"_s;
+}
+
+void tst_HistoriqueScores::pleinDEtrangers()
+{
+    QFETCH(QString, remplissage);
+    QString texte = u"<?xml version=\"1.0\" encoding=\"utf-8\"?><data>"_s;
+    for (int i = 0; i < 20; ++i)
+        texte += u"<fiche><point valeur='0'/><point valeur='1'/><point valeur='2'/>"
+                 "<point valeur='3'/><point valeur='1'/><score>7</score><score>9</score>"
+                 "<score>10</score></fiche>"_s;
+    while (texte.size() < StoredText::maxBytes - 200)
+        texte += remplissage;
+    texte += u"</data>"_s;
+    QVERIFY(StoredText::encode(texte).has_value());
+
+    HistoriqueScores historique = HistoriqueScores::lire(texte, 20);
+    historique.enregistrerScore(4, 9);
+    HistoriqueScores::Rognage rognage = HistoriqueScores::Rognage::Rien;
+    const QByteArray octets = historique.octets(&rognage);
+    QCOMPARE(rognage, HistoriqueScores::Rognage::Etrangers);
+    QVERIFY(StoredText::encodeUtf8(octets).has_value());
+    // Nothing the menu reads is lost: every point and every score stays.
+    const HistoriqueScores relu = HistoriqueScores::lireOctets(octets, 20);
+    QCOMPARE(relu.nombreFiches(), 20);
+    QCOMPARE(relu.points(4), (QList<int>{1, 2, 3, 1, 2}));
+    QCOMPARE(relu.scores(4), (QList<int>{7, 9, 10, 9}));
+    QCOMPARE(relu.points(0), (QList<int>{0, 1, 2, 3, 1}));
+    QCOMPARE(relu.scores(19), (QList<int>{7, 9, 10}));
+    // Trimmed once, the history takes the next scores as it is.
+    HistoriqueScores suite = HistoriqueScores::lireOctets(octets, 20);
+    suite.enregistrerScore(0, 10);
+    suite.octets(&rognage);
+    QCOMPARE(rognage, HistoriqueScores::Rognage::Rien);
 }
 
 void tst_HistoriqueScores::derniersScores_data()

@@ -155,6 +155,42 @@ private slots:
         QCOMPARE(lireDossier(cible), contenu);
     }
 
+    // The two long steps tell how far they have gone, in order, each figure once, to the end.
+    void exportAndImportTellTheirProgress()
+    {
+        QTemporaryDir racine;
+        const QString dossier = racine.filePath(QStringLiteral("permisd"));
+        const QString zip = racine.filePath(QStringLiteral("s.zip"));
+        Contenu contenu = donneesCandidat('p');
+        for (int i = 1; i <= 3; ++i)
+            contenu.insert(QStringLiteral("enregistrements/oral%1_2026-12-20_10-00-00.m4a").arg(i),
+                           QByteArray(2 * 1024 * 1024, char('a' + i)));
+        QVERIFY(ecrireDossier(dossier, contenu));
+        const auto verifier = [](const QList<int> &etapes) {
+            QVERIFY(etapes.size() >= 4);
+            QCOMPARE(etapes.first(), 0);
+            QCOMPARE(etapes.last(), 100);
+            for (qsizetype i = 1; i < etapes.size(); ++i)
+                QVERIFY2(etapes.at(i) > etapes.at(i - 1), "each figure once, never back");
+        };
+        QList<int> export_;
+        QCOMPARE(ExportDonnees::exporter(dossier, zip, QStringLiteral("0.1.0"), moment,
+                                         [&export_](int p) { export_.append(p); }),
+                 std::nullopt);
+        verifier(export_);
+        // Half of the work is reading the files, half is writing the archive.
+        QVERIFY(export_.contains(50));
+
+        const QString cible = racine.filePath(QStringLiteral("cible"));
+        ImportDonnees import(cible);
+        QList<int> import_;
+        QCOMPARE(import.preparer(zip, moment, [&import_](int p) { import_.append(p); }),
+                 std::nullopt);
+        verifier(import_);
+        QCOMPARE(import.appliquer(), std::nullopt);
+        QCOMPARE(lireDossier(cible), contenu);
+    }
+
     void anImportKeepsThePreviousDataAside()
     {
         QTemporaryDir racine;

@@ -6,6 +6,7 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/apprendre/JournalProgres.h"
 #include "MesClass/ecrit/HistoriqueScores.h"
 #include "MesClass/ecrit/PageEcrit.h"
 #include "MesClass/ecrit/PageTest.h"
@@ -17,6 +18,8 @@
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "platform/CoreServices.h"
+#include "platform/StorageFolder.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
@@ -70,6 +73,8 @@ private slots:
     void historiqueAbime();
     void historiqueChangeAilleurs_data();
     void historiqueChangeAilleurs();
+    void pleinDEtrangers_data();
+    void pleinDEtrangers();
     void sommaireAbsent();
     void quitter();
     void rendu();
@@ -380,6 +385,57 @@ void tst_PageEcrit::historiqueChangeAilleurs()
     QCOMPARE(historiqueStocke().nombreFiches(), 20);
     QCOMPARE(harness.trace().contains(u"unreadable score history"_s), trace);
     QCOMPARE(page->bouton2.at(2)->pointsDessines().size(), points2.size() - points2.count(0));
+}
+
+void tst_PageEcrit::pleinDEtrangers_data()
+{
+    // A well-formed file, one stored text long, filled with what the app never reads.
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("debut");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("score history")
+        << u"sauvEcrit.xml"_s
+        << u"<fiche><point valeur='0'/><point valeur='0'/><point valeur='0'/>"
+           "<point valeur='0'/><point valeur='3'/><score>10</score></fiche>"_s
+        << PageEcrit::messageHistoriqueRogne(true);
+    QTest::newRow("journal of tests")
+        << u"sauvProgres.xml"_s << u"<test quand='2026-01-02T10:00:00' fiche='0' score='10'/>"_s
+        << PageEcrit::messageJournalRogne();
+}
+
+void tst_PageEcrit::pleinDEtrangers()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, debut);
+    QFETCH(QString, message);
+    UiTestHarness harness;
+    ContenuEcrit contenu;
+    QString texte = u"<?xml version=\"1.0\" encoding=\"utf-8\"?><data>"_s + debut;
+    while (texte.size() < 65535 - 100)
+        texte += u"<autre>xxxxxxxxxxxx</autre>"_s;
+    texte += u"</data>"_s;
+    QVERIFY(LoadSaveFichierUTF().saveFichier(nom, texte));
+    const QByteArray avant = *CoreServices::storage().read(nom);
+    Main *app = harness.startApp();
+    auto *page = ouvrir(harness, new PageEcrit(u"Test"_s));
+    harness.clickOn(page->bouton2.at(0));
+    auto *test = qobject_cast<PageTest *>(app->pageCourante());
+    QVERIFY(test);
+    score(app, 9);
+    QCOMPARE(test->messageAffiche(), message);
+    // The test is stored, with what was there before it; the file as it was is kept aside.
+    QCOMPARE(historiqueStocke().scores(0),
+             nom == u"sauvEcrit.xml"_s ? (QList<int>{10, 9}) : (QList<int>{9}));
+    const JournalProgres journal =
+        JournalProgres::lireOctets(lireStocke(u"sauvProgres.xml"_s).toUtf8());
+    QCOMPARE(journal.tests().last().score, 9);
+    const QString copie = StorageFolder::asideName(nom, 1);
+    QCOMPARE(CoreServices::storage().read(copie), avant);
+    // Said once: the next test finds room.
+    score(app, 8);
+    QCOMPARE(test->messageAffiche(), message);
+    QVERIFY(!CoreServices::storage().exists(StorageFolder::asideName(nom, 2)));
+    QCOMPARE(historiqueStocke().scores(0).last(), 8);
 }
 
 void tst_PageEcrit::sommaireAbsent()

@@ -6,6 +6,7 @@
 #include "MesClass/notes/FichierNotes.h"
 #include "MesClass/notes/ObjetAjout.h"
 #include "MesClass/guide/PagePhase.h"
+#include "MesClass/notes/EditeurNote.h"
 #include "MesClass/notes/PagePlus.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
@@ -37,6 +38,7 @@
 #include "kavel/fichier/StoredText.h"
 
 using Note = FichierNotes::Note;
+using namespace Qt::StringLiterals;
 
 namespace {
 MonSingleton *etat()
@@ -213,6 +215,8 @@ private slots:
     void photosIllisiblesSautees();
     void texteTropLongRefuse();
     void photoSansPlace();
+    void photoOrpheline_data();
+    void photoOrpheline();
     void noteLongue_data();
     void noteLongue();
     void nomsDePageRefuses_data();
@@ -713,6 +717,62 @@ void TestPagePlus::photoSansPlace()
     t.harness.saveRender("notes-photo-sans-place");
 }
 
+void TestPagePlus::photoOrpheline_data()
+{
+    // A kill between a photo and its note leaves phase1img2.jpg named by no note.
+    QTest::addColumn<QString>("notes"); // the notes file's text; empty: none
+    QTest::addColumn<bool>("deCote");   // a damaged notes file was kept aside before
+    QTest::addColumn<bool>("jpeg");
+    QTest::addColumn<int>("age"); // seconds
+    QTest::addColumn<bool>("retiree");
+    const QString nommeUne = u"<data><texte id=\"0\">Rétro</texte><image id=\"1\">phase1img1.jpg"
+                             "</image></data>"_s;
+    QTest::newRow("an hour old, named by no note: removed")
+        << nommeUne << false << true << 3700 << true;
+    QTest::newRow("just stored, its note may be on its way: kept")
+        << nommeUne << false << true << 60 << false;
+    QTest::newRow("no JPEG, so none of ours: kept") << nommeUne << false << false << 3700 << false;
+    QTest::newRow("notes unreadable: kept")
+        << u"<data><image id=\"1\">phase1"_s << false << true << 3700 << false;
+    QTest::newRow("notes kept aside may name it: kept")
+        << nommeUne << true << true << 3700 << false;
+    QTest::newRow("no notes file: kept") << QString() << false << true << 3700 << false;
+}
+
+void TestPagePlus::photoOrpheline()
+{
+    QFETCH(QString, notes);
+    QFETCH(bool, deCote);
+    QFETCH(bool, jpeg);
+    QFETCH(int, age);
+    QFETCH(bool, retiree);
+    UiTestHarness harness;
+    LoadSaveFichierUTF fichiers;
+    if (!notes.isEmpty())
+        QVERIFY(fichiers.saveFichier(u"phase1plus.xml"_s, notes));
+    if (deCote)
+        QVERIFY(fichiers.saveFichier(u"phase1plus-illisible.xml"_s, u"<data><ima"_s));
+    QVERIFY(fichiers.saveImage(u"phase1img1.jpg"_s, photo(60, 40)));
+    const QString orpheline = u"phase1img2.jpg"_s;
+    if (jpeg)
+        QVERIFY(fichiers.saveImage(orpheline, photo(60, 40)));
+    else
+        QVERIFY(!harness.storage().writeAtomically(orpheline, "GIF89a"));
+    // Both stored long ago, as the clock of the app tells it.
+    const QDateTime maintenant = harness.clock().localDateTime();
+    for (const QString &nom : {u"phase1img1.jpg"_s, orpheline}) {
+        QFile f(harness.storage().filePath(nom));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(maintenant.addSecs(nom == orpheline ? -age : -7200),
+                              QFileDevice::FileModificationTime));
+    }
+    harness.startApp();
+    QCOMPARE(harness.storage().exists(orpheline), !retiree);
+    // A photo a note names is never removed, however old.
+    QVERIFY(harness.storage().exists(u"phase1img1.jpg"_s));
+    QCOMPARE(harness.trace().lines().filter(orpheline).size(), retiree ? 1 : 0);
+}
+
 void TestPagePlus::noteLongue_data()
 {
     QTest::addColumn<int>("tapes");   // characters typed
@@ -720,6 +780,7 @@ void TestPagePlus::noteLongue_data()
     QTest::newRow("10,000 characters: kept whole") << 10000 << false;
     QTest::newRow("past what a stored text holds: the field stops and says so")
         << StoredText::maxBytes + 10 << true;
+    QTest::newRow("5 MB pasted: the field says how much it left out") << 5 * 1024 * 1024 << true;
 }
 
 void TestPagePlus::noteLongue()
@@ -735,7 +796,10 @@ void TestPagePlus::noteLongue()
     t.champ()->type(texte);
     QCOMPARE(page->messageTexte()->isVisible(), limite);
     if (limite) {
-        QCOMPARE(page->messageTexte()->getText(), PagePlus::messageLimite());
+        QCOMPARE(page->messageTexte()->getText(),
+                 EditeurNote::messageLimite(tapes - StoredText::maxBytes, StoredText::maxBytes));
+        QVERIFY(page->messageTexte()->getText().contains(
+            QLocale(QLocale::French).toString(tapes - StoredText::maxBytes)));
         QCOMPARE(t.champ()->text().size(), StoredText::maxBytes);
         t.harness.saveRender("notes-text-limit");
         return;

@@ -1,3 +1,4 @@
+#include "StorageFaults.h"
 #include "UiTestHarness.h"
 
 #include "Main.h"
@@ -13,6 +14,8 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/BoiteDeDialogue.h"
 #include "kavel/texte/Label.h"
+#include "kavel/texte/TypographieFrancaise.h"
+#include "platform/StorageFolder.h"
 #include "platform/TextBox.h"
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
@@ -99,6 +102,8 @@ private slots:
     void dureeEntreMoinsEtPlus_data();
     void dureeEntreMoinsEtPlus();
     void noteGardeeEtMontreeSurLaTuile();
+    void disquePleinDitSaRaison();
+    void enregistrementNonGardeDitSaRaison();
     void quatriemeEnregistrementRetireLePlusAncien();
     void enregistrementIllisibleEcarte();
     void suppressionDemandeConfirmation();
@@ -340,6 +345,68 @@ void TestPageRepetition::noteGardeeEtMontreeSurLaTuile()
                 QCOMPARE(marque->note(), QStringLiteral("2"));
             }
     QCOMPARE(marques, 1);
+}
+
+void TestPageRepetition::disquePleinDitSaRaison()
+{
+    Repetition r;
+    PageRepetition *page = r.ouvrir(PhaseRepetition::oral(), {}, 4);
+    r.toucher(page->boutonsNote.at(0));
+    const std::optional<QByteArray> avant =
+        r.harness.storage().read(FichierRepetitions::nomFichier);
+    QVERIFY(avant);
+    {
+        // No file may grow: a mark refused shows as not made, with the disk's reason.
+        FullDisk plein(1);
+        if (!plein.active())
+            QSKIP("no file size limit on this system");
+        r.toucher(page->boutonsNote.at(3));
+        QCOMPARE(page->etat(),
+                 TypographieFrancaise::espacer(
+                     PageRepetition::messageNoteNonEnregistree(StorageFolder::noSpaceReason())));
+        QCOMPARE(page->derniereNote()->valeur, QStringLiteral("3"));
+
+        // The time chosen applies now, and the page says it is not kept.
+        r.toucher(page->boutonPlus);
+        QCOMPARE(page->secondesRestantes(), 330);
+        QCOMPARE(page->etat(), TypographieFrancaise::espacer(PageRepetition::messageDureeNonGardee(
+                                   StorageFolder::noSpaceReason())));
+    }
+    QCOMPARE(r.harness.storage().read(FichierRepetitions::nomFichier), avant);
+    // Room again: the next step goes from the time stored, and is stored.
+    r.toucher(page->boutonPlus);
+    QCOMPARE(FichierRepetitions::charger(r.harness.storage()).duree(QStringLiteral("oral")), 330);
+    // The countdown under way kept both steps.
+    QCOMPARE(page->secondesRestantes(), 360);
+}
+
+void TestPageRepetition::enregistrementNonGardeDitSaRaison()
+{
+    Repetition r;
+    PageRepetition *page = r.ouvrir(PhaseRepetition::oral(), {}, 6);
+    // Every name of this second taken (a clock set back, say): the recording cannot be named.
+    QVERIFY(QDir().mkpath(r.dossier().path()));
+    const QDateTime moment = r.harness.clock().localDateTime();
+    for (int rang = 1; rang <= 9; ++rang) {
+        QFile pris(r.dossier().filePath(
+            DossierEnregistrements::nomFichier(QStringLiteral("oral6"), moment, rang)));
+        QVERIFY(pris.open(QIODevice::WriteOnly));
+    }
+    r.toucher(page->boutonEnregistrer);
+    r.toucher(page->boutonEnregistrer);
+    QVERIFY2(page->etat().startsWith(TypographieFrancaise::espacer(
+                 QStringLiteral("L'enregistrement n'a pas pu être gardé : d'autres"))),
+             qPrintable(page->etat()));
+
+    // A file in place of the recordings' folder: said so, not a full memory.
+    QDir(r.dossier()).removeRecursively();
+    QFile fichier(r.dossier().path());
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    r.toucher(page->boutonEnregistrer);
+    QCOMPARE(page->etat(), TypographieFrancaise::espacer(QStringLiteral(
+                               "Enregistrement impossible : un élément qui n'est pas un dossier "
+                               "occupe la place du dossier des enregistrements.")));
 }
 
 void TestPageRepetition::quatriemeEnregistrementRetireLePlusAncien()

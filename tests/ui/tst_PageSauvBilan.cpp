@@ -17,7 +17,10 @@
 #include "scroll/ScrollView.h"
 #include "scroll/SizeInt.h"
 
+#include <QFile>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 QString entree(const QString &date, const QString &heure, int points, int m1, int m2,
@@ -179,6 +182,50 @@ private slots:
                  .entrees())
             ids << entree.id;
         QCOMPARE(ids, (QList<int>{0, 3}));
+    }
+
+    void sheetOfAStoppedSaveIsListedAgain_data()
+    {
+        QTest::addColumn<int>("listees");      // sheets 0, 1, ... listed
+        QTest::addColumn<int>("orpheline");    // the number of a sheet file no entry names
+        QTest::addColumn<int>("decalage");     // its age against the list's, in seconds
+        QTest::addColumn<QList<int>>("rangs"); // the rows shown, newest first
+        QTest::addColumn<int>("retiree");      // the sheet file removed with its entry, or -1
+        QTest::newRow("saved after the list was: listed")
+            << 3 << 3 << 60 << QList<int>{3, 2, 1, 0} << -1;
+        QTest::newRow("the list full: listed, the oldest goes with its file")
+            << 10 << 10 << 60 << QList<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << 0;
+        QTest::newRow("older than the list (a reset, a list made again): left as it is")
+            << 3 << 7 << -60 << QList<int>{2, 1, 0} << -1;
+    }
+
+    // A kill between a sheet and its list leaves a sheet no list names: listed at the next
+    // start, as the save would have listed it.
+    void sheetOfAStoppedSaveIsListedAgain()
+    {
+        QFETCH(int, listees);
+        QFETCH(int, orpheline);
+        QFETCH(int, decalage);
+        QFETCH(QList<int>, rangs);
+        QFETCH(int, retiree);
+        UiTestHarness h;
+        remplir(listees);
+        const QString nom = ListeBilans::nomFeuille(QStringLiteral("perc"), orpheline);
+        QVERIFY(LoadSaveFichierUTF().saveFichier(nom, feuille(3)));
+        const QDateTime dateListe = QDateTime::currentDateTime().addSecs(-3600);
+        for (const auto &[fichier, date] : {std::pair{QStringLiteral("percliste.xml"), dateListe},
+                                            std::pair{nom, dateListe.addSecs(decalage)}}) {
+            QFile f(h.storage().filePath(fichier));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
+        }
+        PageSauvBilan *page = ouvrir(h);
+        QCOMPARE(ids(page), rangs);
+        QCOMPARE(page->tabItem.first()->getText().contains(QStringLiteral("Nb points\u202F: 3")),
+                 decalage > 0);
+        QVERIFY(h.storage().exists(nom));
+        if (retiree >= 0)
+            QVERIFY(!h.storage().exists(ListeBilans::nomFeuille(QStringLiteral("perc"), retiree)));
     }
 
     void tapOpensTheSheet()

@@ -8,10 +8,13 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 // The real device classes, on the offscreen platform.
 class TestQtDevices final : public QObject
@@ -76,6 +79,47 @@ private slots:
         QCOMPARE(editors.first()->toPlainText(), QStringLiteral("une note"));
         editors.first()->setPlainText(QStringLiteral("une note bien trop longue"));
         QCOMPARE(field.text(), QStringLiteral("une note b"));
+    }
+
+    void notesFieldShortensWhatIsPastedNotTheNote_data()
+    {
+        QTest::addColumn<int>("position"); // where the paste goes in "une note"
+        QTest::addColumn<QString>("colle");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<int>("nonPris");
+        QTest::newRow("at the end") << 8 << u"abcdefghij"_s << u"une noteab"_s << 8;
+        QTest::newRow("at the start: the note's end stays")
+            << 0 << u"abcdefghij"_s << u"abune note"_s << 8;
+        QTest::newRow("in the middle") << 4 << u"abcdefghij"_s << u"une abnote"_s << 8;
+        // 🚌 is two code units: never half of it.
+        QTest::newRow("a character in two halves at the cut")
+            << 8 << u"a\U0001F68Ebc"_s << u"une notea"_s << 4;
+    }
+
+    void notesFieldShortensWhatIsPastedNotTheNote()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, colle);
+        QFETCH(QString, attendu);
+        QFETCH(int, nonPris);
+        UiTestHarness h;
+        QGraphicsView view(h.stage().scene());
+        QtTextField field(true, nullptr);
+        field.setMaxLength(10);
+        field.setText(u"une note"_s);
+        field.setFocus();
+        QPlainTextEdit *editeur = widgetsOver<QPlainTextEdit>(view).value(0);
+        QVERIFY(editeur);
+        QSignalSpy limite(&field, &NativeTextField::maxLengthReached);
+        QTextCursor curseur = editeur->textCursor();
+        curseur.setPosition(position);
+        editeur->setTextCursor(curseur);
+        editeur->insertPlainText(colle);
+        QCOMPARE(field.text(), attendu);
+        QCOMPARE(limite.size(), 1);
+        QCOMPARE(limite.first().first().value<qsizetype>(), qsizetype(nonPris));
+        // Typing goes on where the paste stopped.
+        QCOMPARE(editeur->textCursor().position(), position + (attendu.size() - 8));
     }
 
     void cameraWithoutItsModuleIsNotSupported()

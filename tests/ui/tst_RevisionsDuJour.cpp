@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "OutilsEcrit.h"
+#include "StorageFaults.h"
 #include "UiTestHarness.h"
 
 #include "Main.h"
@@ -18,6 +19,7 @@
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/texte/BoiteDeDialogue.h"
+#include "platform/StorageFolder.h"
 #include "platform/TextBox.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 #include "tondra/question/ActionsResultat.h"
@@ -58,6 +60,7 @@ private slots:
     void uneJourneeDeRevisions();
     void toutesLesReponsesComptent();
     void dateDeLExamen();
+    void reglageNonEnregistre();
     void carnetAbime();
     void carnetAbimeAuDemarrage();
     void pretPourLExamen();
@@ -259,6 +262,24 @@ void tst_RevisionsDuJour::dateDeLExamen()
     QCOMPARE(revisions->plan().cible(), 0.9);
     QVERIFY(!lireStocke(u"reglages.xml"_s).contains(u"examen"_s));
     QVERIFY(app->estCoherent());
+}
+
+void tst_RevisionsDuJour::reglageNonEnregistre()
+{
+    UiTestHarness harness;
+    Main *app = demarrer(harness);
+    PageRevisions *revisions = ouvrirRevisions(harness, app);
+    const std::optional<QByteArray> avant = harness.storage().read(u"reglages.xml"_s);
+    {
+        // No file may grow: the setting cannot be stored, and the page says why.
+        FullDisk plein(1);
+        if (!plein.active())
+            QSKIP("no file size limit on this system");
+        taper(harness, revisions, u"Plus"_s);
+    }
+    QCOMPARE(revisions->messageAffiche(),
+             PageRevisions::messageReglageNonEnregistre(StorageFolder::noSpaceReason()));
+    QCOMPARE(harness.storage().read(u"reglages.xml"_s), avant);
 }
 
 void tst_RevisionsDuJour::carnetAbime()

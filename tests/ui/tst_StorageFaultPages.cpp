@@ -405,6 +405,48 @@ private slots:
         QCOMPARE(menu->bouton2.size(), 20);
     }
 
+    void theFollowUpOfTheMistakesNotStoredIsTold()
+    {
+        UiTestHarness h;
+        ContenuEcrit contenu;
+        SmallDisk disque(512);
+        if (!disque.active())
+            QSKIP(disque.skipReason());
+        h.startApp();
+        auto *menu = new PageEcrit(PageEcrit::modeTest);
+        etat()->dispatchChangerPage.dispatch(menu);
+        h.waitForLoads();
+        const auto passer = [&](bool quatriemeJuste) {
+            h.clickOn(menu->bouton2.at(2));
+            h.waitForLoads();
+            auto *test = qobject_cast<PageTest *>(dynamic_cast<Main *>(h.root())->pageCourante());
+            for (int i = 0; test && i < test->question.size(); ++i)
+                test->question.at(i)->setInputReponse(
+                    i != 3 || quatriemeJuste
+                        ? ContenuEcrit::bonneReponse(ContenuEcrit::position(3, i))
+                        : QStringLiteral("je ne sais pas"));
+            if (test)
+                OutilsEcrit::toucher(h, test, test->boutonValider);
+            return test;
+        };
+        PageTest *premier = passer(false);
+        QVERIFY(premier);
+        premier->cliqueBoutonRetour();
+        h.waitForLoads();
+        const std::optional<QByteArray> erreurs = disque.read(QStringLiteral("sauvQuestMauv.xml"));
+        QVERIFY(erreurs);
+
+        // Row 4 right once: the mistake stays, only its follow-up has to change, on a full disk.
+        disque.fill();
+        PageTest *second = passer(true);
+        QVERIFY(second);
+        QCOMPARE(second->compteurBonneReponse, 10);
+        const QStringList lignes = second->messageAffiche().split(u'\n');
+        QVERIFY2(lignes.contains(ResultatEcrit::messageEchecSuivi(StorageFolder::noSpaceReason())),
+                 qPrintable(second->messageAffiche()));
+        QCOMPARE(disque.read(QStringLiteral("sauvQuestMauv.xml")), erreurs);
+    }
+
     void aClaimOnAFullDiskIsToldAndChangesNothing()
     {
         UiTestHarness h;

@@ -3,6 +3,7 @@
 #include "UiTestHarness.h"
 
 #include "Main.h"
+#include "MesClass/reglages/AvancementSauvegarde.h"
 #include "MesClass/reglages/ChargeurSauvegarde.h"
 #include "MesClass/guide/PageIndex.h"
 #include "MesClass/guide/PagePhase.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 using Contenu = ContenuDossier;
 
@@ -38,7 +41,7 @@ struct PageInformation
     Main *app = nullptr;
     QPointer<PagePhase> page;
 
-    PageInformation()
+    explicit PageInformation(int largeur = 320, int hauteur = 480) : harness(largeur, hauteur)
     {
         app = harness.startApp();
         harness.waitForLoads();
@@ -121,6 +124,97 @@ private slots:
     void initTestCase()
     {
         ChargeurSauvegarde::setDossiers({QStringLiteral(PERMISD_BACKUP_MODULE_DIR)});
+    }
+
+    // A long export or import runs on its own thread: the page shows how far it has gone and
+    // stays drawn, a second backup is refused meanwhile, and the end is told, on the page
+    // shown even when the one that asked was left.
+    void aLongBackupShowsItsProgressAndRunsAlone()
+    {
+        PageInformation o;
+        Contenu grandes = donnees;
+        // Recordings of some size, so that the work has steps to tell.
+        for (int i = 1; i <= 3; ++i)
+            grandes.insert(QStringLiteral("enregistrements/oral%1_2026-12-20_10-00-00.m4a").arg(i),
+                           QByteArray(3 * 1024 * 1024, char('a' + i)));
+        QVERIFY(ecrireDossier(o.harness.storage().path(), grandes));
+        const QString zip = o.ailleurs.filePath(QStringLiteral("grande.zip"));
+
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
+        o.harness.backupFiles().pickWithoutWaiting(zip);
+        // Back on the event loop at once: the panel shows, nothing is told yet.
+        QVERIFY(TransfertDonnees::enCours());
+        AvancementSauvegarde *avancement = TransfertDonnees::pour(o.page)->avancement();
+        QVERIFY(avancement);
+        QVERIFY(avancement->isVisible());
+        QVERIFY(!o.message());
+        QList<int> etapes;
+        connect(avancement, &AvancementSauvegarde::avance, this,
+                [&etapes](int pourCent) { etapes.append(pourCent); });
+
+        // Another backup, from a shortcut on another page: refused, and said so.
+        Container ailleurs;
+        TransfertDonnees::pour(&ailleurs)->exporter();
+        QVERIFY(BoiteMessage::ouverteSur(&ailleurs));
+        QCOMPARE(o.harness.backupFiles().exportsAsked, 1);
+
+        TransfertDonnees::attendre();
+        QVERIFY(!TransfertDonnees::enCours());
+        QVERIFY(etapes.size() >= 3);
+        QVERIFY(std::is_sorted(etapes.cbegin(), etapes.cend()));
+        QCOMPARE(etapes.last(), 100);
+        QVERIFY(!TransfertDonnees::pour(o.page)->avancement());
+        QCOMPARE(o.texteDuDialogue(),
+                 QStringLiteral("Vos données sont enregistrées dans le fichier choisi."));
+        o.repondre(true);
+
+        // The import's check, then the page left before it ends: the unpacked copy goes and
+        // the page shown says so.
+        o.harness.clickOn(o.bouton(QStringLiteral("Importer")));
+        o.harness.backupFiles().pickWithoutWaiting(zip);
+        QVERIFY(TransfertDonnees::pour(o.page)->avancement());
+        QCOMPARE(TransfertDonnees::pour(o.page)->avancement()->texte(),
+                 AvancementSauvegarde::texte(QStringLiteral("Vérification de la sauvegarde"), 0));
+        const QPointer<PagePhase> quittee = o.page;
+        o.app->retourAccueil();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TransfertDonnees::attendre();
+        QVERIFY2(o.texteDuDialogue().startsWith(QStringLiteral("L'import a été abandonné")),
+                 qPrintable(o.texteDuDialogue()));
+        QCOMPARE(lireDossier(o.harness.storage().path()), grandes);
+        const QFileInfo dossier(o.harness.storage().path());
+        QVERIFY(dossier.dir()
+                    .entryList({dossier.fileName() + QStringLiteral("-import-*")},
+                               QDir::Dirs | QDir::NoDotAndDotDot)
+                    .isEmpty());
+        Q_UNUSED(quittee);
+    }
+
+    void progressPanelRenders_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<int>("hauteur");
+        QTest::newRow("320x480") << 320 << 480;
+        QTest::newRow("1080x1920") << 1080 << 1920;
+    }
+
+    // The panel over the whole page, its figure inside it, whatever the screen.
+    void progressPanelRenders()
+    {
+        QFETCH(int, largeur);
+        QFETCH(int, hauteur);
+        PageInformation o(largeur, hauteur);
+        QVERIFY(ecrireDossier(o.harness.storage().path(), donnees));
+        o.harness.clickOn(o.bouton(QStringLiteral("Exporter")));
+        o.harness.backupFiles().pickWithoutWaiting(o.ailleurs.filePath(QStringLiteral("s.zip")));
+        AvancementSauvegarde *avancement = TransfertDonnees::pour(o.page)->avancement();
+        QVERIFY(avancement);
+        const QRectF vu = avancement->sceneBoundingRect();
+        QVERIFY(vu.contains(QRectF(0, 0, largeur, hauteur)));
+        o.harness.frames().step(1);
+        o.harness.saveRender(QStringLiteral("backup-progress-%1").arg(largeur));
+        TransfertDonnees::attendre();
+        QVERIFY(!TransfertDonnees::pour(o.page)->avancement());
     }
 
     void exportThenImportOnAnEmptyFolderRestoresEveryFile()

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <string_view>
+
 #include "kavel/fichier/StoredText.h"
 #include "kavel/fichier/XmlTexte.h"
 
@@ -61,8 +63,53 @@ QList<JournalProgres::Test> JournalProgres::tests() const
     return liste;
 }
 
-QByteArray JournalProgres::octets() const
+QByteArray JournalProgres::octets(bool *etrangers) const
 {
-    // nombreMax entries of some 60 bytes each stay under one stored text.
-    return XmlTexte::ecrireOctets(*m_document, true);
+    if (etrangers)
+        *etrangers = false;
+    // nombreMax entries of some 60 bytes each stay under one stored text, unless the file
+    // was grown by hand with what the page never reads.
+    QByteArray texte = XmlTexte::ecrireOctets(*m_document, true);
+    if (texte.size() <= StoredText::maxBytes)
+        return texte;
+
+    pugi::xml_document copie;
+    pugi::xml_node declaration = copie.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    declaration.append_attribute("encoding").set_value("utf-8");
+    pugi::xml_node data = copie.append_child("data");
+    bool retire = false;
+    for (const pugi::xml_node &enfant : m_document->children())
+        retire = retire ||
+                 (enfant.type() != pugi::node_declaration && enfant != m_document->child("data"));
+    int nombre = 0;
+    for (const pugi::xml_node &test : m_document->child("data").children()) {
+        const int score = XmlTexte::entier(test, "score", -1);
+        if (std::string_view(test.name()) != "test" || score < 0 || score > 10) {
+            retire = true;
+            continue;
+        }
+        pugi::xml_node copieTest = data.append_child("test");
+        const QByteArray quand = QByteArray(test.attribute("quand").value()).left(40);
+        copieTest.append_attribute("quand").set_value(quand.constData());
+        copieTest.append_attribute("fiche").set_value(XmlTexte::entier(test, "fiche", 0));
+        copieTest.append_attribute("score").set_value(score);
+        ++nombre;
+        int attributs = 0;
+        for ([[maybe_unused]] const pugi::xml_attribute &a : test.attributes())
+            ++attributs;
+        retire = retire || test.first_child() || attributs > 3 ||
+                 quand.size() < qsizetype(qstrlen(test.attribute("quand").value()));
+    }
+    if (etrangers)
+        *etrangers = retire;
+    texte = XmlTexte::ecrireOctets(copie, true);
+    // Then the oldest tests, a batch at a time (a test takes some 60 bytes).
+    while (texte.size() > StoredText::maxBytes && nombre > 0) {
+        for (qsizetype n = qMax<qsizetype>(1, (texte.size() - StoredText::maxBytes) / 60);
+             n > 0 && nombre > 0; --n, --nombre)
+            data.remove_child(data.first_child());
+        texte = XmlTexte::ecrireOctets(copie, true);
+    }
+    return texte;
 }

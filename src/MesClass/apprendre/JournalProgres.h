@@ -41,7 +41,10 @@ public:
     void corrigerDernier(int fiche, int score);
     QList<Test> tests() const;
 
-    QByteArray octets() const;
+    /// The journal's XML text. Should it exceed one stored text, what the progress page never
+    /// reads is left out, then the oldest tests; `etrangers`, when given, tells whether
+    /// anything but tests was left out.
+    QByteArray octets(bool *etrangers = nullptr) const;
 
 private:
     std::unique_ptr<pugi::xml_document> m_document;

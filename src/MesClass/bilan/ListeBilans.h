@@ -19,6 +19,8 @@ public:
     /// The highest sheet number: one save a minute for a year and a half stays below it, and
     /// one above it never overflows. A list entry beyond names no sheet of ours.
     static constexpr int idMax = 999999;
+    /// The prefix of the shipped sheet's files, the one the saved-sheets page lists.
+    static inline const QString prefixeModele = QStringLiteral("perc");
 
     /// Reads the list's text; an empty or unreadable text gives an empty list. Entries without
     /// a readable `id` from 0 to idMax name no sheet and are left out.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class StorageFolder;
 
 /// @brief The list of saved sheets made again from the sheet files themselves, once a damaged
@@ -14,4 +16,10 @@ class ListeDepuisFeuilles final
 {
 public:
     static ListeBilans reconstruire(StorageFolder &stockage, const QString &prefixe);
+    /// The number of a sheet file of the prefix ("perc12.xml" gives 12), or nothing for any
+    /// other name.
+    static std::optional<int> numero(const QString &prefixe, const QString &nom);
+    /// The list entry of a stored sheet (its id set), or nothing when it is not a readable one.
+    static std::optional<EntreeBilan> entree(StorageFolder &stockage, const QString &prefixe,
+                                             int id);
 };

@@ -33,6 +33,7 @@ HistoriqueScores HistoriqueScores::lireOctets(const QByteArray &utf8, int nbFich
 {
     HistoriqueScores historique;
     pugi::xml_document &document = *historique.m_document;
+    historique.m_nbFiches = nbFiches;
     historique.m_lisible = XmlTexte::lireData(document, utf8);
     if (!historique.m_lisible)
         XmlTexte::lireData(document, Utile::creerXml(0).toUtf8());
@@ -158,16 +159,76 @@ QString HistoriqueScores::texte() const
     return QString::fromUtf8(octets());
 }
 
-QByteArray HistoriqueScores::octets() const
+void HistoriqueScores::copierUtile(pugi::xml_document &copie, bool &retire) const
 {
+    copie.reset();
+    copie.append_child(pugi::node_declaration);
+    pugi::xml_node declaration = copie.first_child();
+    declaration.append_attribute("version").set_value("1.0");
+    declaration.append_attribute("encoding").set_value("utf-8");
+    const pugi::xml_node source = m_document->child("data");
+    pugi::xml_node data = copie.append_child("data");
+    int nbFiches = 0;
+    for (const pugi::xml_node &enfant : m_document->children())
+        if (enfant.type() != pugi::node_declaration && enfant != source)
+            retire = true;
+    retire = retire || source.first_attribute();
+    for (const pugi::xml_node &enfant : source.children()) {
+        const bool fiche = std::string_view(enfant.name()) == "fiche";
+        if (!fiche || (m_nbFiches > 0 && nbFiches >= m_nbFiches)) {
+            retire = true;
+            continue;
+        }
+        ++nbFiches;
+        pugi::xml_node copieFiche = data.append_child("fiche");
+        retire = retire || enfant.first_attribute();
+        int nbPoints = 0;
+        for (const pugi::xml_node &element : enfant.children()) {
+            const std::string_view nom = element.name();
+            if (nom == "point" && nbPoints < nombrePoints) {
+                ++nbPoints;
+                const int valeur = XmlTexte::entier(element, "valeur", 0);
+                copieFiche.append_child("point").append_attribute("valeur").set_value(
+                    valeur >= 0 && valeur <= 3 ? valeur : 0);
+                retire = retire || element.first_child() ||
+                         element.first_attribute() != element.last_attribute();
+            } else if (nom == "score") {
+                const QString texte = XmlTexte::texte(element);
+                copieFiche.append_child("score").text().set(texte.toInt());
+                const pugi::xml_node contenu = element.first_child();
+                retire = retire || element.first_attribute() || contenu != element.last_child() ||
+                         (contenu && contenu.type() != pugi::node_pcdata) ||
+                         texte != QString::number(texte.toInt());
+            } else {
+                retire = true;
+            }
+        }
+    }
+}
+
+QByteArray HistoriqueScores::octets(Rognage *rognage) const
+{
+    if (rognage)
+        *rognage = Rognage::Rien;
     QByteArray texte = XmlTexte::ecrireOctets(*m_document, true);
     qsizetype exces = texte.size() - StoredText::maxBytes;
     if (exces <= 0)
         return texte;
 
-    // Trim a copy, a batch at a time, so the history in memory keeps every score.
+    // Trim a copy, so the history in memory keeps every score. What the menu never reads goes
+    // first: a file grown with foreign elements would otherwise refuse every later score.
     pugi::xml_document copie;
-    copie.reset(*m_document);
+    bool etrangers = false;
+    copierUtile(copie, etrangers);
+    texte = XmlTexte::ecrireOctets(copie, true);
+    exces = texte.size() - StoredText::maxBytes;
+    if (rognage && etrangers)
+        *rognage = Rognage::Etrangers;
+    if (exces <= 0)
+        return texte;
+    if (rognage && !etrangers)
+        *rognage = Rognage::AnciensScores;
+
     const QList<pugi::xml_node> fiches = enfants(copie.child("data"), "fiche");
     QList<qsizetype> nombres;
     for (const pugi::xml_node &fiche : fiches)

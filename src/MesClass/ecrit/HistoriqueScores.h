@@ -51,13 +51,29 @@ public:
     /// answer is counted as right afterwards. Does nothing for a fiche with no score.
     void corrigerDernierScore(int indexFiche, int score);
 
-    /// The document's XML text. Should it exceed one stored text, the oldest scores of the
-    /// fiches holding the most are dropped (nothing reads them back; the points stay).
+    /// What the written text had to leave out to fit one stored text.
+    enum class Rognage
+    {
+        Rien,
+        /// The oldest scores of the fiches holding the most (nothing reads them back; the
+        /// points stay).
+        AnciensScores,
+        /// Besides any old scores, whatever the menu does not read: elements, attributes and
+        /// text of no use, points past the fifth, fiches past the menu's tiles.
+        Etrangers
+    };
+
+    /// The document's XML text. Should it exceed one stored text, what the menu never reads
+    /// is left out first, then the oldest scores; `rognage`, when given, says which.
     QString texte() const;
     /// The same text as UTF-8.
-    QByteArray octets() const;
+    QByteArray octets(Rognage *rognage = nullptr) const;
 
 private:
+    /// A copy holding only what the menu reads. `retire` tells whether anything was left out.
+    void copierUtile(pugi::xml_document &copie, bool &retire) const;
+
     std::unique_ptr<pugi::xml_document> m_document;
+    int m_nbFiches = 0;
     bool m_lisible = false;
 };

@@ -24,6 +24,7 @@
 #include "platform/ContentLoader.h"
 #include "platform/CoreServices.h"
 #include "platform/DebugTrace.h"
+#include "platform/StorageFolder.h"
 #include "tondra/bouton/BoutonIndexCouleur.h"
 
 namespace {
@@ -185,11 +186,17 @@ std::future<QString> PageEcrit::noterProgres(int fiche, int score, bool correcti
         else
             journal.ajouter(quand, fiche, score);
         if (!DocumentStocke::peutEcrire(nom))
-            return QStringLiteral("le fichier des progrès est illisible");
+            return messageJournalNonEnregistre(
+                QStringLiteral("le fichier des progrès est illisible"));
+        bool etrangers = false;
+        const QByteArray octets = journal.octets(&etrangers);
+        // The journal's foreign content is kept whole aside before it is left out.
+        if (etrangers && !CoreServices::storage().copyAside(nom))
+            DebugTrace::write(QStringLiteral("progress journal trimmed without a copy"));
         LoadSaveFichierUTF fichier;
-        if (!fichier.saveOctets(nom, journal.octets()))
-            return fichier.raisonEchec();
-        return {};
+        if (!fichier.saveOctets(nom, octets))
+            return messageJournalNonEnregistre(fichier.raisonEchec());
+        return etrangers ? messageJournalRogne() : QString();
     };
     try {
         return std::async(std::launch::async, noter);
@@ -214,7 +221,15 @@ QString PageEcrit::messageJournalNonEnregistre(const QString &raison)
 void PageEcrit::ecrireHistorique(std::future<QString> journal)
 {
     // The dots show what is stored: the history in hand once written, else the file as it stays.
-    const QByteArray octets = m_historique.octets();
+    HistoriqueScores::Rognage rognage = HistoriqueScores::Rognage::Rien;
+    const QByteArray octets = m_historique.octets(&rognage);
+    // What the menu never reads is not the app's to lose: a whole copy stays aside.
+    const bool etrangers = rognage == HistoriqueScores::Rognage::Etrangers && !m_historiqueBloque;
+    const std::optional<QString> copie =
+        etrangers ? CoreServices::storage().copyAside(fichierNom) : std::nullopt;
+    if (etrangers)
+        DebugTrace::write(QStringLiteral("score history trimmed of what the menu never reads") +
+                          (copie ? QStringLiteral(", copy: ") + *copie : QString()));
     QString raison;
     if (m_historiqueBloque)
         raison = QStringLiteral("le fichier des scores est illisible");
@@ -225,12 +240,34 @@ void PageEcrit::ecrireHistorique(std::future<QString> journal)
     if (!raison.isEmpty()) {
         signaler(messageScoreNonEnregistre(raison));
         retenirHistorique(lireHistorique());
+    } else if (rognage != HistoriqueScores::Rognage::Rien) {
+        // From now on the history in hand is the one stored, trimmed once.
+        retenirHistorique(octets);
     }
     dessinerPoints(m_historique);
-    const QString raisonJournal = journal.valid() ? journal.get() : QString();
+    const QString messageJournal = journal.valid() ? journal.get() : QString();
     // One message at a time: the score's failure already says the disk refused.
-    if (raison.isEmpty() && !raisonJournal.isEmpty())
-        signaler(messageJournalNonEnregistre(raisonJournal));
+    if (!raison.isEmpty())
+        return;
+    if (etrangers)
+        signaler(messageHistoriqueRogne(copie.has_value()) +
+                 (messageJournal.isEmpty() ? QString() : QLatin1Char(' ') + messageJournal));
+    else if (!messageJournal.isEmpty())
+        signaler(messageJournal);
+}
+
+QString PageEcrit::messageHistoriqueRogne(bool copieGardee)
+{
+    return QStringLiteral("Le fichier des scores était plein d'éléments que l'application "
+                          "n'utilise pas : ils en ont été retirés pour garder vos scores") +
+           (copieGardee ? QStringLiteral(", et une copie complète a été mise de côté.")
+                        : QStringLiteral("."));
+}
+
+QString PageEcrit::messageJournalRogne()
+{
+    return QStringLiteral("Le journal de vos progrès était plein d'éléments que l'application "
+                          "n'utilise pas : ils en ont été retirés pour y ajouter ce test.");
 }
 
 void PageEcrit::sauvegarderScore(int fiche, int score)

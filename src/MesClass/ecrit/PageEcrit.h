@@ -58,6 +58,10 @@ public:
     static QString messageScoreNonEnregistre(const QString &raison);
     /// The message when the dated journal of tests could not be stored.
     static QString messageJournalNonEnregistre(const QString &raison);
+    /// The message when the history had to shed what the menu never reads to take a score.
+    static QString messageHistoriqueRogne(bool copieGardee);
+    /// The same for the dated journal of tests.
+    static QString messageJournalRogne();
 
 protected:
     void quitterPage() override;
@@ -72,8 +76,9 @@ private:
     /// (it is then kept aside, see mettreDeCoteHistorique).
     QByteArray lireHistorique();
     /// Adds to or corrects the dated journal of tests that the progress page charts; done when
-    /// the returned future is (its destructor waits), which gives why the journal could not be
-    /// stored, empty when it was.
+    /// the returned future is (its destructor waits), which gives the message for the user:
+    /// why the journal could not be stored, or what it shed to take the test; empty when it
+    /// was stored as it was.
     std::future<QString> noterProgres(int fiche, int score, bool correction);
     /// Writes the history in hand after a new or corrected score, and tells the user when the
     /// score or the journal `journal` could not be stored.

@@ -64,7 +64,7 @@ std::pair<bool, QString> ResultatEcrit::retirerErreur(const QString &id)
     if (!m_fichier.saveOctets(fichierErreurs, erreurs.octets()))
         return {false, messageEchecErreurs(m_fichier.raisonEchec())};
     if (DocumentStocke::peutEcrire(nomSuivi) && !m_fichier.saveOctets(nomSuivi, suivi.octets()))
-        return {true, messageEchecErreurs(m_fichier.raisonEchec())};
+        return {true, messageEchecSuivi(m_fichier.raisonEchec())};
     return {true, {}};
 }
 
@@ -77,6 +77,12 @@ QString ResultatEcrit::messageAdmissionImpossible(const QString &raison)
 QString ResultatEcrit::messageEchecErreurs(const QString &raison)
 {
     return QStringLiteral("Les erreurs n'ont pas pu être enregistrées : ") + raison +
+           QLatin1Char('.');
+}
+
+QString ResultatEcrit::messageEchecSuivi(const QString &raison)
+{
+    return QStringLiteral("Le suivi de vos erreurs n'a pas pu être enregistré : ") + raison +
            QLatin1Char('.');
 }
 
@@ -132,18 +138,28 @@ ResultatEcrit::enregistrerErreurs(QList<SuiviErreurs::Resultat> resultats, bool 
         if (octetsSuivi != suiviLu && (!suiviLu.isEmpty() || !erreurs.entrees().isEmpty()) &&
             DocumentStocke::peutEcrire(nomSuivi)) {
             // The follow-up is written beside the mistakes, the two waits overlapping.
-            std::future<bool> suiviEcrit;
-            auto ecrireSuivi = [nomSuivi, octetsSuivi] {
-                return LoadSaveFichierUTF().saveOctets(nomSuivi, octetsSuivi);
+            // Gives why the follow-up could not be stored, empty when it was.
+            std::future<QString> suiviEcrit;
+            auto ecrireSuivi = [nomSuivi, octetsSuivi]() -> QString {
+                LoadSaveFichierUTF suiviFichier;
+                if (suiviFichier.saveOctets(nomSuivi, octetsSuivi))
+                    return {};
+                const QString raison = suiviFichier.raisonEchec();
+                return raison.isEmpty() ? QStringLiteral("erreur inconnue") : raison;
             };
+            QString raisonSuivi;
             try {
                 suiviEcrit = std::async(std::launch::async, ecrireSuivi);
             } catch (const std::system_error &) {
-                change = ecrireSuivi() || change;
+                raisonSuivi = ecrireSuivi();
             }
             change = ecrireErreurs() || change;
             if (suiviEcrit.valid())
-                change = suiviEcrit.get() || change;
+                raisonSuivi = suiviEcrit.get();
+            change = raisonSuivi.isEmpty() || change;
+            // One message at a time: the mistakes' failure already says the disk refused.
+            if (!raisonSuivi.isEmpty() && message.isEmpty())
+                message = messageEchecSuivi(raisonSuivi);
             return {change, message};
         }
         change = ecrireErreurs() || change;

@@ -49,6 +49,9 @@ public:
     static QString memoireAdmise(const QString &id, const QDate &jour);
 
     static QString messageEchecErreurs(const QString &raison);
+    /// The message when the follow-up of the mistakes (how often each was answered right since)
+    /// could not be stored, while the mistakes were.
+    static QString messageEchecSuivi(const QString &raison);
     static QString messageErreursMisesDeCote();
     /// The message when a claim ("Compter comme juste") could not be kept.
     static QString messageAdmissionImpossible(const QString &raison);

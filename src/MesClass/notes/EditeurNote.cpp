@@ -1,10 +1,13 @@
 #include "MesClass/notes/EditeurNote.h"
 
+#include "MesClass/ExtendsPermis.h"
 #include "MesClass/notes/PagePlus.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/AireDeTexte.h"
 #include "kavel/texte/GestionStageText.h"
+
+#include <QLocale>
 
 EditeurNote::EditeurNote()
 {
@@ -51,10 +54,22 @@ QString EditeurNote::lireBrouillon()
     return m_brouillon;
 }
 
-void EditeurNote::signalerLimite()
+void EditeurNote::signalerLimite(qsizetype nonPris)
 {
-    m_message->setText2(PagePlus::messageLimite());
+    m_message->setText2(messageLimite(nonPris, ExtendsPermis::longueurMaxChamp));
     m_message->setVisible(true);
+}
+
+QString EditeurNote::messageLimite(qsizetype nonPris, qsizetype longueurMax)
+{
+    if (nonPris <= 0)
+        return PagePlus::messageLimite();
+    const QLocale francais(QLocale::French, QLocale::France);
+    return QStringLiteral("Une note ne peut pas dépasser %1 caractères : la fin de ce que vous "
+                          "avez ajouté, %2, n'a pas été prise.")
+        .arg(francais.toString(longueurMax),
+             francais.toString(nonPris) +
+                 (nonPris > 1 ? QStringLiteral(" caractères") : QStringLiteral(" caractère")));
 }
 
 void EditeurNote::refuser(const QString &texte)

@@ -35,8 +35,11 @@ public:
     /// the shell has hidden it (revenirAuTexteRefuse).
     void refuser(const QString &texte);
     void revenirAuTexteRefuse();
-    /// The field took all a note can hold: the message says so.
-    void signalerLimite();
+    /// The field took all a note can hold: the message says so, and how many of the
+    /// characters added were not taken when the field told (`nonPris` > 0).
+    void signalerLimite(qsizetype nonPris);
+    /// That message for `nonPris` characters left out of a note of at most `longueurMax`.
+    static QString messageLimite(qsizetype nonPris, qsizetype longueurMax);
 
 private:
     GestionStageText *m_editeur = nullptr;

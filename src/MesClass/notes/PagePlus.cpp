@@ -249,7 +249,7 @@ void PagePlus::gestionEvenement(const QString &nom, const QString &valeur)
         validerTexte(valeur);
     } else if (nom == EventNames::longueurMaxAtteinte) {
         if (m_edition->editeur()->isVisible())
-            m_edition->signalerLimite();
+            m_edition->signalerLimite(EventNames::toInt(valeur));
     } else if (nom == EventNames::validerGestionStageText) {
         // Heard after the shell has hidden the field it validated.
         m_edition->revenirAuTexteRefuse();

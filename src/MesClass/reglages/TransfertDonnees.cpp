@@ -1,5 +1,6 @@
 #include "MesClass/reglages/TransfertDonnees.h"
 
+#include "MesClass/reglages/AvancementSauvegarde.h"
 #include "MesClass/reglages/ChargeurSauvegarde.h"
 #include "kavel/sauvegarde/ArchiveSauvegarde.h"
 #include "kavel/sauvegarde/CopieAvantImport.h"
@@ -15,9 +16,44 @@
 #include "platform/StorageFolder.h"
 #include "platform/UiServices.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+
 #ifndef PERMISD_VERSION
 #define PERMISD_VERSION "0"
 #endif
+
+namespace {
+// One backup at a time in the whole app, whichever page started it: the work's thread, owned
+// here until its result is handled on the event thread.
+QThread *g_travail = nullptr;
+
+const QString messageEnCours = QStringLiteral("Une sauvegarde est déjà en cours : attendez "
+                                              "qu'elle se termine.");
+
+// What the work's thread hands to the event thread: its progress, then its end, delivered even
+// if the page that asked is gone (its message then goes to the page shown).
+void surLeFilPrincipal(std::function<void()> suite)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(suite), Qt::QueuedConnection);
+}
+
+void finDuTravail()
+{
+    if (!g_travail)
+        return;
+    g_travail->wait();
+    delete g_travail;
+    g_travail = nullptr;
+}
+
+void direSurLaPageMontree(const QString &message)
+{
+    MonSingleton::getInstance()->dispatcherEvenement.dispatch(EventNames::messagePageMontree,
+                                                              message);
+}
+} // namespace
 
 TransfertDonnees::TransfertDonnees(Container *page)
     : QObject(page), m_page(page), m_confirmation(new DemandeConfirmation(page))
@@ -48,7 +84,7 @@ BoiteMessage *TransfertDonnees::message() const
 
 bool TransfertDonnees::occupe() const
 {
-    return m_confirmation->estOuverte() || message();
+    return m_confirmation->estOuverte() || message() || m_avancement;
 }
 
 void TransfertDonnees::ecouterChoix(void (TransfertDonnees::*suite)(const QString &))
@@ -69,6 +105,10 @@ void TransfertDonnees::exporter()
 {
     if (occupe())
         return;
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return;
+    }
     ecouterChoix(&TransfertDonnees::fichierExportChoisi);
     const QDate jour = CoreServices::clock().localDateTime().date();
     UiServices::backupFiles().chooseExportFile(ManifesteSauvegarde::nomPropose(jour));
@@ -78,6 +118,10 @@ void TransfertDonnees::importer()
 {
     if (occupe())
         return;
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return;
+    }
     ecouterChoix(&TransfertDonnees::fichierImportChoisi);
     UiServices::backupFiles().chooseImportFile();
 }
@@ -87,6 +131,69 @@ const QString indisponible =
     QStringLiteral("La sauvegarde n'est pas disponible : l'application est incomplète.");
 }
 
+bool TransfertDonnees::enCours()
+{
+    return g_travail != nullptr;
+}
+
+void TransfertDonnees::attendre()
+{
+    if (!g_travail)
+        return;
+    g_travail->wait();
+    // Its progress and its end were posted to this thread: handled now.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    finDuTravail();
+}
+
+void TransfertDonnees::lancer(const QString &quoi,
+                              std::function<void(const ProgresSauvegarde &)> travail,
+                              std::function<void(TransfertDonnees *)> fin,
+                              std::function<void()> sansPage)
+{
+    auto *avancement = new AvancementSauvegarde(quoi);
+    m_page->addChild(avancement);
+    avancement->setZValue(1e6);
+    m_avancement = avancement;
+    QPointer<TransfertDonnees> moi(this);
+    QPointer<AvancementSauvegarde> panneau(avancement);
+    const ProgresSauvegarde progres = [panneau](int pourCent) {
+        surLeFilPrincipal([panneau, pourCent] {
+            if (panneau)
+                panneau->avancer(pourCent);
+        });
+    };
+    g_travail = QThread::create([travail = std::move(travail), fin = std::move(fin),
+                                 sansPage = std::move(sansPage), progres, moi] {
+        travail(progres);
+        surLeFilPrincipal([fin, sansPage, moi] {
+            finDuTravail();
+            if (moi) {
+                moi->retirerAvancement();
+                fin(moi.data());
+            } else {
+                sansPage();
+            }
+        });
+    });
+    g_travail->start();
+}
+
+void TransfertDonnees::retirerAvancement()
+{
+    if (!m_avancement)
+        return;
+    AvancementSauvegarde *avancement = m_avancement;
+    m_avancement.clear();
+    m_page->removeChild(avancement);
+    avancement->deleteLater();
+}
+
+AvancementSauvegarde *TransfertDonnees::avancement() const
+{
+    return m_avancement;
+}
+
 void TransfertDonnees::fichierExportChoisi(const QString &chemin)
 {
     ArchiveSauvegarde *archive = ChargeurSauvegarde::archive();
@@ -94,12 +201,26 @@ void TransfertDonnees::fichierExportChoisi(const QString &chemin)
         BoiteMessage::afficher(m_page, indisponible);
         return;
     }
-    const std::optional<QString> erreur =
-        archive->exporter(CoreServices::storage().path(), chemin, QStringLiteral(PERMISD_VERSION),
-                          CoreServices::clock().localDateTime());
-    BoiteMessage::afficher(m_page, erreur ? *erreur
-                                          : QStringLiteral("Vos données sont enregistrées dans "
-                                                           "le fichier choisi."));
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return;
+    }
+    // Written on a thread of its own: the window keeps drawing and says how far it has gone.
+    auto erreur = std::make_shared<std::optional<QString>>();
+    const QString dossier = CoreServices::storage().path();
+    const QDateTime date = CoreServices::clock().localDateTime();
+    const auto message = [erreur] {
+        return *erreur ? **erreur
+                       : QStringLiteral("Vos données sont enregistrées dans le fichier choisi.");
+    };
+    lancer(
+        QStringLiteral("Export de vos données"),
+        [archive, erreur, dossier, chemin, date](const ProgresSauvegarde &progres) {
+            *erreur =
+                archive->exporter(dossier, chemin, QStringLiteral(PERMISD_VERSION), date, progres);
+        },
+        [message](TransfertDonnees *moi) { BoiteMessage::afficher(moi->m_page, message()); },
+        [message] { direSurLaPageMontree(message()); });
 }
 
 void TransfertDonnees::fichierImportChoisi(const QString &chemin)
@@ -109,13 +230,40 @@ void TransfertDonnees::fichierImportChoisi(const QString &chemin)
         BoiteMessage::afficher(m_page, indisponible);
         return;
     }
-    m_import = archive->nouvelImport(CoreServices::storage().path());
-    if (const std::optional<QString> refus =
-            m_import->preparer(chemin, CoreServices::clock().localDateTime())) {
-        m_import.reset();
-        BoiteMessage::afficher(m_page, *refus);
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
         return;
     }
+    // Checked and unpacked on a thread of its own; the question comes once it is done.
+    std::shared_ptr<ImportSauvegarde> import =
+        archive->nouvelImport(CoreServices::storage().path());
+    auto refus = std::make_shared<std::optional<QString>>();
+    const QDateTime maintenant = CoreServices::clock().localDateTime();
+    lancer(
+        QStringLiteral("Vérification de la sauvegarde"),
+        [import, refus, chemin, maintenant](const ProgresSauvegarde &progres) {
+            *refus = import->preparer(chemin, maintenant, progres);
+        },
+        [import, refus](TransfertDonnees *moi) {
+            if (*refus) {
+                BoiteMessage::afficher(moi->m_page, **refus);
+                return;
+            }
+            moi->demanderImport(import);
+        },
+        [import, refus] {
+            // The page that was to ask is gone: the unpacked copy goes, nothing changed.
+            import->abandonner();
+            direSurLaPageMontree(*refus ? **refus
+                                        : QStringLiteral("L'import a été abandonné : la page "
+                                                         "qui l'a lancé a été quittée. Vos "
+                                                         "données n'ont pas changé."));
+        });
+}
+
+void TransfertDonnees::demanderImport(std::shared_ptr<ImportSauvegarde> import)
+{
+    m_import = std::move(import);
     const QDateTime date = m_import->dateSauvegarde();
     const QString origine = date.isValid()
                                 ? QStringLiteral("la sauvegarde du %1")
@@ -130,7 +278,7 @@ void TransfertDonnees::fichierImportChoisi(const QString &chemin)
 
 void TransfertDonnees::appliquerImport()
 {
-    std::unique_ptr<ImportSauvegarde> import = std::move(m_import);
+    std::shared_ptr<ImportSauvegarde> import = std::move(m_import);
     if (!import)
         return;
     const std::optional<QString> erreur = import->appliquer();
@@ -169,6 +317,10 @@ void TransfertDonnees::revenirAvantImport()
 {
     if (occupe())
         return;
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return;
+    }
     const CopieAvantImport copie(CoreServices::storage().path());
     if (!copie.existe()) {
         BoiteMessage::afficher(m_page, aucuneCopie);
@@ -195,6 +347,10 @@ void TransfertDonnees::effacerAvantImport()
 {
     if (occupe())
         return;
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return;
+    }
     const CopieAvantImport copie(CoreServices::storage().path());
     if (!copie.existe()) {
         BoiteMessage::afficher(m_page, aucuneCopie);

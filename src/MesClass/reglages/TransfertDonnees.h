@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
+#include "MesClass/reglages/AvancementSauvegarde.h"
+#include "kavel/sauvegarde/ArchiveSauvegarde.h"
+
+#include <functional>
 #include <memory>
 
 class BoiteDeDialogue;
 class BoiteMessage;
 class Container;
 class DemandeConfirmation;
-class ImportSauvegarde;
 
 /// @brief The backup actions of the information page: "Exporter mes données" writes every
 /// stored file into one archive the user places with the system's chooser; "Importer des
@@ -39,16 +43,31 @@ public:
     BoiteDeDialogue *question() const;
     /// The outcome's message, while it shows.
     BoiteMessage *message() const;
+    /// What shows while an export or an import's check runs, or nullptr.
+    AvancementSauvegarde *avancement() const;
+
+    /// An export or an import's check runs on its thread (one at a time in the whole app).
+    static bool enCours();
+    /// Waits for that work and handles its end here (at the app's end, and in tests).
+    static void attendre();
 
 private:
     void fichierExportChoisi(const QString &chemin);
     void fichierImportChoisi(const QString &chemin);
     void appliquerImport();
+    void demanderImport(std::shared_ptr<ImportSauvegarde> import);
+    /// Runs `travail` on a thread of its own under a progress panel; then, on the event thread,
+    /// `fin` with this object, or `sansPage` when the page that asked is gone.
+    void lancer(const QString &quoi, std::function<void(const ProgresSauvegarde &)> travail,
+                std::function<void(TransfertDonnees *)> fin, std::function<void()> sansPage);
+    void retirerAvancement();
     void dansLeNouveauDossier(const QString &message);
     void ecouterChoix(void (TransfertDonnees::*suite)(const QString &));
     bool occupe() const;
 
     Container *m_page = nullptr;
     DemandeConfirmation *m_confirmation = nullptr;
-    std::unique_ptr<ImportSauvegarde> m_import;
+    std::shared_ptr<ImportSauvegarde> m_import;
+    /// A page that leaves may take its children away before this object goes.
+    QPointer<AvancementSauvegarde> m_avancement;
 };

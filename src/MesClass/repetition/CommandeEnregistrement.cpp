@@ -5,6 +5,7 @@
 #include "MesClass/repetition/CompteRebours.h"
 
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
@@ -71,10 +72,10 @@ void CommandeEnregistrement::verifierMicro()
 
 void CommandeEnregistrement::demarrer(const QString &cle)
 {
-    const std::optional<QString> chemin = m_dossier.cheminEnCours();
+    QString raison;
+    const std::optional<QString> chemin = m_dossier.cheminEnCours(&raison);
     if (!chemin) {
-        emit etat(u"Enregistrement impossible : le dossier des enregistrements n'a pas pu être "
-                  u"créé."_s);
+        emit etat(u"Enregistrement impossible : "_s + raison + u"."_s);
         return;
     }
     m_dossier.nettoyer();
@@ -111,11 +112,11 @@ void CommandeEnregistrement::enregistrementFini(const QString &chemin, qint64 du
                   u"est branché et qu'aucune autre application ne l'utilise."_s);
         return;
     }
+    QString raison;
     const std::optional<DossierEnregistrements::Enregistrement> garde =
-        m_dossier.garder(m_cleEnregistree, m_momentEnregistre);
+        m_dossier.garder(m_cleEnregistree, m_momentEnregistre, &raison);
     if (!garde) {
-        emit etat(u"L'enregistrement n'a pas pu être gardé : la mémoire de l'appareil est "
-                  u"peut-être pleine."_s);
+        emit etat(messageNonGarde(raison));
         return;
     }
     DebugTrace::write(u"enregistrement gardé: "_s + QFileInfo(garde->chemin).fileName() + u" ("_s +
@@ -134,7 +135,17 @@ void CommandeEnregistrement::enregistrementEchoue(const QString &erreur)
     emit enregistrementChange();
     m_dossier.nettoyer();
     DebugTrace::write(u"enregistrement échoué: "_s + erreur);
-    emit etat(u"L'enregistrement a échoué : le micro s'est arrêté ou la mémoire est pleine."_s);
+    // The recorder's own words are not the user's: the disk is looked at to tell which it was.
+    const std::optional<QString> ici = m_dossier.dossier();
+    const QStorageInfo disque(ici.value_or(CoreServices::storage().path()));
+    const bool plein = disque.isValid() && disque.bytesAvailable() < espaceMinimal;
+    emit etat(u"L'enregistrement a échoué : "_s +
+              (plein ? StorageFolder::noSpaceReason() : u"le micro s'est arrêté"_s) + u"."_s);
+}
+
+QString CommandeEnregistrement::messageNonGarde(const QString &raison)
+{
+    return u"L'enregistrement n'a pas pu être gardé : "_s + raison + u"."_s;
 }
 
 // ------------------------------------------------------------------ playback

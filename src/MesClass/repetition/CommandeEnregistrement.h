@@ -15,7 +15,13 @@ class CommandeEnregistrement final : public QObject
 {
     Q_OBJECT
 public:
+    /// Below this much room left, a recording that stopped is taken to have filled the disk.
+    static constexpr qint64 espaceMinimal = 1024 * 1024;
+
     explicit CommandeEnregistrement(QObject *parent = nullptr);
+
+    /// The message when a finished recording could not be kept.
+    static QString messageNonGarde(const QString &raison);
 
     /// Why recording is not possible, or empty.
     QString raisonSansMicro() const { return m_raisonSansMicro; }

@@ -99,8 +99,14 @@ bool CompteRepetition::changerDuree(int pas)
         return false;
     // A countdown under way gains or loses the same time.
     m_compte->decaler(apres - avant);
-    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage()))
+    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
         DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
+        if (!m_echecDit)
+            emit dureeNonGardee(*erreur);
+        m_echecDit = true;
+    } else {
+        m_echecDit = false;
+    }
     afficherDuree();
     afficherCompte();
     return true;

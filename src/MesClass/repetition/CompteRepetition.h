@@ -52,6 +52,8 @@ public:
 signals:
     /// The end is reached: the countdown has stopped.
     void termine();
+    /// The time chosen applies now but could not be stored: said once, until one is stored.
+    void dureeNonGardee(const QString &raison);
 
 private:
     FichierRepetitions &m_fichier;
@@ -63,4 +65,5 @@ private:
     ReglageDuree *m_reglage = nullptr;
     /// The exam phase's end, within a mock exam.
     std::optional<qint64> m_finEpreuve;
+    bool m_echecDit = false;
 };

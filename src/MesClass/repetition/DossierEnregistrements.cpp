@@ -8,7 +8,12 @@
 #include <algorithm>
 
 #include "platform/DebugTrace.h"
+#include "platform/RegularFile.h"
 #include "platform/StorageFolder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -17,17 +22,25 @@ const QString formatMoment = u"yyyy-MM-dd_HH-mm-ss"_s;
 const QString nomEnCours = u"en-cours.m4a"_s;
 } // namespace
 
-std::optional<QString> DossierEnregistrements::dossier() const
+std::optional<QString> DossierEnregistrements::dossier(QString *raison) const
 {
+    const auto echec = [raison](const QString &pourquoi) -> std::optional<QString> {
+        if (raison)
+            *raison = pourquoi;
+        return std::nullopt;
+    };
     const QString chemin = QDir(m_stockage.path()).filePath(nomDossier);
     const QFileInfo info(chemin);
     if (info.isSymLink() || (info.exists() && !info.isDir())) {
         DebugTrace::write(u"dossier des enregistrements refusé (pas un dossier): "_s + chemin);
-        return std::nullopt;
+        return echec(u"un élément qui n'est pas un dossier occupe la place du dossier des "
+                     u"enregistrements"_s);
     }
-    if (!info.exists() && !QDir(m_stockage.path()).mkpath(nomDossier)) {
+    if (!info.exists() && ::mkdir(QFile::encodeName(chemin).constData(), 0700) != 0 &&
+        errno != EEXIST) {
+        const int erreur = errno;
         DebugTrace::write(u"dossier des enregistrements impossible à créer: "_s + chemin);
-        return std::nullopt;
+        return echec(RegularFile::reasonFor(erreur));
     }
     return chemin;
 }
@@ -59,15 +72,18 @@ bool liberer(const QString &chemin)
 }
 } // namespace
 
-std::optional<QString> DossierEnregistrements::cheminEnCours() const
+std::optional<QString> DossierEnregistrements::cheminEnCours(QString *raison) const
 {
-    const std::optional<QString> ici = dossier();
+    const std::optional<QString> ici = dossier(raison);
     if (!ici)
         return std::nullopt;
     // A link left there (even one pointing nowhere) would carry the recording outside.
     const QString chemin = QDir(*ici).filePath(nomEnCours);
-    if (!liberer(chemin))
+    if (!liberer(chemin)) {
+        if (raison)
+            *raison = StorageFolder::notAFileReason();
         return std::nullopt;
+    }
     return chemin;
 }
 
@@ -126,16 +142,21 @@ DossierEnregistrements::liste(const QString &cle) const
 }
 
 std::optional<DossierEnregistrements::Enregistrement>
-DossierEnregistrements::garder(const QString &cle, const QDateTime &moment) const
+DossierEnregistrements::garder(const QString &cle, const QDateTime &moment, QString *raison) const
 {
-    const std::optional<QString> dossierIci = dossier();
+    const auto echec = [raison](const QString &pourquoi) -> std::optional<Enregistrement> {
+        if (raison)
+            *raison = pourquoi;
+        return std::nullopt;
+    };
+    const std::optional<QString> dossierIci = dossier(raison);
     if (!dossierIci)
         return std::nullopt;
     const QString enCours = QDir(*dossierIci).filePath(nomEnCours);
     if (!estFichierOrdinaire(enCours)) {
         DebugTrace::write(u"enregistrement refusé (pas un fichier ordinaire): "_s + enCours);
         liberer(enCours);
-        return std::nullopt;
+        return echec(StorageFolder::notAFileReason());
     }
     const QDir ici(*dossierIci);
     QString nom = nomFichier(cle, moment);
@@ -145,9 +166,16 @@ DossierEnregistrements::garder(const QString &cle, const QDateTime &moment) cons
     };
     for (int rang = 2; occupe(nom) && rang <= 9; ++rang)
         nom = nomFichier(cle, moment, rang);
-    if (occupe(nom) || !QFile::rename(enCours, ici.filePath(nom))) {
+    if (occupe(nom)) {
         DebugTrace::write(u"enregistrement impossible à nommer: "_s + nom);
-        return std::nullopt;
+        return echec(u"d'autres enregistrements de la même seconde portent déjà son nom"_s);
+    }
+    // The name is free (looked at above); the system says why a rename fails.
+    if (::rename(QFile::encodeName(enCours).constData(),
+                 QFile::encodeName(ici.filePath(nom)).constData()) != 0) {
+        const int erreur = errno;
+        DebugTrace::write(u"enregistrement impossible à nommer: "_s + nom);
+        return echec(RegularFile::reasonFor(erreur));
     }
 
     // The card's files by name (card, then moment): the oldest come first.

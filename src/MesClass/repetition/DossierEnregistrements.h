@@ -36,17 +36,20 @@ public:
 
     /// The folder's path, created when missing; nothing when it cannot be made or is not a
     /// plain folder of the storage folder (a link, a file).
-    std::optional<QString> dossier() const;
-    /// Where the recording being made is written.
-    std::optional<QString> cheminEnCours() const;
+    /// `raison`, when given, then says why in plain French, to end a sentence.
+    std::optional<QString> dossier(QString *raison = nullptr) const;
+    /// Where the recording being made is written; `raison` as for dossier().
+    std::optional<QString> cheminEnCours(QString *raison = nullptr) const;
     /// Removes a recording left unfinished.
     void nettoyer() const;
 
     /// The card's recordings, newest first; files that cannot be one are skipped.
     QList<Enregistrement> liste(const QString &cle) const;
     /// Gives the finished recording its name and removes the card's oldest beyond the last
-    /// three. The new recording, or nothing when it could not be kept.
-    std::optional<Enregistrement> garder(const QString &cle, const QDateTime &moment) const;
+    /// three. The new recording, or nothing when it could not be kept (`raison` then says
+    /// why, as for dossier()).
+    std::optional<Enregistrement> garder(const QString &cle, const QDateTime &moment,
+                                         QString *raison = nullptr) const;
     /// Deletes one of the card's recordings; refuses any other file.
     bool supprimer(const Enregistrement &enregistrement) const;
 

@@ -130,10 +130,10 @@ FichierRepetitions FichierRepetitions::charger(StorageFolder &stockage)
 std::optional<QString> FichierRepetitions::enregistrer(StorageFolder &stockage) const
 {
     if (!m_inscriptible)
-        return u"fichier illisible gardé en place"_s;
+        return u"le fichier des répétitions est illisible et n'a pas pu être mis de côté"_s;
     const std::optional<QByteArray> octetsStockes = StoredText::encodeUtf8(octets());
     if (!octetsStockes)
-        return u"fichier trop long"_s;
+        return u"le fichier des répétitions est plein"_s;
     return stockage.writeAtomically(nomFichier, *octetsStockes);
 }
 

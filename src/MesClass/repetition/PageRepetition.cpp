@@ -103,6 +103,8 @@ void PageRepetition::construire()
     m_compte = new CompteRepetition(m_fichier, m_phase.nom(), W, rapportX);
     conteneur->addChild(m_compte);
     connect(m_compte, &CompteRepetition::termine, this, [this] { compteTermine(); });
+    connect(m_compte, &CompteRepetition::dureeNonGardee, this,
+            [this](const QString &raison) { direEtat(messageDureeNonGardee(raison)); });
     compteur = m_compte->compteur();
     boutonMoins = m_compte->reglage()->boutonMoins();
     boutonPlus = m_compte->reglage()->boutonPlus();
@@ -463,8 +465,11 @@ void PageRepetition::noter(const QString &code)
         return;
     if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
         DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
-        direEtat(u"La note n'a pas pu être enregistrée : la mémoire de l'appareil est peut-être "
-                 u"pleine."_s);
+        direEtat(messageNoteNonEnregistree(*erreur));
+        // The scale shows what is stored, not the mark refused.
+        m_fichier = FichierRepetitions::charger(CoreServices::storage());
+        afficherNote();
+        return;
     }
     afficherNote();
     singleton->dispatcherEvenement.dispatch(EventNames::noteRepetition, cle + u" "_s + code);
@@ -530,4 +535,15 @@ void PageRepetition::quitterPage()
     m_verification->stop();
     libererScrollView(scrollView);
     scrollView = nullptr;
+}
+
+QString PageRepetition::messageNoteNonEnregistree(const QString &raison)
+{
+    return u"La note n'a pas pu être enregistrée : "_s + raison + u"."_s;
+}
+
+QString PageRepetition::messageDureeNonGardee(const QString &raison)
+{
+    return u"La durée choisie vaut pour cette fois, mais elle n'a pas pu être enregistrée : "_s +
+           raison + u"."_s;
 }

@@ -42,6 +42,10 @@ public:
                             TirageFiche::Hasard hasard = {});
     ~PageRepetition() override;
 
+    /// The messages when a mark, or the countdown's time chosen, could not be stored.
+    static QString messageNoteNonEnregistree(const QString &raison);
+    static QString messageDureeNonGardee(const QString &raison);
+
     const PhaseRepetition &phase() const { return m_phase; }
     /// The card shown, 0 before the first draw.
     int fiche() const { return m_fiche; }

@@ -243,10 +243,15 @@ void PageRevisions::changerNouvelles(int difference)
     enregistrerReglage();
 }
 
+QString PageRevisions::messageReglageNonEnregistre(const QString &raison)
+{
+    return QStringLiteral("Le réglage n'a pas pu être enregistré : ") + raison + QLatin1Char('.');
+}
+
 void PageRevisions::enregistrerReglage()
 {
-    if (!RevisionsDuJour::enregistrerReglage(m_reglage))
-        afficherMessage(QStringLiteral("Le réglage n'a pas pu être enregistré."));
+    if (const std::optional<QString> raison = RevisionsDuJour::enregistrerReglage(m_reglage))
+        afficherMessage(messageReglageNonEnregistre(*raison));
     // The page is laid out again by the event, as every page showing the review is.
     singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
 }

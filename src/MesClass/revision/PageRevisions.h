@@ -22,6 +22,9 @@ class PageRevisions final : public ExtendsClass
 public:
     PageRevisions();
 
+    /// The message when a review setting could not be stored.
+    static QString messageReglageNonEnregistre(const QString &raison);
+
     const PlanRevisions &plan() const { return m_plan; }
     ScrollView *scrollView() const { return m_scrollView; }
     const ReglageRevisions &reglage() const { return m_reglage; }

@@ -25,7 +25,7 @@ ReglageRevisions RevisionsDuJour::lireReglage()
         fichier.loadFichier(ReglageTexte::nomFichier).value_or(QString()));
 }
 
-bool RevisionsDuJour::enregistrerReglage(const ReglageRevisions &reglage)
+std::optional<QString> RevisionsDuJour::enregistrerReglage(const ReglageRevisions &reglage)
 {
     LoadSaveFichierUTF fichier;
     const bool existe = fichier.existeFichier(ReglageTexte::nomFichier);
@@ -35,9 +35,10 @@ bool RevisionsDuJour::enregistrerReglage(const ReglageRevisions &reglage)
     pugi::xml_document document;
     const bool lisible = lu && (!existe || XmlTexte::lireData(document, lu->toUtf8()));
     if (lisible && fichier.saveFichier(ReglageTexte::nomFichier, reglage.dansTexte(*lu)))
-        return true;
+        return std::nullopt;
     DebugTrace::write(QStringLiteral("review settings not kept: ") + ReglageTexte::nomFichier);
-    return false;
+    return lisible ? fichier.raisonEchec()
+                   : QStringLiteral("le fichier des réglages est illisible");
 }
 
 PlanRevisions RevisionsDuJour::plan(const CarnetRevisions &carnet, const ReglageRevisions &reglage)

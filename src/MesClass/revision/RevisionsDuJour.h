@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 /// @brief The daily review as the pages need it: today's date from the app's clock, the
 /// settings from the settings file and the day's plan from the review record.
 class RevisionsDuJour final
@@ -13,8 +15,9 @@ class RevisionsDuJour final
 public:
     static QDate aujourdhui();
     static ReglageRevisions lireReglage();
-    /// Writes the settings into the settings file, the text size kept; false when it failed.
-    static bool enregistrerReglage(const ReglageRevisions &reglage);
+    /// Writes the settings into the settings file, the text size kept. Gives why it failed,
+    /// nothing when the settings are stored.
+    static std::optional<QString> enregistrerReglage(const ReglageRevisions &reglage);
     static PlanRevisions plan(const CarnetRevisions &carnet, const ReglageRevisions &reglage);
 
     /// "12 à revoir", "à jour": what the home grid's written tile says under its name.

@@ -4,8 +4,13 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+/// How far a long export or import has gone, from 0 to 100 (per cent), called from whatever
+/// thread does the work, each time the figure changes.
+using ProgresSauvegarde = std::function<void(int pourCent)>;
 
 /// @brief One import of a backup archive under way: checked and unpacked beside the storage
 /// folder by `preparer`, put in its place by `appliquer`, dropped by `abandonner` (or when the
@@ -15,8 +20,8 @@ class ImportSauvegarde
 public:
     virtual ~ImportSauvegarde() = default;
     /// On refusal, the reason in plain French, for the user; the data have not changed.
-    virtual std::optional<QString> preparer(const QString &fichierZip,
-                                            const QDateTime &maintenant) = 0;
+    virtual std::optional<QString> preparer(const QString &fichierZip, const QDateTime &maintenant,
+                                            const ProgresSauvegarde &progres = {}) = 0;
     /// When the backup was made, as its manifest says (invalid when it does not say).
     virtual QDateTime dateSauvegarde() const = 0;
     /// What the archive holds, in the user's words.
@@ -28,7 +33,8 @@ public:
 };
 
 /// @brief What the backup module offers: writing the storage folder into one archive, and
-/// reading one back.
+/// reading one back. Both may take long with many photos and recordings: they touch no widget
+/// and may run on a thread of their own, telling their progress.
 ///
 /// The module links the archive library and the compression and cryptography libraries under
 /// it, so it is loaded only when the user first exports or imports, not at every start of the
@@ -39,9 +45,10 @@ public:
     virtual ~ArchiveSauvegarde() = default;
     /// On failure, the reason in plain French; nothing is left at `fichierZip` then.
     virtual std::optional<QString> exporter(const QString &dossier, const QString &fichierZip,
-                                            const QString &version, const QDateTime &date) = 0;
+                                            const QString &version, const QDateTime &date,
+                                            const ProgresSauvegarde &progres = {}) = 0;
     virtual std::unique_ptr<ImportSauvegarde> nouvelImport(const QString &dossier) = 0;
 };
 
-#define PermisdArchiveSauvegarde_iid "fr.permisd.PermisD.ArchiveSauvegarde/1"
+#define PermisdArchiveSauvegarde_iid "fr.permisd.PermisD.ArchiveSauvegarde/2"
 Q_DECLARE_INTERFACE(ArchiveSauvegarde, PermisdArchiveSauvegarde_iid)

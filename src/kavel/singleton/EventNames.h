@@ -63,6 +63,8 @@ inline const QString tailleTexte = QStringLiteral("tailleTexte");               
 inline const QString fichierMisDeCote = QStringLiteral("fichierMisDeCote");
 inline const QString donneesRemplacees = QStringLiteral("donneesRemplacees");
 // The open field took all it can hold: what was typed over it was not taken (empty).
+// A message for the page shown, whichever it is (the end of a backup whose page was left).
+inline const QString messagePageMontree = QStringLiteral("messagePageMontree");
 inline const QString longueurMaxAtteinte = QStringLiteral("longueurMaxAtteinte");
 
 /// Numbers travel as decimal text; receivers keep the integer part (a non-number gives 0).

@@ -41,7 +41,7 @@ public:
     {
         setText(text);
         if (maxLength > 0 && text.size() > maxLength)
-            emit maxLengthReached();
+            emit maxLengthReached(text.size() - maxLength);
     }
     void releaseKey(int code) { emit keyReleased(code); }
     void loseFocus()

@@ -58,17 +58,52 @@ QList<Source> lister(const QString &dossier)
     return sources;
 }
 
-bool empreinte(Source &source)
+/// Tells a progress callback each new figure once, from a share of the work done.
+class Avancement
+{
+public:
+    explicit Avancement(const ProgresSauvegarde &progres) : m_progres(progres) {}
+    void dire(double part)
+    {
+        const int pourCent = qBound(0, int(part * 100), 100);
+        if (!m_progres || pourCent == m_dit)
+            return;
+        m_dit = pourCent;
+        m_progres(pourCent);
+    }
+
+private:
+    const ProgresSauvegarde &m_progres;
+    int m_dit = -1;
+};
+
+// Read a block at a time, so that the progress moves within a large recording too.
+bool empreinte(Source &source, const std::function<void(qint64)> &lus)
 {
     QFile fichier(source.chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&fichier))
-        return false;
-    source.fichier.taille = fichier.size();
+    QByteArray tampon(256 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = fichier.read(tampon.data(), tampon.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        hash.addData(QByteArrayView(tampon.constData(), qsizetype(n)));
+        total += n;
+        lus(n);
+    }
+    source.fichier.taille = total;
     source.fichier.sha256 = hash.result().toHex();
     return true;
+}
+
+void progresZip(zip_t *, double part, void *avancement)
+{
+    static_cast<Avancement *>(avancement)->dire(0.5 + part / 2);
 }
 
 // libzip's own descriptions are in English: the user reads French.
@@ -139,8 +174,11 @@ bool dansLeDossier(const QString &dossier, const QString &chemin)
 } // namespace
 
 std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QString &fichierZip,
-                                               const QString &version, const QDateTime &date)
+                                               const QString &version, const QDateTime &date,
+                                               const ProgresSauvegarde &progres)
 {
+    Avancement avancement(progres);
+    avancement.dire(0);
     if (dansLeDossier(dossier, fichierZip))
         return QStringLiteral("La sauvegarde ne peut pas être rangée dans le dossier des données "
                               "de l'application : choisissez un autre dossier.");
@@ -148,9 +186,17 @@ std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QSt
     ManifesteSauvegarde manifeste;
     manifeste.version = version;
     manifeste.date = date;
+    qint64 aLire = 0;
+    for (const Source &source : sources)
+        aLire += QFileInfo(source.chemin).size();
     qint64 total = 0;
+    qint64 dejaLus = 0;
+    const auto lus = [&](qint64 n) {
+        dejaLus += n;
+        avancement.dire(aLire > 0 ? 0.5 * double(dejaLus) / double(aLire) : 0.5);
+    };
     for (Source &source : sources) {
-        if (!empreinte(source))
+        if (!empreinte(source, lus))
             return QStringLiteral("La sauvegarde n'a pas pu lire le fichier %1.")
                 .arg(source.fichier.nom);
         total += source.fichier.taille;
@@ -215,7 +261,10 @@ std::optional<QString> ExportDonnees::exporter(const QString &dossier, const QSt
         marquerFichier(archive, index, source.modifie);
     }
 
+    avancement.dire(0.5);
+    zip_register_progress_callback_with_state(archive, 0.01, progresZip, nullptr, &avancement);
     if (zip_close(archive) != 0)
         return echec(raison(archive));
+    avancement.dire(1);
     return std::nullopt;
 }

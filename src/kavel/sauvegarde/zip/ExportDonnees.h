@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kavel/sauvegarde/ArchiveSauvegarde.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -10,7 +12,10 @@
 /// device. The archive appears whole or not at all.
 namespace ExportDonnees {
 /// Writes the archive `fichierZip` from the folder `dossier`. On failure, the reason in plain
-/// French (for the user); nothing is left at `fichierZip` then.
+/// French (for the user); nothing is left at `fichierZip` then. `progres` hears how far it has
+/// gone: reading the files for their checksums is the first half, writing the archive the
+/// second.
 std::optional<QString> exporter(const QString &dossier, const QString &fichierZip,
-                                const QString &version, const QDateTime &date);
+                                const QString &version, const QDateTime &date,
+                                const ProgresSauvegarde &progres = {});
 } // namespace ExportDonnees

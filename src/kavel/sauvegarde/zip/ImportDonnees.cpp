@@ -237,11 +237,24 @@ std::optional<QString> ImportDonnees::verifierEntrees(zip_t *archive, QList<qint
     return std::nullopt;
 }
 
-std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint64> &entrees)
+std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint64> &entrees,
+                                               const ProgresSauvegarde &progres)
 {
     QHash<QString, const ManifesteSauvegarde::Fichier *> attendus;
-    for (const ManifesteSauvegarde::Fichier &fichier : m_manifeste.fichiers)
+    qint64 aDeballer = 0;
+    for (const ManifesteSauvegarde::Fichier &fichier : m_manifeste.fichiers) {
         attendus.insert(fichier.nom, &fichier);
+        aDeballer += fichier.taille;
+    }
+    qint64 deballes = 0;
+    int dit = -1;
+    const auto avancer = [&](qint64 n) {
+        deballes += n;
+        const int pourCent = aDeballer > 0 ? int(100 * deballes / aDeballer) : 100;
+        if (progres && pourCent != dit && pourCent <= 100)
+            progres(dit = pourCent);
+    };
+    avancer(0);
 
     const QDir nouveau(m_nouveau);
     QByteArray tampon(64 * 1024, Qt::Uninitialized);
@@ -279,6 +292,7 @@ std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint6
                 return abimee();
             }
             hash.addData(QByteArrayView(tampon.constData(), qsizetype(lus)));
+            avancer(lus);
             if (aLire)
                 texte.append(tampon.constData(), qsizetype(lus));
             if (sortie.write(tampon.constData(), lus) != lus) {
@@ -301,7 +315,8 @@ std::optional<QString> ImportDonnees::deballer(zip_t *archive, const QList<qint6
 }
 
 std::optional<QString> ImportDonnees::preparer(const QString &fichierZip,
-                                               const QDateTime &maintenant)
+                                               const QDateTime &maintenant,
+                                               const ProgresSauvegarde &progres)
 {
     abandonner();
     const QFileInfo info(fichierZip);
@@ -337,7 +352,7 @@ std::optional<QString> ImportDonnees::preparer(const QString &fichierZip,
             !synchroniserFichier(marque))
             refus = echecEcriture(errno);
         else
-            refus = deballer(archive, entrees);
+            refus = deballer(archive, entrees, progres);
         marque.close();
     }
     zip_discard(archive);

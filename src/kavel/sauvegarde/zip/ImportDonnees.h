@@ -23,8 +23,9 @@ public:
     ImportDonnees &operator=(const ImportDonnees &) = delete;
 
     /// On refusal, the reason in plain French, for the user.
-    std::optional<QString> preparer(const QString &fichierZip,
-                                    const QDateTime &maintenant) override;
+    /// `progres` hears how far the unpacking has gone.
+    std::optional<QString> preparer(const QString &fichierZip, const QDateTime &maintenant,
+                                    const ProgresSauvegarde &progres = {}) override;
     const ManifesteSauvegarde &manifeste() const { return m_manifeste; }
     /// What the archive holds, in the user's words.
     QString resume() const override;
@@ -41,7 +42,8 @@ public:
 
 private:
     std::optional<QString> verifierEntrees(struct zip *archive, QList<qint64> &entrees);
-    std::optional<QString> deballer(struct zip *archive, const QList<qint64> &entrees);
+    std::optional<QString> deballer(struct zip *archive, const QList<qint64> &entrees,
+                                    const ProgresSauvegarde &progres);
     void signaler(const QString &nom) const;
 
     QString m_dossier;

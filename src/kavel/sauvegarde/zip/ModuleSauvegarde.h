@@ -12,6 +12,7 @@ class ModuleSauvegarde final : public QObject, public ArchiveSauvegarde
     Q_INTERFACES(ArchiveSauvegarde)
 public:
     std::optional<QString> exporter(const QString &dossier, const QString &fichierZip,
-                                    const QString &version, const QDateTime &date) override;
+                                    const QString &version, const QDateTime &date,
+                                    const ProgresSauvegarde &progres = {}) override;
     std::unique_ptr<ImportSauvegarde> nouvelImport(const QString &dossier) override;
 };
