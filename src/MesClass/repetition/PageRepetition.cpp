@@ -4,7 +4,9 @@
 #include "MesClass/repetition/AffichageFiche.h"
 #include "MesClass/repetition/BaremeRepetition.h"
 #include "MesClass/repetition/CompteRepetition.h"
+#include "MesClass/repetition/ContourBouton.h"
 #include "MesClass/repetition/LignesEnregistrements.h"
+#include "MesClass/repetition/LignesEtat.h"
 #include "MesClass/repetition/ReglageDuree.h"
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
@@ -13,9 +15,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/Label.h"
-#include "platform/Clock.h"
 #include "platform/CoreServices.h"
-#include "platform/DebugTrace.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
 #include "platform/VoiceRecorder.h"
@@ -26,7 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr quint32 rouge = 0xD0021B;
 constexpr quint32 grisBouton = 0xAAAAAA;
 } // namespace
 
@@ -104,7 +103,7 @@ void PageRepetition::construire()
     conteneur->addChild(m_compte);
     connect(m_compte, &CompteRepetition::termine, this, [this] { compteTermine(); });
     connect(m_compte, &CompteRepetition::dureeNonGardee, this,
-            [this](const QString &raison) { direEtat(messageDureeNonGardee(raison)); });
+            [this](const QString &raison) { direEtat(LignesEtat::messageDureeNonGardee(raison)); });
     compteur = m_compte->compteur();
     boutonMoins = m_compte->reglage()->boutonMoins();
     boutonPlus = m_compte->reglage()->boutonPlus();
@@ -130,18 +129,17 @@ void PageRepetition::construire()
             voirFiche();
     });
 
-    m_texteMicro = texte(int(T * 0.85), u"left"_s);
-    m_texteMicro->couleur(QString::number(rouge));
-    m_texteEtat = texte(int(T * 0.85), u"left"_s);
-    // Nothing to say yet: no placeholder shows before a card is drawn or a recording made.
-    m_texteMicro->setText(QString());
-    m_texteEtat->setText(QString());
+    m_lignesEtat = new LignesEtat(W, rapportX);
+    conteneur->addChild(m_lignesEtat);
 
-    m_bareme = new BaremeRepetition(m_phase.bareme(), W, rapportX);
+    m_bareme = new BaremeRepetition(m_fichier, m_phase.bareme(), W, rapportX);
     conteneur->addChild(m_bareme);
     connect(m_bareme, &BaremeRepetition::note, this, [this](const QString &code) {
         if (cliquable())
             noter(code);
+    });
+    connect(m_bareme, &BaremeRepetition::noteNonGardee, this, [this](const QString &raison) {
+        direEtat(LignesEtat::messageNoteNonEnregistree(raison));
     });
     boutonsNote = m_bareme->boutons();
 
@@ -213,12 +211,8 @@ void PageRepetition::disposer()
     boutonEcouter->setPos(W - 10 * k - boutonEcouter->width(), y);
     y += boutonEnregistrer->height() + 10 * k;
     // What the buttons just did, or why they cannot record, right under them.
-    m_texteMicro->setVisible(!m_commande->raisonSansMicro().isEmpty());
-    if (m_texteMicro->isVisible())
-        gauche(m_texteMicro, 6);
-    m_texteEtat->setVisible(!etat().isEmpty());
-    if (m_texteEtat->isVisible())
-        gauche(m_texteEtat, 6);
+    m_lignesEtat->setPos(0, y);
+    y += m_lignesEtat->disposer(!m_commande->raisonSansMicro().isEmpty());
     centrer(boutonVoirFiche, 10);
 
     y += 14 * k;
@@ -281,7 +275,8 @@ void PageRepetition::questionChargee(int numero, const QByteArray &data)
 void PageRepetition::afficherFiche()
 {
     m_affichageFiche->afficher(m_phase, m_fiche, m_question);
-    colorerBouton(boutonVoirFiche, m_fiche ? singleton->couleurBouton : grisBouton);
+    ContourBouton::colorer(boutonVoirFiche, m_fiche ? singleton->couleurBouton : grisBouton,
+                           rapportX);
     disposer();
 }
 
@@ -366,8 +361,9 @@ void PageRepetition::verifierMicro()
 void PageRepetition::afficherMicro()
 {
     const QString raison = m_commande->raisonSansMicro();
-    m_texteMicro->setText(raison.toHtmlEscaped());
-    colorerBouton(boutonEnregistrer, raison.isEmpty() ? singleton->couleurBouton : grisBouton);
+    m_lignesEtat->afficherMicro(raison);
+    ContourBouton::colorer(boutonEnregistrer,
+                           raison.isEmpty() ? singleton->couleurBouton : grisBouton, rapportX);
     disposer();
 }
 
@@ -379,7 +375,7 @@ void PageRepetition::basculerEnregistrement()
     }
     verifierMicro();
     if (!m_commande->raisonSansMicro().isEmpty()) {
-        montrer(m_texteMicro);
+        montrer(m_lignesEtat->ligneMicro());
         return;
     }
     if (m_fiche == 0) {
@@ -425,7 +421,8 @@ void PageRepetition::listerEnregistrements()
                          : u"Tirez une fiche pour voir ses enregistrements."_s);
     boutonsEcouterEnregistrement = m_lignesEnregistrements->boutonsEcouter();
     boutonsSupprimerEnregistrement = m_lignesEnregistrements->boutonsSupprimer();
-    colorerBouton(boutonEcouter, m_liste.isEmpty() ? grisBouton : singleton->couleurBouton);
+    ContourBouton::colorer(boutonEcouter, m_liste.isEmpty() ? grisBouton : singleton->couleurBouton,
+                           rapportX);
     disposer();
 }
 
@@ -460,19 +457,12 @@ void PageRepetition::noter(const QString &code)
         return;
     }
     const QString cle = m_phase.cle(m_fiche);
-    m_fichier = FichierRepetitions::charger(CoreServices::storage());
-    if (!m_fichier.ajouterNote(cle, code, CoreServices::clock().localDateTime()))
+    const BaremeRepetition::Resultat resultat = m_bareme->garderNote(cle, code);
+    if (resultat == BaremeRepetition::Resultat::RienAjoute)
         return;
-    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
-        DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
-        direEtat(messageNoteNonEnregistree(*erreur));
-        // The scale shows what is stored, not the mark refused.
-        m_fichier = FichierRepetitions::charger(CoreServices::storage());
-        afficherNote();
-        return;
-    }
     afficherNote();
-    singleton->dispatcherEvenement.dispatch(EventNames::noteRepetition, cle + u" "_s + code);
+    if (resultat == BaremeRepetition::Resultat::Gardee)
+        singleton->dispatcherEvenement.dispatch(EventNames::noteRepetition, cle + u" "_s + code);
 }
 
 std::optional<FichierRepetitions::Note> PageRepetition::derniereNote() const
@@ -492,17 +482,16 @@ void PageRepetition::afficherNote()
 
 QString PageRepetition::etat() const
 {
-    return m_texteEtat ? m_texteEtat->getText() : QString();
+    return m_lignesEtat ? m_lignesEtat->etat() : QString();
 }
 
 void PageRepetition::direEtat(const QString &texte)
 {
-    if (etat() == texte)
+    if (!m_lignesEtat->direEtat(texte))
         return;
-    m_texteEtat->setText(texte.toHtmlEscaped());
     disposer();
     if (!texte.isEmpty())
-        montrer(m_texteEtat);
+        montrer(m_lignesEtat->ligneEtat());
 }
 
 void PageRepetition::montrer(Container *element)
@@ -512,19 +501,12 @@ void PageRepetition::montrer(Container *element)
     // Scrolls just enough for the whole text to be seen under the title bar.
     const int haut = -scrollView->contentOffset().height;
     const int vue = scrollView->viewportSize().height;
-    const int bas = int(element->y() + element->height() + 10 * rapportX);
+    const qreal y = element->mapToItem(conteneur, QPointF()).y();
+    const int bas = int(y + element->height() + 10 * rapportX);
     if (bas > haut + vue)
         scrollView->setContentOffsetWithAdjustment(SizeInt(0, -(bas - vue)));
-    else if (element->y() < haut)
-        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(element->y())));
-}
-
-void PageRepetition::colorerBouton(BoutonCouleur *bouton, quint32 couleur)
-{
-    if (!bouton)
-        return;
-    bouton->graphics().clear();
-    bouton->graphics().outlinedRect(bouton->corps(), couleur, 0x000000, 2 * rapportX);
+    else if (y < haut)
+        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(y)));
 }
 
 void PageRepetition::quitterPage()
@@ -535,15 +517,4 @@ void PageRepetition::quitterPage()
     m_verification->stop();
     libererScrollView(scrollView);
     scrollView = nullptr;
-}
-
-QString PageRepetition::messageNoteNonEnregistree(const QString &raison)
-{
-    return u"La note n'a pas pu être enregistrée : "_s + raison + u"."_s;
-}
-
-QString PageRepetition::messageDureeNonGardee(const QString &raison)
-{
-    return u"La durée choisie vaut pour cette fois, mais elle n'a pas pu être enregistrée : "_s +
-           raison + u"."_s;
 }

@@ -20,6 +20,7 @@ class BoutonCouleur;
 class CompteRepetition;
 class Label;
 class LignesEnregistrements;
+class LignesEtat;
 class ScrollView;
 class Timer;
 namespace tondra {
@@ -41,10 +42,6 @@ public:
     explicit PageRepetition(const PhaseRepetition &phase, int numeroFiche = 0, bool resume = false,
                             TirageFiche::Hasard hasard = {});
     ~PageRepetition() override;
-
-    /// The messages when a mark, or the countdown's time chosen, could not be stored.
-    static QString messageNoteNonEnregistree(const QString &raison);
-    static QString messageDureeNonGardee(const QString &raison);
 
     const PhaseRepetition &phase() const { return m_phase; }
     /// The card shown, 0 before the first draw.
@@ -116,7 +113,6 @@ private:
     void voirFiche();
     void direEtat(const QString &texte);
     void montrer(Container *element);
-    void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
     bool cliquable() const;
 
     PhaseRepetition m_phase;
@@ -136,8 +132,7 @@ private:
     DemandeConfirmation *m_confirmation = nullptr;
 
     AffichageFiche *m_affichageFiche = nullptr;
-    tondra::AireDeTexte *m_texteMicro = nullptr;
-    tondra::AireDeTexte *m_texteEtat = nullptr;
+    LignesEtat *m_lignesEtat = nullptr;
     BaremeRepetition *m_bareme = nullptr;
     tondra::AireDeTexte *m_titreEnregistrements = nullptr;
     LignesEnregistrements *m_lignesEnregistrements = nullptr;
