@@ -8,7 +8,7 @@
 #include "MesClass/repetition/LignesEnregistrements.h"
 #include "MesClass/repetition/LignesEtat.h"
 #include "MesClass/repetition/ReglageDuree.h"
-#include "kavel/DateHeure/DateHeure.h"
+#include "MesClass/repetition/SectionEnregistrements.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
@@ -77,13 +77,6 @@ void PageRepetition::construire()
     const int W = largeurEcran;
     const int T = singleton->taillePolice;
     const quint32 couleur = singleton->couleurBouton;
-    // Texts keep a margin on both sides that grows with the screen.
-    auto texte = [&](int taille, const QString &alignement) {
-        auto *aire = new tondra::AireDeTexte(taille, int(W - 20 * rapportX));
-        aire->align(alignement);
-        conteneur->addChild(aire);
-        return aire;
-    };
     auto bouton = [&](const QString &legende, int largeur, int taille) {
         auto *b = new BoutonCouleur(legende, largeur, couleur, 0xFFFFFF, taille);
         conteneur->addChild(b);
@@ -143,20 +136,18 @@ void PageRepetition::construire()
     });
     boutonsNote = m_bareme->boutons();
 
-    m_titreEnregistrements = texte(T, u"left"_s);
-    m_titreEnregistrements->gras(u"true"_s);
-    m_titreEnregistrements->setText(u"Vos enregistrements de cette fiche :"_s);
-    m_lignesEnregistrements = new LignesEnregistrements(W, rapportX);
-    conteneur->addChild(m_lignesEnregistrements);
-    connect(m_lignesEnregistrements, &LignesEnregistrements::ecouter, this,
+    m_enregistrements = new SectionEnregistrements(*m_commande, *m_confirmation, W, rapportX);
+    conteneur->addChild(m_enregistrements);
+    connect(m_enregistrements->lignes(), &LignesEnregistrements::ecouter, this,
             [this](const QString &chemin) {
                 if (cliquable())
                     m_commande->ecouter(chemin);
             });
-    connect(m_lignesEnregistrements, &LignesEnregistrements::supprimer, this, [this](int index) {
-        if (cliquable())
-            demanderSuppression(index);
-    });
+    connect(m_enregistrements->lignes(), &LignesEnregistrements::supprimer, this,
+            [this](int index) {
+                if (cliquable())
+                    m_enregistrements->demanderSuppression(index);
+            });
 
     afficherFiche();
     m_compte->afficherDuree();
@@ -192,10 +183,6 @@ void PageRepetition::disposer()
         element->setPos(W / 2.0 - element->width() / 2, y);
         y += element->height() + ecart * k;
     };
-    auto gauche = [&](Container *element, qreal ecart) {
-        element->setPos(10 * k, y);
-        y += element->height() + ecart * k;
-    };
 
     // Within a mock exam the card is the exam's and so is the time.
     const bool epreuve = m_compte->suitEpreuve();
@@ -218,9 +205,8 @@ void PageRepetition::disposer()
     y += 14 * k;
     m_bareme->setPos(0, y);
     y += m_bareme->disposer();
-    gauche(m_titreEnregistrements, 8);
-    m_lignesEnregistrements->setPos(0, y);
-    y += m_lignesEnregistrements->height() + 20 * k;
+    m_enregistrements->setPos(0, y);
+    y += m_enregistrements->disposer();
 
     const int hauteur = int(y);
     scrollView->setContentSize(SizeInt(W, hauteur));
@@ -395,45 +381,30 @@ void PageRepetition::ecouterDernier()
         m_commande->arreterEcoute();
         return;
     }
-    if (m_liste.isEmpty()) {
+    if (enregistrements().isEmpty()) {
         direEtat(m_fiche ? u"Aucun enregistrement de cette fiche pour l'instant."_s
                          : u"Tirez d'abord une fiche."_s);
         return;
     }
-    m_commande->ecouter(m_liste.first().chemin);
+    m_commande->ecouter(enregistrements().first().chemin);
 }
 
 // ------------------------------------------------------------------ recordings
 
 QList<DossierEnregistrements::Enregistrement> PageRepetition::enregistrements() const
 {
-    return m_liste;
+    return m_enregistrements->liste();
 }
 
 void PageRepetition::listerEnregistrements()
 {
-    m_liste.clear();
-    if (m_fiche > 0)
-        m_liste = m_commande->liste(m_phase.cle(m_fiche));
-    m_lignesEnregistrements->afficher(
-        m_liste, m_fiche ? u"Aucun pour l'instant. Les trois derniers de chaque fiche sont "
-                           u"gardés."_s
-                         : u"Tirez une fiche pour voir ses enregistrements."_s);
-    boutonsEcouterEnregistrement = m_lignesEnregistrements->boutonsEcouter();
-    boutonsSupprimerEnregistrement = m_lignesEnregistrements->boutonsSupprimer();
-    ContourBouton::colorer(boutonEcouter, m_liste.isEmpty() ? grisBouton : singleton->couleurBouton,
+    m_enregistrements->lister(m_fiche > 0 ? m_phase.cle(m_fiche) : QString());
+    boutonsEcouterEnregistrement = m_enregistrements->lignes()->boutonsEcouter();
+    boutonsSupprimerEnregistrement = m_enregistrements->lignes()->boutonsSupprimer();
+    ContourBouton::colorer(boutonEcouter,
+                           enregistrements().isEmpty() ? grisBouton : singleton->couleurBouton,
                            rapportX);
     disposer();
-}
-
-void PageRepetition::demanderSuppression(int index)
-{
-    if (index < 0 || index >= m_liste.size() || m_confirmation->estOuverte())
-        return;
-    const DossierEnregistrements::Enregistrement e = m_liste.at(index);
-    m_confirmation->demander(u"Supprimer l'enregistrement du "_s + DateHeure::date(e.moment) +
-                                 u" à "_s + DateHeure::heureLisible(e.moment) + u" ?"_s,
-                             [this, e] { m_commande->supprimer(e); });
 }
 
 void PageRepetition::demanderRetour()

@@ -22,10 +22,8 @@ class Label;
 class LignesEnregistrements;
 class LignesEtat;
 class ScrollView;
+class SectionEnregistrements;
 class Timer;
-namespace tondra {
-class AireDeTexte;
-}
 
 /// @brief Rehearsing a spoken phase aloud (the oral card or the theme): "Tirer une fiche" draws
 /// a card at random and starts the phase's countdown; "Enregistrer" records the answer until the
@@ -109,7 +107,6 @@ private:
     void noter(const QString &code);
     void afficherNote();
     void listerEnregistrements();
-    void demanderSuppression(int index);
     void voirFiche();
     void direEtat(const QString &texte);
     void montrer(Container *element);
@@ -128,12 +125,10 @@ private:
     CompteRepetition *m_compte = nullptr;
     Timer *m_verification = nullptr;
 
-    QList<DossierEnregistrements::Enregistrement> m_liste;
     DemandeConfirmation *m_confirmation = nullptr;
 
     AffichageFiche *m_affichageFiche = nullptr;
     LignesEtat *m_lignesEtat = nullptr;
     BaremeRepetition *m_bareme = nullptr;
-    tondra::AireDeTexte *m_titreEnregistrements = nullptr;
-    LignesEnregistrements *m_lignesEnregistrements = nullptr;
+    SectionEnregistrements *m_enregistrements = nullptr;
 };
