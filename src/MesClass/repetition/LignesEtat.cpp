@@ -11,19 +11,16 @@ constexpr quint32 rouge = 0xD0021B;
 
 LignesEtat::LignesEtat(int largeur, qreal rapport) : m_rapport(rapport)
 {
-    const int W = largeur;
-    const int T = MonSingleton::getInstance()->taillePolice;
+    const int taille = int(MonSingleton::getInstance()->taillePolice * 0.85);
     // Texts keep a margin on both sides that grows with the screen.
-    auto texte = [&](int taille, const QString &alignement) {
-        auto *aire = new tondra::AireDeTexte(taille, int(W - 20 * rapport));
-        aire->align(alignement);
-        addChild(aire);
-        return aire;
-    };
-
-    m_texteMicro = texte(int(T * 0.85), u"left"_s);
+    const int largeurTexte = int(largeur - 20 * rapport);
+    m_texteMicro = new tondra::AireDeTexte(taille, largeurTexte);
+    m_texteMicro->align(u"left"_s);
+    addChild(m_texteMicro);
     m_texteMicro->couleur(QString::number(rouge));
-    m_texteEtat = texte(int(T * 0.85), u"left"_s);
+    m_texteEtat = new tondra::AireDeTexte(taille, largeurTexte);
+    m_texteEtat->align(u"left"_s);
+    addChild(m_texteEtat);
     // Nothing to say yet: no placeholder shows before a card is drawn or a recording made.
     m_texteMicro->setText(QString());
     m_texteEtat->setText(QString());
