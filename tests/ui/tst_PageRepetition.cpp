@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "MesClass/repetition/DossierEnregistrements.h"
 #include "MesClass/repetition/FichierRepetitions.h"
+#include "MesClass/repetition/LignesEtat.h"
 #include "MesClass/repetition/MarqueRepetition.h"
 #include "MesClass/guide/PageOral.h"
 #include "MesClass/guide/PagePhase.h"
@@ -363,15 +364,14 @@ void TestPageRepetition::disquePleinDitSaRaison()
         if (!plein.active())
             QSKIP("no file size limit on this system");
         r.toucher(page->boutonsNote.at(3));
-        QCOMPARE(page->etat(),
-                 TypographieFrancaise::espacer(
-                     PageRepetition::messageNoteNonEnregistree(StorageFolder::noSpaceReason())));
+        QCOMPARE(page->etat(), TypographieFrancaise::espacer(LignesEtat::messageNoteNonEnregistree(
+                                   StorageFolder::noSpaceReason())));
         QCOMPARE(page->derniereNote()->valeur, QStringLiteral("3"));
 
         // The time chosen applies now, and the page says it is not kept.
         r.toucher(page->boutonPlus);
         QCOMPARE(page->secondesRestantes(), 330);
-        QCOMPARE(page->etat(), TypographieFrancaise::espacer(PageRepetition::messageDureeNonGardee(
+        QCOMPARE(page->etat(), TypographieFrancaise::espacer(LignesEtat::messageDureeNonGardee(
                                    StorageFolder::noSpaceReason())));
     }
     QCOMPARE(r.harness.storage().read(FichierRepetitions::nomFichier), avant);

@@ -1,15 +1,20 @@
 #include "MesClass/repetition/BaremeRepetition.h"
 
+#include "MesClass/repetition/ContourBouton.h"
 #include "kavel/DateHeure/DateHeure.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/MonSingleton.h"
+#include "platform/Clock.h"
+#include "platform/CoreServices.h"
+#include "platform/DebugTrace.h"
 #include "tondra/texte/AireDeTexte.h"
 
 using namespace Qt::StringLiterals;
 
-BaremeRepetition::BaremeRepetition(const QList<PhaseRepetition::Niveau> &bareme, int largeur,
+BaremeRepetition::BaremeRepetition(FichierRepetitions &fichier,
+                                   const QList<PhaseRepetition::Niveau> &bareme, int largeur,
                                    qreal rapport)
-    : m_rapport(rapport)
+    : m_fichier(fichier), m_rapport(rapport)
 {
     const MonSingleton *singleton = MonSingleton::getInstance();
     const int W = largeur;
@@ -54,7 +59,8 @@ void BaremeRepetition::afficher(bool fiche, const std::optional<FichierRepetitio
     m_derniere->setText(texte);
     const quint32 couleur = MonSingleton::getInstance()->couleurBouton;
     for (BoutonCouleur *b : std::as_const(m_boutons))
-        colorerBouton(b, note && note->valeur == b->valeur ? 0x1E7B34 : couleur);
+        ContourBouton::colorer(b, note && note->valeur == b->valeur ? 0x1E7B34 : couleur,
+                               m_rapport);
 }
 
 qreal BaremeRepetition::disposer()
@@ -75,8 +81,17 @@ qreal BaremeRepetition::disposer()
     return y;
 }
 
-void BaremeRepetition::colorerBouton(BoutonCouleur *bouton, quint32 couleur)
+BaremeRepetition::Resultat BaremeRepetition::garderNote(const QString &cle, const QString &code)
 {
-    bouton->graphics().clear();
-    bouton->graphics().outlinedRect(bouton->corps(), couleur, 0x000000, 2 * m_rapport);
+    m_fichier = FichierRepetitions::charger(CoreServices::storage());
+    if (!m_fichier.ajouterNote(cle, code, CoreServices::clock().localDateTime()))
+        return Resultat::RienAjoute;
+    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
+        DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
+        emit noteNonGardee(*erreur);
+        // The scale shows what is stored, not the mark refused.
+        m_fichier = FichierRepetitions::charger(CoreServices::storage());
+        return Resultat::Refusee;
+    }
+    return Resultat::Gardee;
 }

@@ -15,13 +15,23 @@ class AireDeTexte;
 }
 
 /// @brief The rehearsal page's self-marking: the examiner's scale, one button per step beside
-/// what it means, and the card's last mark under it.
+/// what it means, and the card's last mark under it. It stores the marks given.
 class BaremeRepetition final : public Container
 {
     Q_OBJECT
 public:
-    /// `largeur`: the page's width; `rapport`: its scale.
-    BaremeRepetition(const QList<PhaseRepetition::Niveau> &bareme, int largeur, qreal rapport);
+    /// What became of a mark given.
+    enum class Resultat
+    {
+        RienAjoute,
+        Refusee,
+        Gardee
+    };
+
+    /// `fichier`: the page's marks file, read again and written here; `largeur`: the page's
+    /// width; `rapport`: its scale.
+    BaremeRepetition(FichierRepetitions &fichier, const QList<PhaseRepetition::Niveau> &bareme,
+                     int largeur, qreal rapport);
 
     /// One per step of the scale, best first.
     QList<BoutonCouleur *> boutons() const { return m_boutons; }
@@ -30,14 +40,17 @@ public:
     void afficher(bool fiche, const std::optional<FichierRepetitions::Note> &note);
     /// Places its lines from its top; gives the height they take with the gap under them.
     qreal disposer();
+    /// Stores `code` as the new mark of the card `cle`. A mark the file refuses is told by
+    /// noteNonGardee(), and the file is read back: the scale shows what is stored.
+    Resultat garderNote(const QString &cle, const QString &code);
 
 signals:
     /// A step of the scale was touched.
     void note(const QString &code);
+    void noteNonGardee(const QString &raison);
 
 private:
-    void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
-
+    FichierRepetitions &m_fichier;
     qreal m_rapport = 1;
     tondra::AireDeTexte *m_titre = nullptr;
     QList<BoutonCouleur *> m_boutons;

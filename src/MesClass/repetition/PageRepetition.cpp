@@ -4,18 +4,18 @@
 #include "MesClass/repetition/AffichageFiche.h"
 #include "MesClass/repetition/BaremeRepetition.h"
 #include "MesClass/repetition/CompteRepetition.h"
+#include "MesClass/repetition/ContourBouton.h"
 #include "MesClass/repetition/LignesEnregistrements.h"
+#include "MesClass/repetition/LignesEtat.h"
 #include "MesClass/repetition/ReglageDuree.h"
-#include "kavel/DateHeure/DateHeure.h"
+#include "MesClass/repetition/SectionEnregistrements.h"
 #include "kavel/barrehaut/BarreHautCouleur2.h"
 #include "kavel/bouton/BoutonCouleur.h"
 #include "kavel/singleton/EventNames.h"
 #include "kavel/singleton/MonSingleton.h"
 #include "kavel/texte/DemandeConfirmation.h"
 #include "kavel/texte/Label.h"
-#include "platform/Clock.h"
 #include "platform/CoreServices.h"
-#include "platform/DebugTrace.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
 #include "platform/VoiceRecorder.h"
@@ -26,7 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr quint32 rouge = 0xD0021B;
 constexpr quint32 grisBouton = 0xAAAAAA;
 } // namespace
 
@@ -83,13 +82,6 @@ void PageRepetition::construire()
     const int W = largeurEcran;
     const int T = singleton->taillePolice;
     const quint32 couleur = singleton->couleurBouton;
-    // Texts keep a margin on both sides that grows with the screen.
-    auto texte = [&](int taille, const QString &alignement) {
-        auto *aire = new tondra::AireDeTexte(taille, int(W - 20 * rapportX));
-        aire->align(alignement);
-        conteneur->addChild(aire);
-        return aire;
-    };
     auto bouton = [&](const QString &legende, int largeur, int taille) {
         auto *b = new BoutonCouleur(legende, largeur, couleur, 0xFFFFFF, taille);
         conteneur->addChild(b);
@@ -109,7 +101,7 @@ void PageRepetition::construire()
     conteneur->addChild(m_compte);
     connect(m_compte, &CompteRepetition::termine, this, [this] { compteTermine(); });
     connect(m_compte, &CompteRepetition::dureeNonGardee, this,
-            [this](const QString &raison) { direEtat(messageDureeNonGardee(raison)); });
+            [this](const QString &raison) { direEtat(LignesEtat::messageDureeNonGardee(raison)); });
     compteur = m_compte->compteur();
     boutonMoins = m_compte->reglage()->boutonMoins();
     boutonPlus = m_compte->reglage()->boutonPlus();
@@ -135,35 +127,32 @@ void PageRepetition::construire()
             voirFiche();
     });
 
-    m_texteMicro = texte(int(T * 0.85), u"left"_s);
-    m_texteMicro->couleur(QString::number(rouge));
-    m_texteEtat = texte(int(T * 0.85), u"left"_s);
-    // Nothing to say yet: no placeholder shows before a card is drawn or a recording made.
-    m_texteMicro->setText(QString());
-    m_texteEtat->setText(QString());
+    m_lignesEtat = new LignesEtat(W, rapportX);
+    conteneur->addChild(m_lignesEtat);
 
-    m_bareme = new BaremeRepetition(m_phase.bareme(), W, rapportX);
+    m_bareme = new BaremeRepetition(m_fichier, m_phase.bareme(), W, rapportX);
     conteneur->addChild(m_bareme);
     connect(m_bareme, &BaremeRepetition::note, this, [this](const QString &code) {
         if (cliquable())
             noter(code);
     });
+    connect(m_bareme, &BaremeRepetition::noteNonGardee, this, [this](const QString &raison) {
+        direEtat(LignesEtat::messageNoteNonEnregistree(raison));
+    });
     boutonsNote = m_bareme->boutons();
 
-    m_titreEnregistrements = texte(T, u"left"_s);
-    m_titreEnregistrements->gras(u"true"_s);
-    m_titreEnregistrements->setText(u"Vos enregistrements de cette fiche :"_s);
-    m_lignesEnregistrements = new LignesEnregistrements(W, rapportX);
-    conteneur->addChild(m_lignesEnregistrements);
-    connect(m_lignesEnregistrements, &LignesEnregistrements::ecouter, this,
+    m_enregistrements = new SectionEnregistrements(*m_commande, *m_confirmation, W, rapportX);
+    conteneur->addChild(m_enregistrements);
+    connect(m_enregistrements->lignes(), &LignesEnregistrements::ecouter, this,
             [this](const QString &chemin) {
                 if (cliquable())
                     m_commande->ecouter(chemin);
             });
-    connect(m_lignesEnregistrements, &LignesEnregistrements::supprimer, this, [this](int index) {
-        if (cliquable())
-            demanderSuppression(index);
-    });
+    connect(m_enregistrements->lignes(), &LignesEnregistrements::supprimer, this,
+            [this](int index) {
+                if (cliquable())
+                    m_enregistrements->demanderSuppression(index);
+            });
 
     afficherFiche();
     m_compte->afficherDuree();
@@ -199,10 +188,6 @@ void PageRepetition::disposer()
         element->setPos(W / 2.0 - element->width() / 2, y);
         y += element->height() + ecart * k;
     };
-    auto gauche = [&](Container *element, qreal ecart) {
-        element->setPos(10 * k, y);
-        y += element->height() + ecart * k;
-    };
 
     // Within a mock exam the card is the exam's and so is the time.
     const bool epreuve = m_compte->suitEpreuve();
@@ -218,20 +203,15 @@ void PageRepetition::disposer()
     boutonEcouter->setPos(W - 10 * k - boutonEcouter->width(), y);
     y += boutonEnregistrer->height() + 10 * k;
     // What the buttons just did, or why they cannot record, right under them.
-    m_texteMicro->setVisible(!m_commande->raisonSansMicro().isEmpty());
-    if (m_texteMicro->isVisible())
-        gauche(m_texteMicro, 6);
-    m_texteEtat->setVisible(!etat().isEmpty());
-    if (m_texteEtat->isVisible())
-        gauche(m_texteEtat, 6);
+    m_lignesEtat->setPos(0, y);
+    y += m_lignesEtat->disposer(!m_commande->raisonSansMicro().isEmpty());
     centrer(boutonVoirFiche, 10);
 
     y += 14 * k;
     m_bareme->setPos(0, y);
     y += m_bareme->disposer();
-    gauche(m_titreEnregistrements, 8);
-    m_lignesEnregistrements->setPos(0, y);
-    y += m_lignesEnregistrements->height() + 20 * k;
+    m_enregistrements->setPos(0, y);
+    y += m_enregistrements->disposer();
 
     const int hauteur = int(y);
     scrollView->setContentSize(SizeInt(W, hauteur));
@@ -286,7 +266,8 @@ void PageRepetition::questionChargee(int numero, const QByteArray &data)
 void PageRepetition::afficherFiche()
 {
     m_affichageFiche->afficher(m_phase, m_fiche, m_question);
-    colorerBouton(boutonVoirFiche, m_fiche ? singleton->couleurBouton : grisBouton);
+    ContourBouton::colorer(boutonVoirFiche, m_fiche ? singleton->couleurBouton : grisBouton,
+                           rapportX);
     disposer();
 }
 
@@ -371,8 +352,9 @@ void PageRepetition::verifierMicro()
 void PageRepetition::afficherMicro()
 {
     const QString raison = m_commande->raisonSansMicro();
-    m_texteMicro->setText(raison.toHtmlEscaped());
-    colorerBouton(boutonEnregistrer, raison.isEmpty() ? singleton->couleurBouton : grisBouton);
+    m_lignesEtat->afficherMicro(raison);
+    ContourBouton::colorer(boutonEnregistrer,
+                           raison.isEmpty() ? singleton->couleurBouton : grisBouton, rapportX);
     disposer();
 }
 
@@ -384,7 +366,7 @@ void PageRepetition::basculerEnregistrement()
     }
     verifierMicro();
     if (!m_commande->raisonSansMicro().isEmpty()) {
-        montrer(m_texteMicro);
+        montrer(m_lignesEtat->ligneMicro());
         return;
     }
     if (m_fiche == 0) {
@@ -404,44 +386,30 @@ void PageRepetition::ecouterDernier()
         m_commande->arreterEcoute();
         return;
     }
-    if (m_liste.isEmpty()) {
+    if (enregistrements().isEmpty()) {
         direEtat(m_fiche ? u"Aucun enregistrement de cette fiche pour l'instant."_s
                          : u"Tirez d'abord une fiche."_s);
         return;
     }
-    m_commande->ecouter(m_liste.first().chemin);
+    m_commande->ecouter(enregistrements().first().chemin);
 }
 
 // ------------------------------------------------------------------ recordings
 
 QList<DossierEnregistrements::Enregistrement> PageRepetition::enregistrements() const
 {
-    return m_liste;
+    return m_enregistrements->liste();
 }
 
 void PageRepetition::listerEnregistrements()
 {
-    m_liste.clear();
-    if (m_fiche > 0)
-        m_liste = m_commande->liste(m_phase.cle(m_fiche));
-    m_lignesEnregistrements->afficher(
-        m_liste, m_fiche ? u"Aucun pour l'instant. Les trois derniers de chaque fiche sont "
-                           u"gardés."_s
-                         : u"Tirez une fiche pour voir ses enregistrements."_s);
-    boutonsEcouterEnregistrement = m_lignesEnregistrements->boutonsEcouter();
-    boutonsSupprimerEnregistrement = m_lignesEnregistrements->boutonsSupprimer();
-    colorerBouton(boutonEcouter, m_liste.isEmpty() ? grisBouton : singleton->couleurBouton);
+    m_enregistrements->lister(m_fiche > 0 ? m_phase.cle(m_fiche) : QString());
+    boutonsEcouterEnregistrement = m_enregistrements->lignes()->boutonsEcouter();
+    boutonsSupprimerEnregistrement = m_enregistrements->lignes()->boutonsSupprimer();
+    ContourBouton::colorer(boutonEcouter,
+                           enregistrements().isEmpty() ? grisBouton : singleton->couleurBouton,
+                           rapportX);
     disposer();
-}
-
-void PageRepetition::demanderSuppression(int index)
-{
-    if (index < 0 || index >= m_liste.size() || m_confirmation->estOuverte())
-        return;
-    const DossierEnregistrements::Enregistrement e = m_liste.at(index);
-    m_confirmation->demander(u"Supprimer l'enregistrement du "_s + DateHeure::date(e.moment) +
-                                 u" à "_s + DateHeure::heureLisible(e.moment) + u" ?"_s,
-                             [this, e] { m_commande->supprimer(e); });
 }
 
 void PageRepetition::demanderRetour()
@@ -465,19 +433,12 @@ void PageRepetition::noter(const QString &code)
         return;
     }
     const QString cle = m_phase.cle(m_fiche);
-    m_fichier = FichierRepetitions::charger(CoreServices::storage());
-    if (!m_fichier.ajouterNote(cle, code, CoreServices::clock().localDateTime()))
+    const BaremeRepetition::Resultat resultat = m_bareme->garderNote(cle, code);
+    if (resultat == BaremeRepetition::Resultat::RienAjoute)
         return;
-    if (const std::optional<QString> erreur = m_fichier.enregistrer(CoreServices::storage())) {
-        DebugTrace::write(u"erreur pour "_s + *erreur + u" "_s + FichierRepetitions::nomFichier);
-        direEtat(messageNoteNonEnregistree(*erreur));
-        // The scale shows what is stored, not the mark refused.
-        m_fichier = FichierRepetitions::charger(CoreServices::storage());
-        afficherNote();
-        return;
-    }
     afficherNote();
-    singleton->dispatcherEvenement.dispatch(EventNames::noteRepetition, cle + u" "_s + code);
+    if (resultat == BaremeRepetition::Resultat::Gardee)
+        singleton->dispatcherEvenement.dispatch(EventNames::noteRepetition, cle + u" "_s + code);
 }
 
 std::optional<FichierRepetitions::Note> PageRepetition::derniereNote() const
@@ -497,17 +458,16 @@ void PageRepetition::afficherNote()
 
 QString PageRepetition::etat() const
 {
-    return m_texteEtat ? m_texteEtat->getText() : QString();
+    return m_lignesEtat ? m_lignesEtat->etat() : QString();
 }
 
 void PageRepetition::direEtat(const QString &texte)
 {
-    if (etat() == texte)
+    if (!m_lignesEtat->direEtat(texte))
         return;
-    m_texteEtat->setText(texte.toHtmlEscaped());
     disposer();
     if (!texte.isEmpty())
-        montrer(m_texteEtat);
+        montrer(m_lignesEtat->ligneEtat());
 }
 
 void PageRepetition::montrer(Container *element)
@@ -517,19 +477,12 @@ void PageRepetition::montrer(Container *element)
     // Scrolls just enough for the whole text to be seen under the title bar.
     const int haut = -scrollView->contentOffset().height;
     const int vue = scrollView->viewportSize().height;
-    const int bas = int(element->y() + element->height() + 10 * rapportX);
+    const qreal y = element->mapToItem(conteneur, QPointF()).y();
+    const int bas = int(y + element->height() + 10 * rapportX);
     if (bas > haut + vue)
         scrollView->setContentOffsetWithAdjustment(SizeInt(0, -(bas - vue)));
-    else if (element->y() < haut)
-        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(element->y())));
-}
-
-void PageRepetition::colorerBouton(BoutonCouleur *bouton, quint32 couleur)
-{
-    if (!bouton)
-        return;
-    bouton->graphics().clear();
-    bouton->graphics().outlinedRect(bouton->corps(), couleur, 0x000000, 2 * rapportX);
+    else if (y < haut)
+        scrollView->setContentOffsetWithAdjustment(SizeInt(0, -int(y)));
 }
 
 void PageRepetition::quitterPage()
@@ -541,15 +494,4 @@ void PageRepetition::quitterPage()
         m_verification->stop();
     libererScrollView(scrollView);
     scrollView = nullptr;
-}
-
-QString PageRepetition::messageNoteNonEnregistree(const QString &raison)
-{
-    return u"La note n'a pas pu être enregistrée : "_s + raison + u"."_s;
-}
-
-QString PageRepetition::messageDureeNonGardee(const QString &raison)
-{
-    return u"La durée choisie vaut pour cette fois, mais elle n'a pas pu être enregistrée : "_s +
-           raison + u"."_s;
 }

@@ -20,11 +20,10 @@ class BoutonCouleur;
 class CompteRepetition;
 class Label;
 class LignesEnregistrements;
+class LignesEtat;
 class ScrollView;
+class SectionEnregistrements;
 class Timer;
-namespace tondra {
-class AireDeTexte;
-}
 
 /// @brief Rehearsing a spoken phase aloud (the oral card or the theme): "Tirer une fiche" draws
 /// a card at random and starts the phase's countdown; "Enregistrer" records the answer until the
@@ -41,10 +40,6 @@ public:
     explicit PageRepetition(const PhaseRepetition &phase, int numeroFiche = 0, bool resume = false,
                             TirageFiche::Hasard hasard = {});
     ~PageRepetition() override;
-
-    /// The messages when a mark, or the countdown's time chosen, could not be stored.
-    static QString messageNoteNonEnregistree(const QString &raison);
-    static QString messageDureeNonGardee(const QString &raison);
 
     const PhaseRepetition &phase() const { return m_phase; }
     /// The card shown, 0 before the first draw.
@@ -112,11 +107,9 @@ private:
     void noter(const QString &code);
     void afficherNote();
     void listerEnregistrements();
-    void demanderSuppression(int index);
     void voirFiche();
     void direEtat(const QString &texte);
     void montrer(Container *element);
-    void colorerBouton(BoutonCouleur *bouton, quint32 couleur);
     bool cliquable() const;
 
     PhaseRepetition m_phase;
@@ -132,13 +125,10 @@ private:
     CompteRepetition *m_compte = nullptr;
     Timer *m_verification = nullptr;
 
-    QList<DossierEnregistrements::Enregistrement> m_liste;
     DemandeConfirmation *m_confirmation = nullptr;
 
     AffichageFiche *m_affichageFiche = nullptr;
-    tondra::AireDeTexte *m_texteMicro = nullptr;
-    tondra::AireDeTexte *m_texteEtat = nullptr;
+    LignesEtat *m_lignesEtat = nullptr;
     BaremeRepetition *m_bareme = nullptr;
-    tondra::AireDeTexte *m_titreEnregistrements = nullptr;
-    LignesEnregistrements *m_lignesEnregistrements = nullptr;
+    SectionEnregistrements *m_enregistrements = nullptr;
 };
