@@ -3,6 +3,8 @@
 #include "platform/DisplayCache.h"
 #include "platform/FontFamilies.h"
 #include "platform/LargeGlyphs.h"
+#include "platform/TextLinks.h"
+#include "platform/TextScan.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -25,18 +27,6 @@ qreal plusPetite(qreal taille, qreal ratio)
     return qMax(kTailleMin, qMin(taille - 1, std::floor(taille * ratio)));
 }
 
-// Whether the markup opens a paragraph or a link ("<p", "<a", either case). One pass over the
-// text: a search that ignores case compares every character, twice.
-bool hasParagraphOrLink(QStringView markup)
-{
-    for (qsizetype i = markup.indexOf(u'<'); i >= 0 && i + 1 < markup.size();
-         i = markup.indexOf(u'<', i + 1)) {
-        const char16_t next = markup[i + 1].unicode();
-        if (next == u'p' || next == u'P' || next == u'a' || next == u'A')
-            return true;
-    }
-    return false;
-}
 // The natural width of a paragraph's widest line.
 qreal widestLine(const QTextLayout &paragraph)
 {
@@ -105,7 +95,7 @@ std::unique_ptr<QTextDocument> TextBox::buildDocument(const Pending &pending)
     doc->setDefaultFont(fontFor(format));
     // The style sheet only styles paragraphs and links, and parsing it is a good part of
     // building a short text's document: texts without either tag go without.
-    if (pending.markup && hasParagraphOrLink(pending.text)) {
+    if (pending.markup && TextScan::hasParagraphOrLink(pending.text)) {
         const QString colour =
             QStringLiteral("#%1").arg(format.colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         doc->setDefaultStyleSheet(QStringLiteral("p { margin: 0px; } a { color: %1; "
@@ -170,18 +160,6 @@ void TextBox::setCached(bool cached)
         setCacheMode(mode);
     else
         DisplayCache::invalidate(this);
-}
-
-bool TextBox::isSingleParagraph(const QString &text)
-{
-    // A document splits paragraphs at these and reads some as frame marks or spaces.
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || u == u'\r' || u == u'\t' || u == 0x00A0 || u == 0x2028 || u == 0x2029 ||
-            u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC)
-            return false;
-    }
-    return true;
 }
 
 std::unique_ptr<QTextLayout> TextBox::buildParagraph(const Pending &pending)
@@ -272,10 +250,10 @@ void TextBox::settle() const
     // would be, at a fraction of a document's cost (questions and answers are markup, most
     // without a tag). The document, made from the text as set, is still there when asked for.
     std::optional<QString> simple;
-    if (!pending.markup && isSingleParagraph(pending.text))
+    if (!pending.markup && TextScan::isSingleParagraph(pending.text))
         simple = pending.text;
     else if (pending.markup)
-        simple = plainOfMarkup(pending.text);
+        simple = TextScan::plainOfMarkup(pending.text);
     const qreal largeurLignes = pending.boxWidth - 2 * kGutter;
     const bool ajuster = pending.format.fitLongWords && pending.wordWrap && largeurLignes > 0;
     const qreal tailleMin = qMax(kTailleMin, pending.format.size / 2);
@@ -317,32 +295,6 @@ void TextBox::settle() const
         pending.format.size =
             qMax(tailleMin, plusPetite(pending.format.size, largeurLignes / largeur));
     }
-}
-
-std::optional<QString> TextBox::plainOfMarkup(const QString &markup)
-{
-    QString plain = markup;
-    bool espace = true; // at the start, a space would be dropped by the markup
-    for (QChar &c : plain) {
-        if (c == u'<' || c == u'&' || c == u'>')
-            return std::nullopt;
-        const bool separateur =
-            c == u' ' || (c.category() == QChar::Separator_Space && c != QChar(QChar::Nbsp));
-        if (separateur) {
-            // Runs of spaces fold into one.
-            if (espace)
-                return std::nullopt;
-            c = u' ';
-        } else if (c.isSpace()) {
-            return std::nullopt;
-        }
-        espace = separateur;
-    }
-    if (espace && !plain.isEmpty())
-        return std::nullopt;
-    if (!isSingleParagraph(plain))
-        return std::nullopt;
-    return plain;
 }
 
 void TextBox::setMarkup(const QString &markup)
@@ -423,50 +375,9 @@ QString TextBox::anchorAt(const QPointF &localPos) const
 QList<TextBox::Anchor> TextBox::anchors() const
 {
     settle();
-    QList<Anchor> liens;
     if (m_paragraph || !m_document)
-        return liens;
-    QAbstractTextDocumentLayout *miseEnPage = m_document->documentLayout();
-    // Where the last link's words ended: the next fragment with the same address goes on it
-    // (a link whose words change format, "<a><u>Écrire</u> <b>ici</b></a>", is one link).
-    int finDernier = -1;
-    for (QTextBlock bloc = m_document->begin(); bloc.isValid(); bloc = bloc.next()) {
-        const QTextLayout *lignes = bloc.layout();
-        if (!lignes)
-            continue;
-        const QPointF origine = miseEnPage->blockBoundingRect(bloc).topLeft();
-        for (QTextBlock::iterator it = bloc.begin(); !it.atEnd(); ++it) {
-            const QTextFragment morceau = it.fragment();
-            const QTextCharFormat format = morceau.charFormat();
-            if (!morceau.isValid() || !format.isAnchor() || format.anchorHref().isEmpty())
-                continue;
-            const bool suite = !liens.isEmpty() && liens.last().href == format.anchorHref() &&
-                               finDernier == morceau.position();
-            if (!suite)
-                liens.append({format.anchorHref(), {}});
-            finDernier = morceau.position() + morceau.length();
-            const int debut = morceau.position() - bloc.position();
-            const int fin = debut + morceau.length();
-            QList<QRectF> &rects = liens.last().lineRects;
-            for (int i = 0; i < lignes->lineCount(); ++i) {
-                const QTextLine ligne = lignes->lineAt(i);
-                const int a = qMax(debut, ligne.textStart());
-                const int b = qMin(fin, ligne.textStart() + ligne.textLength());
-                if (a >= b)
-                    continue;
-                const qreal x1 = ligne.cursorToX(a);
-                const qreal x2 = ligne.cursorToX(b);
-                const QRectF rect(origine + QPointF(qMin(x1, x2), ligne.y()),
-                                  QSizeF(qAbs(x2 - x1), ligne.height()));
-                // The same line as the fragment before it: one rectangle.
-                if (!rects.isEmpty() && qFuzzyCompare(rects.last().top(), rect.top()))
-                    rects.last() = rects.last().united(rect);
-                else
-                    rects.append(rect);
-            }
-        }
-    }
-    return liens;
+        return {};
+    return TextLinks::of(*m_document);
 }
 
 QImage TextBox::render(qreal devicePixelRatio) const

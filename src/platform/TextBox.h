@@ -111,11 +111,6 @@ private:
     void settle() const;
     static std::unique_ptr<QTextDocument> buildDocument(const Pending &pending);
     void installDocument(std::unique_ptr<QTextDocument> doc, quint32 colour);
-    /// A plain text of one paragraph, without the characters a document reads as structure.
-    static bool isSingleParagraph(const QString &text);
-    /// The text a markup without tags or entities shows, when its document would be one plain
-    /// paragraph: its spaces as the markup reads them (a narrow no-break space as a space).
-    static std::optional<QString> plainOfMarkup(const QString &markup);
     static std::unique_ptr<QTextLayout> buildParagraph(const Pending &pending);
     void installParagraph(std::unique_ptr<QTextLayout> paragraph, const Pending &pending);
     void setCached(bool cached);
