@@ -6,6 +6,7 @@
 #include "kavel/singleton/MonSingleton.h"
 #include "platform/Clock.h"
 #include "platform/CoreServices.h"
+#include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ConfirmationAdmission.h"
 #include "tondra/question/TexteTestTrel.h"
