@@ -25,6 +25,7 @@ public:
     ~QtVoiceRecorder() override;
 
     Availability availability() override;
+    bool availabilityIsCheap() const override { return m_tried; }
     void requestAccess() override;
     bool startRecording(const QString &filePath) override;
     void stopRecording() override;

@@ -23,6 +23,9 @@ public:
     using QObject::QObject;
 
     virtual Availability availability() = 0;
+    /// True once availability() answers without loading anything (the sound module looked
+    /// for already): a page may then ask before its first frame.
+    virtual bool availabilityIsCheap() const { return false; }
     /// Asks for the microphone where the system wants a permission (phones); elsewhere it
     /// only looks again for a microphone. Reports through availabilityChanged().
     virtual void requestAccess() = 0;

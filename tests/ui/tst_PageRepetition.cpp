@@ -109,6 +109,8 @@ private slots:
     void suppressionDemandeConfirmation();
     void sansMicro_data();
     void sansMicro();
+    void microDejaConnuAvantLaPremiereImage_data();
+    void microDejaConnuAvantLaPremiereImage();
     void accesAuMicroDemandeUneFois();
     void quitterPendantEnregistrementLeGarde();
     void ouvertDepuisLesPagesDuGuide();
@@ -544,6 +546,31 @@ void TestPageRepetition::sansMicro()
     QVERIFY(!page->enregistre());
     r.harness.clock().advance(301000);
     QCOMPARE(page->secondesRestantes(), 0);
+}
+
+void TestPageRepetition::microDejaConnuAvantLaPremiereImage_data()
+{
+    QTest::addColumn<bool>("connu");
+    // The first opening must not load the sound module before the page is up.
+    QTest::newRow("sound module not looked for yet") << false;
+    QTest::newRow("sound module looked for already") << true;
+}
+
+// A state known already is laid out with the page, not one turn of the loop after its first
+// frame; one not known yet waits for the page to be up.
+void TestPageRepetition::microDejaConnuAvantLaPremiereImage()
+{
+    QFETCH(bool, connu);
+    Repetition r;
+    FakeVoiceRecorder &micro = r.harness.voice();
+    micro.state = VoiceRecorder::Availability::NoMicrophone;
+    micro.known = connu;
+    auto *page = new PageRepetition(PhaseRepetition::oral(), 0, false, {});
+    QCOMPARE(page->raisonSansMicro().isEmpty(), !connu);
+    MonSingleton::getInstance()->dispatchChangerPage.dispatch(page);
+    r.harness.waitForLoads();
+    r.harness.clock().advance(0);
+    QVERIFY(page->raisonSansMicro().startsWith(QStringLiteral("Enregistrement impossible")));
 }
 
 void TestPageRepetition::accesAuMicroDemandeUneFois()

@@ -364,7 +364,7 @@ void tst_PageTest::panneauALaTailleDuTexte()
         ActionsResultat *actions = page->actionsResultat;
         [&] {
             QVERIFY(panneau->isVisible());
-            QCOMPARE(panneau->texteTemps(), u"Temps : 1min 23sec"_s);
+            QCOMPARE(panneau->texteTemps(), u"Temps\u202F: 1\u202Fmin 23\u202Fs"_s);
             const QRectF cadre =
                 panneau->mapRectToScene(QRectF(0, 0, BoutonResultat::cote, panneau->hauteur()));
             QVERIFY2(QRectF(QPointF(0, page->hautDesLignes()), fenetre).contains(cadre),

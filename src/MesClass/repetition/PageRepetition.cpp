@@ -61,10 +61,15 @@ PageRepetition::PageRepetition(const PhaseRepetition &phase, int numeroFiche, bo
 
     connect(&UiServices::voiceRecorder(), &VoiceRecorder::availabilityChanged, this,
             [this] { verifierMicro(); });
-    // Opening the microphone loads the sound module: after the page is shown, not before.
-    m_verification = new Timer(this);
-    connect(m_verification, &Timer::timeout, this, [this] { verifierMicro(); });
-    m_verification->start(0, false);
+    if (UiServices::voiceRecorder().availabilityIsCheap()) {
+        // Known already: laid out once with the record button as it will stay.
+        verifierMicro();
+    } else {
+        // Opening the microphone loads the sound module: after the page is shown, not before.
+        m_verification = new Timer(this);
+        connect(m_verification, &Timer::timeout, this, [this] { verifierMicro(); });
+        m_verification->start(0, false);
+    }
 
     if (numeroFiche >= 1 && numeroFiche <= m_phase.nombreFiches())
         montrerFiche(numeroFiche);
@@ -532,7 +537,8 @@ void PageRepetition::quitterPage()
     m_confirmation->fermer();
     m_commande->quitter();
     m_compte->arreterMinuterie();
-    m_verification->stop();
+    if (m_verification)
+        m_verification->stop();
     libererScrollView(scrollView);
     scrollView = nullptr;
 }

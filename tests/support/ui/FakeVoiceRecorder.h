@@ -12,6 +12,7 @@ class FakeVoiceRecorder final : public VoiceRecorder
     Q_OBJECT
 public:
     Availability availability() override { return state; }
+    bool availabilityIsCheap() const override { return known; }
     void requestAccess() override
     {
         ++accessRequests;
@@ -70,6 +71,8 @@ public:
     }
 
     Availability state = Availability::Available;
+    /// The sound module was looked for already: the state is known without loading it.
+    bool known = false;
     bool recording = false;
     bool playing = false;
     bool finishOnStop = true;
