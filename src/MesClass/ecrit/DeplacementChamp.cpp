@@ -59,3 +59,37 @@ void DeplacementChamp::fermerChamp()
     m_page.singleton->dispatcherEvenement.dispatch(EventNames::validerGestionStageText, QString());
     m_champOuvert = false;
 }
+
+bool DeplacementChamp::recevoir(const QString &nom, const QString &valeur)
+{
+    // Once marked, the answers stay as they were marked: a tap on a row turns its card.
+    const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
+                       nom == EventNames::questionSuivante;
+    if (champ && m_page.estCorrige())
+        return false;
+    if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
+        oublierChamp();
+    if (nom == EventNames::stageText) {
+        const int index = EventNames::toInt(valeur) - 1;
+        if (index >= 0 && index < m_page.question.size()) {
+            m_page.numeroQuestion = index;
+            ouvrirChamp(index);
+        }
+    } else if (nom == EventNames::changerReponse) {
+        if (m_page.numeroQuestion >= 0 && m_page.numeroQuestion < m_page.question.size())
+            m_page.question.at(m_page.numeroQuestion)->setInputReponse(valeur);
+    } else if (nom == EventNames::questionSuivante) {
+        if (m_page.numeroQuestion < 0 || m_page.numeroQuestion >= m_page.question.size())
+            return false;
+        m_page.question.at(m_page.numeroQuestion)->setInputReponse(valeur);
+        // A fiche may hold fewer than ten rows: the last one present ends the test.
+        if (m_page.numeroQuestion < m_page.question.size() - 1) {
+            ++m_page.numeroQuestion;
+            ouvrirChamp(m_page.numeroQuestion, true);
+        } else {
+            m_page.singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,10 +1,11 @@
 #pragma once
 
 class PageTest;
+class QString;
 
 /// @brief The one native answer field of a written-test page, moved from row to row: opened on
 /// the row the page names (a tap, Enter moving on), scrolled into the window with its question,
-/// closed again with its text handed back.
+/// closed again with its text handed back. It follows the shell's field events for the page.
 class DeplacementChamp final
 {
 public:
@@ -16,6 +17,9 @@ public:
     void fermerChamp();
     /// The shell closed the field itself (or the page forgets it): nothing to hand back.
     void oublierChamp() { m_champOuvert = false; }
+    /// A field event of the shell (a tap on a row, the field's text coming back, Enter moving
+    /// on). True when Enter on the last row asks the page to mark the test.
+    bool recevoir(const QString &nom, const QString &valeur);
 
 private:
     /// Scrolls the row's answer field fully into the window, with as much of its question.

@@ -18,7 +18,6 @@
 #include "tondra/question/ActionsResultat.h"
 #include "tondra/question/BoutonResultat.h"
 #include "tondra/question/ChronoEpreuve.h"
-#include "tondra/question/ConfirmationAdmission.h"
 #include "tondra/question/InputTexteTrel.h"
 #include "tondra/question/TexteTestTrel.h"
 
@@ -175,35 +174,9 @@ void PageTest::dispatchStage(const QString &nom, const QString &valeur)
             afficherMessage(valeur);
         return;
     }
-    // Once marked, the answers stay as they were marked: a tap on a row turns its card.
-    const bool champ = nom == EventNames::stageText || nom == EventNames::changerReponse ||
-                       nom == EventNames::questionSuivante;
-    if (champ && m_corrige)
-        return;
-    if (nom == EventNames::changerReponse || nom == EventNames::questionSuivante)
-        m_champ.oublierChamp();
-    if (nom == EventNames::stageText) {
-        const int index = EventNames::toInt(valeur) - 1;
-        if (index >= 0 && index < question.size()) {
-            numeroQuestion = index;
-            m_champ.ouvrirChamp(index);
-        }
-    } else if (nom == EventNames::changerReponse) {
-        if (numeroQuestion >= 0 && numeroQuestion < question.size())
-            question.at(numeroQuestion)->setInputReponse(valeur);
-    } else if (nom == EventNames::questionSuivante) {
-        if (numeroQuestion < 0 || numeroQuestion >= question.size())
-            return;
-        question.at(numeroQuestion)->setInputReponse(valeur);
-        // A fiche may hold fewer than ten rows: the last one present ends the test.
-        if (numeroQuestion < question.size() - 1) {
-            ++numeroQuestion;
-            m_champ.ouvrirChamp(numeroQuestion, true);
-        } else {
-            singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-            demanderValidation();
-        }
-    }
+    // Enter on the last row ends the test.
+    if (m_champ.recevoir(nom, valeur))
+        demanderValidation();
 }
 
 bool PageTest::uneReponseTapee() const
@@ -337,7 +310,7 @@ void PageTest::cliqueBtValider()
     // out and the menu writes the score history. Each write waits for the disk to confirm it,
     // and side by side the two waits overlap. Both are complete when this returns.
     // A test left wholly blank scores 0: its ten questions are the candidate's mistakes too.
-    fermerConfirmation();
+    m_reclamation.fermer();
     m_marquageEnregistre = !afficherReponse;
     std::future<std::pair<bool, QString>> erreursEcrites;
     std::future<QString> revisionsEcrites;
@@ -404,7 +377,7 @@ QString PageTest::messageErreursMisesDeCote()
 void PageTest::recommencer()
 {
     singleton->dispatcherEvenement.dispatch(EventNames::stageTextVisible, QString());
-    fermerConfirmation();
+    m_reclamation.fermer();
     m_marquageEnregistre = false;
     // Answering again: the fields open once more.
     m_corrige = false;
@@ -427,80 +400,12 @@ void PageTest::recommencer()
 
 void PageTest::demanderAdmission(int index)
 {
-    if (index < 0 || index >= question.size() || confirmationAdmission)
-        return;
-    const TexteTestTrel *ligne = question.at(index);
-    QString tapee = ligne->getReponse();
-    if (tapee.size() > ReponsesAdmises::longueurMax)
-        tapee = tapee.left(ReponsesAdmises::longueurMax) + QStringLiteral("…");
-    confirmationAdmission = new ConfirmationAdmission(tapee, ligne->getReponse2(), largeurEcran,
-                                                      hauteurEcran, singleton->taillePolice);
-    addChild(confirmationAdmission);
-    connect(confirmationAdmission, &ConfirmationAdmission::acceptee, this, [this, index] {
-        fermerConfirmation();
-        admettre(index);
-    });
-    connect(confirmationAdmission, &ConfirmationAdmission::refusee, this,
-            [this] { fermerConfirmation(); });
-}
-
-void PageTest::fermerConfirmation()
-{
-    if (!confirmationAdmission)
-        return;
-    ConfirmationAdmission *confirmation = confirmationAdmission;
-    confirmationAdmission = nullptr;
-    QObject::disconnect(confirmation, nullptr, this, nullptr);
-    confirmation->setVisible(false);
-    // Its button is still delivering the tap that brought us here.
-    confirmation->deleteLater();
+    m_reclamation.demander(index);
 }
 
 void PageTest::admettre(int index)
 {
-    if (index < 0 || index >= question.size())
-        return;
-    TexteTestTrel *ligne = question.at(index);
-    if (ligne->getCouleurCarre())
-        return;
-
-    // Kept first: the same typed form is accepted for this question from now on. A claim
-    // that could not be kept changes nothing, and says why.
-    const QString raison = m_resultat.admettre(ligne->getQuestion(), ligne->getReponse());
-    if (!raison.isEmpty()) {
-        afficherMessage(ResultatEcrit::messageAdmissionImpossible(raison));
-        return;
-    }
-
-    ligne->afficherCorrection(true);
-    disposerLignes();
-    ++compteurBonneReponse;
-    m_panneau->afficherScore(compteurBonneReponse, nombreDeQuestions());
-    // The new score shows where the candidate looks: on the result panel, open again.
-    boutonResultat->setVisible(true);
-    afficherReponse = false;
-    if (!m_marquageEnregistre)
-        return;
-
-    if (suitLaMemoire()) {
-        const QString message = ResultatEcrit::memoireAdmise(
-            identifiantLigne(index), CoreServices::clock().localDateTime().date());
-        singleton->dispatcherEvenement.dispatch(EventNames::revisionsModifiees, QString());
-        if (!message.isEmpty())
-            afficherMessage(message);
-    }
-    // The page that opened this one stores the score, and tells here if it cannot.
-    if (rapporteScore()) {
-        emit scoreCorrige(compteurBonneReponse);
-        singleton->dispatcherEvenement.dispatch(EventNames::corrigerScoreEcrit,
-                                                QString::number(compteurBonneReponse));
-    }
-    // The row was not a mistake after all: it leaves the list this test put it in.
-    const auto [change, message] = m_resultat.retirerErreur(identifiantLigne(index));
-    if (!message.isEmpty())
-        afficherMessage(message);
-    if (change)
-        singleton->dispatcherEvenement.dispatch(EventNames::erreursModifiees, QString());
+    m_reclamation.admettre(index);
 }
 
 void PageTest::compterARebours(int secondes)
@@ -529,7 +434,7 @@ void PageTest::quitterPage()
         QObject::disconnect(boutonValider, nullptr, this, nullptr);
     if (bouton2)
         QObject::disconnect(bouton2, nullptr, this, nullptr);
-    fermerConfirmation();
+    m_reclamation.fermer();
     m_tickChrono->stop();
     for (TexteTestTrel *ligne : std::as_const(question))
         QObject::disconnect(ligne, nullptr, this, nullptr);

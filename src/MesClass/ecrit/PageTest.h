@@ -8,6 +8,7 @@
 
 #include "MesClass/apprendre/SuiviErreurs.h"
 #include "MesClass/ecrit/DeplacementChamp.h"
+#include "MesClass/ecrit/ReclamationReponse.h"
 #include "MesClass/ecrit/ResultatEcrit.h"
 #include "tondra/egalite/QuestionEcrite.h"
 #include "tondra/egalite/StringEgalite.h"
@@ -135,6 +136,9 @@ protected:
     void quitterPage() override;
 
 private:
+    // Moved out of the page as is: it still works on the page's rows, result and panel.
+    friend class ReclamationReponse;
+
     void xmlCharger(const QByteArray &data);
     void dispatchStage(const QString &nom, const QString &valeur);
     bool uneReponseTapee() const;
@@ -146,8 +150,6 @@ private:
     void avancerChrono();
     void ouvrirMesErreurs();
 
-    void fermerConfirmation();
-
     Timer *m_tickChrono = nullptr;
     ResultatEcrit m_resultat;
     /// Whether the last marking went to the history and the mistakes (not one in reveal mode).
@@ -156,6 +158,8 @@ private:
     bool m_charge = false;
     /// The answer field moving from row to row.
     DeplacementChamp m_champ{*this};
+    /// The "Compter comme juste" question of a row.
+    ReclamationReponse m_reclamation{*this};
     bool m_corrige = false;
     DemandeConfirmation *m_confirmation = nullptr;
     /// The result panel; `boutonResultat` and `actionsResultat` are its parts.
