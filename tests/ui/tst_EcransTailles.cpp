@@ -206,6 +206,16 @@ QStringList defauts(QGraphicsScene *scene, const QSizeF &fenetre)
     fautes.removeDuplicates();
     return fautes;
 }
+// The text size as chosen at an earlier start: the app reads it before its first page.
+void choisirTailleTexte(qreal echelle)
+{
+    if (echelle == 1.0)
+        return;
+    ReglageTexte reglage;
+    reglage.setFacteur(echelle);
+    LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
+}
+
 } // namespace
 
 /// Draws the main screens at four window sizes into renders/, and checks on each that no text
@@ -258,12 +268,7 @@ void tst_EcransTailles::ecrans()
     UiTestHarness harness(taille.width(), taille.height());
     // With a voice, so that the read-aloud button is in the title bars too.
     harness.speech().voicePossible = true;
-    if (echelle != 1.0) {
-        // Chosen at an earlier start: the app reads it before its first page.
-        ReglageTexte reglage;
-        reglage.setFacteur(echelle);
-        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
-    }
+    choisirTailleTexte(echelle);
     if (ecran == u"notes"_s) {
         LoadSaveFichierUTF().saveFichier(
             u"phase1plus.xml"_s,
@@ -369,11 +374,7 @@ void tst_EcransTailles::nomsDesTuiles()
     QFETCH(QString, grille);
     QFETCH(qreal, echelle);
     UiTestHarness harness(taille.width(), taille.height());
-    if (echelle != 1.0) {
-        ReglageTexte reglage;
-        reglage.setFacteur(echelle);
-        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
-    }
+    choisirTailleTexte(echelle);
     Main *app = harness.startApp();
     harness.waitForLoads();
     if (grille == u"oral"_s)
@@ -447,11 +448,7 @@ void tst_EcransTailles::lignesEntieres()
     QFETCH(QSize, taille);
     QFETCH(qreal, echelle);
     UiTestHarness harness(taille.width(), taille.height());
-    if (echelle != 1.0) {
-        ReglageTexte reglage;
-        reglage.setFacteur(echelle);
-        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
-    }
+    choisirTailleTexte(echelle);
     harness.startApp();
     harness.waitForLoads();
     const QString phrase = u"Il faut d'abord couper le moteur, puis serrer le frein de "
@@ -535,11 +532,7 @@ void tst_EcransTailles::sauvegarderSousLeVerdict()
     QFETCH(qreal, echelle);
     QFETCH(bool, rempli);
     UiTestHarness harness(taille.width(), taille.height());
-    if (echelle != 1.0) {
-        ReglageTexte reglage;
-        reglage.setFacteur(echelle);
-        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
-    }
+    choisirTailleTexte(echelle);
     harness.startApp();
     harness.waitForLoads();
     auto *page = OutilsEcrit::ouvrir(harness, new PageBilan(u"bilan"_s));
@@ -603,11 +596,7 @@ void tst_EcransTailles::titreAGaucheDuPlus()
     QFETCH(QString, fiche);
     UiTestHarness harness(taille.width(), taille.height());
     harness.speech().voicePossible = voix;
-    if (echelle != 1.0) {
-        ReglageTexte reglage;
-        reglage.setFacteur(echelle);
-        LoadSaveFichierUTF().saveFichier(ReglageTexte::nomFichier, reglage.texte());
-    }
+    choisirTailleTexte(echelle);
     harness.startApp();
     harness.waitForLoads();
     auto *page = OutilsEcrit::ouvrir(harness, new PagePhase(fiche));
