@@ -87,6 +87,17 @@ bool TransfertDonnees::occupe() const
     return m_confirmation->estOuverte() || message() || m_avancement;
 }
 
+bool TransfertDonnees::libre() const
+{
+    if (occupe())
+        return false;
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return false;
+    }
+    return true;
+}
+
 void TransfertDonnees::ecouterChoix(void (TransfertDonnees::*suite)(const QString &))
 {
     BackupFileChooser &choix = UiServices::backupFiles();
@@ -103,12 +114,8 @@ void TransfertDonnees::ecouterChoix(void (TransfertDonnees::*suite)(const QStrin
 
 void TransfertDonnees::exporter()
 {
-    if (occupe())
+    if (!libre())
         return;
-    if (enCours()) {
-        BoiteMessage::afficher(m_page, messageEnCours);
-        return;
-    }
     ecouterChoix(&TransfertDonnees::fichierExportChoisi);
     const QDate jour = CoreServices::clock().localDateTime().date();
     UiServices::backupFiles().chooseExportFile(ManifesteSauvegarde::nomPropose(jour));
@@ -116,12 +123,8 @@ void TransfertDonnees::exporter()
 
 void TransfertDonnees::importer()
 {
-    if (occupe())
+    if (!libre())
         return;
-    if (enCours()) {
-        BoiteMessage::afficher(m_page, messageEnCours);
-        return;
-    }
     ecouterChoix(&TransfertDonnees::fichierImportChoisi);
     UiServices::backupFiles().chooseImportFile();
 }
@@ -134,6 +137,20 @@ const QString indisponible =
 bool TransfertDonnees::enCours()
 {
     return g_travail != nullptr;
+}
+
+ArchiveSauvegarde *TransfertDonnees::archivePrete() const
+{
+    ArchiveSauvegarde *archive = ChargeurSauvegarde::archive();
+    if (!archive) {
+        BoiteMessage::afficher(m_page, indisponible);
+        return nullptr;
+    }
+    if (enCours()) {
+        BoiteMessage::afficher(m_page, messageEnCours);
+        return nullptr;
+    }
+    return archive;
 }
 
 void TransfertDonnees::attendre()
@@ -196,15 +213,9 @@ AvancementSauvegarde *TransfertDonnees::avancement() const
 
 void TransfertDonnees::fichierExportChoisi(const QString &chemin)
 {
-    ArchiveSauvegarde *archive = ChargeurSauvegarde::archive();
-    if (!archive) {
-        BoiteMessage::afficher(m_page, indisponible);
+    ArchiveSauvegarde *archive = archivePrete();
+    if (!archive)
         return;
-    }
-    if (enCours()) {
-        BoiteMessage::afficher(m_page, messageEnCours);
-        return;
-    }
     // Written on a thread of its own: the window keeps drawing and says how far it has gone.
     auto erreur = std::make_shared<std::optional<QString>>();
     const QString dossier = CoreServices::storage().path();
@@ -225,15 +236,9 @@ void TransfertDonnees::fichierExportChoisi(const QString &chemin)
 
 void TransfertDonnees::fichierImportChoisi(const QString &chemin)
 {
-    ArchiveSauvegarde *archive = ChargeurSauvegarde::archive();
-    if (!archive) {
-        BoiteMessage::afficher(m_page, indisponible);
+    ArchiveSauvegarde *archive = archivePrete();
+    if (!archive)
         return;
-    }
-    if (enCours()) {
-        BoiteMessage::afficher(m_page, messageEnCours);
-        return;
-    }
     // Checked and unpacked on a thread of its own; the question comes once it is done.
     std::shared_ptr<ImportSauvegarde> import =
         archive->nouvelImport(CoreServices::storage().path());
@@ -308,6 +313,14 @@ QString dateCopie(const CopieAvantImport &copie)
 const QString aucuneCopie = QStringLiteral("Aucune donnée d'avant un import n'est gardée.");
 } // namespace
 
+bool TransfertDonnees::copieGardee(const CopieAvantImport &copie) const
+{
+    if (copie.existe())
+        return true;
+    BoiteMessage::afficher(m_page, aucuneCopie);
+    return false;
+}
+
 bool TransfertDonnees::copieAvantImportExiste()
 {
     return CopieAvantImport(CoreServices::storage().path()).existe();
@@ -315,17 +328,11 @@ bool TransfertDonnees::copieAvantImportExiste()
 
 void TransfertDonnees::revenirAvantImport()
 {
-    if (occupe())
+    if (!libre())
         return;
-    if (enCours()) {
-        BoiteMessage::afficher(m_page, messageEnCours);
-        return;
-    }
     const CopieAvantImport copie(CoreServices::storage().path());
-    if (!copie.existe()) {
-        BoiteMessage::afficher(m_page, aucuneCopie);
+    if (!copieGardee(copie))
         return;
-    }
     m_confirmation->demander(
         QStringLiteral("Revenir aux données d'avant l'import du %1 ? Vos données actuelles "
                        "seront gardées à part à leur tour.")
@@ -345,17 +352,11 @@ void TransfertDonnees::revenirAvantImport()
 
 void TransfertDonnees::effacerAvantImport()
 {
-    if (occupe())
+    if (!libre())
         return;
-    if (enCours()) {
-        BoiteMessage::afficher(m_page, messageEnCours);
-        return;
-    }
     const CopieAvantImport copie(CoreServices::storage().path());
-    if (!copie.existe()) {
-        BoiteMessage::afficher(m_page, aucuneCopie);
+    if (!copieGardee(copie))
         return;
-    }
     m_confirmation->demander(
         QStringLiteral("Effacer les données d'avant l'import du %1 ? Elles ne pourront plus "
                        "revenir.")

@@ -12,6 +12,7 @@
 class BoiteDeDialogue;
 class BoiteMessage;
 class Container;
+class CopieAvantImport;
 class DemandeConfirmation;
 
 /// @brief The backup actions of the information page: "Exporter mes données" writes every
@@ -64,6 +65,12 @@ private:
     void dansLeNouveauDossier(const QString &message);
     void ecouterChoix(void (TransfertDonnees::*suite)(const QString &));
     bool occupe() const;
+    /// Nothing of ours shows and no backup runs elsewhere (that one is said).
+    bool libre() const;
+    /// The backup module, when it is there and free; otherwise nullptr, and why is said.
+    ArchiveSauvegarde *archivePrete() const;
+    /// The copy from before the last import is kept; otherwise that is said.
+    bool copieGardee(const CopieAvantImport &copie) const;
 
     Container *m_page = nullptr;
     DemandeConfirmation *m_confirmation = nullptr;
